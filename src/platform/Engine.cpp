@@ -5,8 +5,11 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/Application.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
+#include "platform/PrefStore.h"
+#include "platform/Web.h"
 #include "platform/detail/World.h"
 
 namespace {
@@ -26,6 +29,7 @@ Engine::Engine(Options options) : options_(std::move(options)), world_(std::make
     std::abort();
   }
   gCurrent = this;
+  Application::isHeadless = options_.headless;
   Time::timeScale = 1.f;
   Time::fixedDeltaTime = 0.02f;
   Time::time_ = Time::unscaledTime_ = Time::fixedTime_ = 0;
@@ -78,6 +82,7 @@ void Engine::Frame(double unscaledSeconds) {
   Time::deltaTime_ = float(scaled);
   Time::time_ += scaled;
   Input::BeginFrame();
+  Web::Poll();
   ForEachSystem([](EngineSystem& s) { s.OnInput(); });
 
   // (2) physics
@@ -95,6 +100,7 @@ void Engine::Frame(double unscaledSeconds) {
   // (7) scene change
   RunSceneChange();
   // (8) end of frame and render
+  CommitStore();
   ForEachSystem([](EngineSystem& s) { s.OnEndOfFrame(); });
   ForEachSystem([](EngineSystem& s) { s.OnRender(); });
 }
@@ -260,11 +266,13 @@ void Engine::SetApplicationPaused(bool paused) {
   auto& w = *world_;
   for (size_t i = 0; i < w.behaviours.size(); ++i)
     if (Behaviour* b = w.behaviours[i]; b->lifeToken() && b->awoken_) b->OnApplicationPause(paused);
-  ForEachSystem([](EngineSystem& s) { s.OnEndOfFrame(); });
+  CommitStore();
 }
 
-void Engine::Shutdown() {
-  ForEachSystem([](EngineSystem& s) { s.OnEndOfFrame(); });
+void Engine::Shutdown() { CommitStore(); }
+
+void Engine::CommitStore() {
+  if (PrefStore::isOpen()) PrefStore::Commit();
 }
 
 // ---------------------------------------------------------------- world

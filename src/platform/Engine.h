@@ -39,8 +39,7 @@ class EngineSystem {
 class Engine {
  public:
   struct Options {
-    bool headless = true;
-    std::string prefsPath;  // empty: the store lives in memory only
+    bool headless = true;  // fixed 1/60 s frames, no window
   };
   Engine() : Engine(Options{}) {}
   explicit Engine(Options options);
@@ -89,6 +88,7 @@ class Engine {
 
  private:
   void ForEachSystem(const std::function<void(EngineSystem&)>& fn);
+  void CommitStore();
   void RunStarts();
   void RunFixedSteps();
   void RunUpdates();

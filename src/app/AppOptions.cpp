@@ -1,0 +1,97 @@
+#include "app/AppOptions.h"
+
+#include <charconv>
+
+namespace {
+bool ParseInt(const std::string& s, int& out) {
+  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+  return ec == std::errc() && p == s.data() + s.size();
+}
+}  // namespace
+
+const char* AppOptions::Usage() {
+  return "usage: glimmerfold [options]\n"
+         "  --headless              no window: fixed 1/60 s frames\n"
+         "  --render                with --headless: draw offscreen (screenshots)\n"
+         "  --script FILE|-         automation driver: JSON commands, one per line\n"
+         "  --bot --level N         the demo bot plays level N and reports\n"
+         "  --demo                  the headless demo (what the run command shows without a display)\n"
+         "  --frames N              headless: stop after N frames\n"
+         "  --data-dir DIR          where the saved progress, log and screenshots go\n"
+         "  --settings FILE         settings file (default: data/settings.ini)\n"
+         "  --set KEY=VALUE         override one setting\n"
+         "  --window WxH            window size\n"
+         "  --fullscreen            start full screen\n"
+         "  --screenshot-tour DIR   one PNG of each scene and page, then quit\n";
+}
+
+std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args, std::string& error) {
+  AppOptions o;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= args.size()) {
+        error = a + " needs a value";
+        return false;
+      }
+      out = args[++i];
+      return true;
+    };
+    std::string v;
+    if (a == "--headless") {
+      o.headless = true;
+    } else if (a == "--render") {
+      o.render = true;
+    } else if (a == "--script") {
+      if (!value(v)) return std::nullopt;
+      o.script = v;
+    } else if (a == "--bot") {
+      o.bot = true;
+    } else if (a == "--demo") {
+      o.demo = true;
+    } else if (a == "--level" || a == "--frames") {
+      if (!value(v)) return std::nullopt;
+      int n = 0;
+      if (!ParseInt(v, n) || n < (a == "--level" ? 1 : 0)) {
+        error = a + " expects a whole number" + (a == "--level" ? " from 1" : "") + ", got '" + v + "'";
+        return std::nullopt;
+      }
+      (a == "--level" ? o.level : o.frames) = n;
+    } else if (a == "--data-dir") {
+      if (!value(o.dataDir)) return std::nullopt;
+    } else if (a == "--settings") {
+      if (!value(o.settingsFile)) return std::nullopt;
+    } else if (a == "--set") {
+      if (!value(v)) return std::nullopt;
+      if (v.find('=') == std::string::npos) {
+        error = "--set expects KEY=VALUE, got '" + v + "'";
+        return std::nullopt;
+      }
+      o.settingOverrides.push_back(v);
+    } else if (a == "--window") {
+      if (!value(v)) return std::nullopt;
+      auto x = v.find('x');
+      int w = 0, h = 0;
+      if (x == std::string::npos || !ParseInt(v.substr(0, x), w) || !ParseInt(v.substr(x + 1), h) || w < 160 ||
+          h < 120 || w > 8192 || h > 8192) {
+        error = "--window expects WIDTHxHEIGHT (160x120 to 8192x8192), got '" + v + "'";
+        return std::nullopt;
+      }
+      o.windowWidth = w;
+      o.windowHeight = h;
+    } else if (a == "--fullscreen") {
+      o.fullScreen = true;
+    } else if (a == "--screenshot-tour") {
+      if (!value(v)) return std::nullopt;
+      o.screenshotTour = v;
+    } else if (a == "--help" || a == "-h") {
+      o.help = true;
+    } else {
+      error = "unknown option '" + a + "'";
+      return std::nullopt;
+    }
+  }
+  if (o.script || o.bot || o.demo || o.screenshotTour) o.headless = true;
+  if (o.screenshotTour) o.render = true;
+  return o;
+}

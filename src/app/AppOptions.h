@@ -1,0 +1,26 @@
+#pragma once
+// The command line of glimmerfold.
+#include <optional>
+#include <string>
+#include <vector>
+
+struct AppOptions {
+  bool headless = false;
+  bool render = false;             // headless with offscreen GL (screenshots)
+  std::optional<std::string> script;  // automation driver: a file, or "-" for standard input
+  bool bot = false;
+  int level = 1;
+  int frames = -1;                 // headless: stop after this many frames (-1: until quit)
+  std::string dataDir;             // empty: the user's data folder
+  std::string settingsFile;        // empty: data/settings.ini next to the game
+  std::vector<std::string> settingOverrides;  // "key=value"
+  int windowWidth = 0, windowHeight = 0;      // 0: the settings' size
+  bool fullScreen = false;
+  std::optional<std::string> screenshotTour;  // folder for one PNG of each scene and page
+  bool demo = false;               // the headless demo of the run command
+  bool help = false;
+
+  // Parses argv; on a bad argument returns nothing and sets error.
+  static std::optional<AppOptions> Parse(const std::vector<std::string>& args, std::string& error);
+  static const char* Usage();
+};

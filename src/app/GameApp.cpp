@@ -1,0 +1,97 @@
+#include "app/GameApp.h"
+
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+
+#include "app/AutomationDriver.h"
+#include "platform/Application.h"
+#include "platform/DataDir.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/PrefStore.h"
+#include "platform/Reachability.h"
+#include "platform/SceneManager.h"
+#include "platform/Screen.h"
+#include "platform/Settings.h"
+#include "platform/Time.h"
+#include "platform/Web.h"
+#include "scenes/GameScenes.h"
+
+#ifndef GF_DATA_DIR
+#define GF_DATA_DIR "data"
+#endif
+
+GameApp::GameApp(AppOptions options) : options_(std::move(options)) {}
+
+GameApp::~GameApp() {
+  Web::Shutdown();
+  PrefStore::Close();
+  gf::log::OpenFile("");
+}
+
+bool GameApp::SetUp() {
+  if (!options_.dataDir.empty()) DataDir::Set(options_.dataDir);
+  std::string settings = options_.settingsFile.empty() ? std::string(GF_DATA_DIR) + "/settings.ini" : options_.settingsFile;
+  Settings::LoadFile(settings);
+  Settings::ApplyCommandLine(options_.settingOverrides);
+  gf::log::OpenFile(DataDir::LogPath());
+  if (!PrefStore::Open(DataDir::PrefsPath()))
+    LogWarning("Saved progress cannot be written to " + DataDir::PrefsPath() + "; this run keeps it in memory only");
+  int w = options_.windowWidth > 0 ? options_.windowWidth : Settings::GetInt("window_width");
+  int h = options_.windowHeight > 0 ? options_.windowHeight : Settings::GetInt("window_height");
+  Screen::SetSize(w, h);
+  if (options_.fullScreen) Screen::fullScreen = true;
+  return true;
+}
+
+int GameApp::Run() {
+  if (options_.help) {
+    std::fputs(AppOptions::Usage(), stdout);
+    return 0;
+  }
+  if (!SetUp()) return 1;
+  if (options_.script) return RunScript();
+  if (options_.headless) return RunHeadless();
+  return RunWindowed();
+}
+
+int GameApp::RunHeadless() {
+  Engine engine(Engine::Options{true});
+  Application::SetNoticeClock([] { return double(Time::unscaledTime()); });
+  RegisterGameScenes();
+  SceneManager::LoadScene(0);
+  int limit = options_.frames >= 0 ? options_.frames : (options_.demo ? 60 * 20 : -1);
+  for (int i = 0; (limit < 0 || i < limit) && !Application::quitRequested(); ++i) engine.Frame(Engine::kFrameSeconds);
+  engine.Shutdown();
+  std::printf("headless run ended after %d frames in scene %s\n", Time::frameCount(),
+              SceneManager::GetActiveScene().name.c_str());
+  return 0;
+}
+
+int GameApp::RunScript() {
+  Engine engine(Engine::Options{true});
+  Application::SetNoticeClock([] { return double(Time::unscaledTime()); });
+  RegisterGameScenes();
+  SceneManager::LoadScene(0);
+  AutomationDriver driver(engine, AutomationDriver::Hooks{});
+  int rc = 0;
+  if (*options_.script == "-") {
+    rc = driver.Run(std::cin, std::cout);
+  } else {
+    std::ifstream in(*options_.script);
+    if (!in) {
+      LogError("Cannot read the script " + *options_.script);
+      return 2;
+    }
+    rc = driver.Run(in, std::cout);
+  }
+  engine.Shutdown();
+  return rc;
+}
+
+int GameApp::RunWindowed() {
+  Log("No window front end in this build; running the headless demo instead");
+  options_.demo = true;
+  return RunHeadless();
+}

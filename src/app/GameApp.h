@@ -1,0 +1,21 @@
+#pragma once
+// Starts the game in one of its ways: the window, a headless run, the automation driver,
+// the demo bot or the screenshot tour.
+#include "app/AppOptions.h"
+
+class GameApp {
+ public:
+  explicit GameApp(AppOptions options);
+  ~GameApp();
+  // Runs to the end and returns the process exit code.
+  int Run();
+
+ private:
+  // Data folder, settings, log file, saved progress, network setting.
+  bool SetUp();
+  int RunHeadless();
+  int RunScript();
+  int RunWindowed();
+
+  AppOptions options_;
+};

@@ -1,0 +1,109 @@
+#include "platform/Settings.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/DataDir.h"
+#include "platform/Log.h"
+
+namespace {
+
+class SettingsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Settings::Reset();
+    sink = gf::log::AddSink([this](LogLevel, std::string_view line) { logLines.emplace_back(line); });
+    gf::log::SetStderr(false);
+  }
+  void TearDown() override {
+    Settings::Reset();
+    gf::log::RemoveSink(sink);
+    gf::log::SetStderr(true);
+  }
+  int sink = 0;
+  std::vector<std::string> logLines;
+};
+
+TEST_F(SettingsTest, DefaultsOfTheTable) {
+  EXPECT_EQ(Settings::GetString("common_xml_url"), "https://config.quorvane.example/glimmerfold/common.xml");
+  EXPECT_EQ(Settings::GetString("menu_ad_xml_base"), "https://config.quorvane.example/catergoryxmls/");
+  EXPECT_EQ(Settings::GetString("network"), "auto");
+  EXPECT_EQ(Settings::GetInt("welcome_gift_reward"), 100);
+  EXPECT_EQ(Settings::GetInt("window_width"), 1280);
+  EXPECT_EQ(Settings::GetInt("window_height"), 720);
+  EXPECT_EQ(Settings::GetInt("target_fps"), 60);
+  EXPECT_FLOAT_EQ(Settings::GetFloat("web_timeout_s"), 10.0f);
+  EXPECT_FLOAT_EQ(Settings::GetFloat("ad_ready_latency_s"), 1.0f);
+  EXPECT_EQ(Settings::GetString("ad_outcome"), "watched");
+  EXPECT_FALSE(Settings::GetBool("open_links_externally"));
+  EXPECT_TRUE(logLines.empty());
+}
+
+TEST_F(SettingsTest, FileThenCommandLineWithBadValuesIgnored) {
+  const char* file =
+      "# a comment = not a setting\n"
+      "\n"
+      "  target_fps = 30  \n"
+      "window_width=800\n"
+      "network = carrier\n"
+      "web_timeout_s = soon\n"        // bad: not a number
+      "ad_outcome = clicked\n"        // bad: not a choice
+      "window_height = 0\n"           // bad: out of range
+      "mystery = 1\n"                 // unknown
+      "just some words\n"             // no '='
+      "common_xml_url = http://x.example/a.xml#top\n";
+  EXPECT_FALSE(Settings::LoadText(file, "settings.ini"));
+  EXPECT_TRUE(Settings::ApplyCommandLine({"--headless", "--set", "target_fps=120", "--set=open_links_externally=yes",
+                                          "--script", "-"}));
+  EXPECT_FALSE(Settings::Override("window_width=wide"));
+
+  struct Case {
+    const char* key;
+    std::string value;
+  } cases[] = {
+      {"target_fps", "120"},            // the command line wins over the file
+      {"window_width", "800"},          // the bad command-line value left the file's
+      {"network", "carrier"},
+      {"web_timeout_s", "10"},          // defaults where the file was bad
+      {"ad_outcome", "watched"},
+      {"window_height", "720"},
+      {"common_xml_url", "http://x.example/a.xml#top"},
+      {"open_links_externally", "yes"},
+  };
+  for (auto& c : cases) EXPECT_EQ(Settings::GetString(c.key), c.value) << c.key;
+  EXPECT_EQ(Settings::GetInt("target_fps"), 120);
+  EXPECT_TRUE(Settings::GetBool("open_links_externally"));
+
+  ASSERT_EQ(logLines.size(), 6u);  // one line per bad entry
+  EXPECT_EQ(logLines[0],
+            "settings.ini:6: setting \"web_timeout_s\" expects a number from 0.01 to 3600, got \"soon\"; "
+            "the default \"10\" applies");
+  EXPECT_NE(logLines[3].find("unknown setting \"mystery\""), std::string::npos);
+  EXPECT_NE(logLines[4].find("settings.ini:10: expected \"key = value\""), std::string::npos);
+}
+
+TEST_F(SettingsTest, ShippedFileListsEveryDefault) {
+  std::ifstream in(std::string(GF_DATA_DIR) + "/settings.ini");
+  ASSERT_TRUE(in);
+  std::stringstream text;
+  text << in.rdbuf();
+  EXPECT_EQ(text.str(), Settings::DefaultsText()) << "regenerate data/settings.ini from Settings::DefaultsText()";
+  EXPECT_TRUE(Settings::LoadText(text.str(), "settings.ini"));
+  EXPECT_TRUE(logLines.empty());
+}
+
+TEST_F(SettingsTest, DataDirPaths) {
+  std::string root = ::testing::TempDir() + "gf-data-test";
+  DataDir::Set(root);
+  EXPECT_EQ(DataDir::PrefsPath(), root + "/prefs.db");
+  EXPECT_EQ(DataDir::LogPath(), root + "/glimmerfold.log");
+  EXPECT_EQ(DataDir::ScreenshotsDir(), root + "/screenshots/");
+  EXPECT_TRUE(std::filesystem::is_directory(root + "/screenshots"));
+  DataDir::Set("");
+  std::filesystem::remove_all(root);
+}
+
+}  // namespace
