@@ -16,6 +16,7 @@
 #include "platform/Settings.h"
 #include "platform/Time.h"
 #include "platform/Web.h"
+#include "render/Frontend.h"
 #include "scenes/GameScenes.h"
 
 #ifndef GF_DATA_DIR
@@ -72,9 +73,25 @@ int GameApp::RunHeadless() {
 int GameApp::RunScript() {
   Engine engine(Engine::Options{true});
   Application::SetNoticeClock([] { return double(Time::unscaledTime()); });
+  // With --render the frames are also drawn offscreen, so screenshots work.
+  gf::render::Frontend front;
+  bool drawing = false;
+  if (options_.render) {
+    gf::render::Frontend::Options fo;
+    fo.offscreen = true;
+    fo.width = Screen::width();
+    fo.height = Screen::height();
+    fo.audio = false;
+    fo.drawEveryFrame = false;
+    drawing = front.Open(fo);
+    if (drawing) front.Attach(engine);
+  }
   RegisterGameScenes();
   SceneManager::LoadScene(0);
-  AutomationDriver driver(engine, AutomationDriver::Hooks{});
+  AutomationDriver::Hooks hooks;
+  if (drawing)
+    hooks.screenshot = [&front](const std::string& path, std::string& error) { return front.Screenshot(path, error); };
+  AutomationDriver driver(engine, hooks);
   int rc = 0;
   if (*options_.script == "-") {
     rc = driver.Run(std::cin, std::cout);
@@ -87,11 +104,31 @@ int GameApp::RunScript() {
     rc = driver.Run(in, std::cout);
   }
   engine.Shutdown();
+  if (drawing) front.Detach();
   return rc;
 }
 
 int GameApp::RunWindowed() {
-  Log("No window front end in this build; running the headless demo instead");
-  options_.demo = true;
-  return RunHeadless();
+  gf::render::Frontend front;
+  gf::render::Frontend::Options fo;
+  fo.width = Screen::width();
+  fo.height = Screen::height();
+  fo.fullScreen = options_.fullScreen;
+  if (!front.Open(fo)) {
+    Log("No window could be opened; running the headless demo instead");
+    options_.demo = true;
+    return RunHeadless();
+  }
+  Engine engine(Engine::Options{false});
+  Application::SetNoticeClock([] { return double(Time::unscaledTime()); });
+  front.Attach(engine);
+  RegisterGameScenes();
+  SceneManager::LoadScene(0);
+  while (front.PumpEvents() && !Application::quitRequested()) {
+    engine.Frame(front.NextFrameSeconds());
+    front.Present();
+  }
+  engine.Shutdown();
+  front.Detach();
+  return 0;
 }

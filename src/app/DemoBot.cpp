@@ -1,0 +1,504 @@
+#include "app/DemoBot.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <optional>
+#include <ostream>
+#include <vector>
+
+#include "app/AutomationDriver.h"
+#include "gameplay/GameManager.h"
+#include "gameplay/aim/SmoothMouseLook.h"
+#include "gameplay/hits/BottleCollisionCheck.h"
+#include "gameplay/hits/HitTable.h"
+#include "platform/Camera.h"
+#include "platform/Collider.h"
+#include "platform/GameObject.h"
+#include "platform/Input.h"
+#include "platform/Log.h"
+#include "platform/Physics.h"
+#include "platform/Rigidbody.h"
+#include "platform/SceneManager.h"
+#include "platform/Screen.h"
+#include "platform/ScreenPicture.h"
+#include "platform/Time.h"
+
+namespace {
+
+constexpr float kDegreesPerPixel = 0.2f;
+constexpr int kAimFinger = 0;
+constexpr int kShootFinger = 1;
+// A player's pace: a drag moves at most this far per frame, and a shot is followed by a
+// short look before the next (skipped while a thrown bottle is in the air).
+constexpr float kMaxDragPerFrame = 40;  // pixels
+constexpr int kSettleFrames = 12;
+const char* const kTargetTags[] = {"bottleblue", "bottleGreen", "bottleYellow", "bottlePink", "Spclbottle", "Box"};
+
+float Wrap180(float deg) {
+  float r = std::fmod(deg, 360.f);
+  if (r > 180) r -= 360;
+  if (r <= -180) r += 360;
+  return r;
+}
+
+bool IsUnder(const GameObject* child, const GameObject& parent) {
+  for (const Transform* t = child ? &child->transform() : nullptr; t; t = t->parent())
+    if (&t->gameObject() == &parent) return true;
+  return false;
+}
+
+// The region of the screen a drag may use: clear of the shoot button (lower right) and of
+// the pause button (upper left).
+Rect SafeRegion() {
+  float w = float(Screen::width()), h = float(Screen::height());
+  return {0.05f * w, 0.06f * h, 0.72f * w, 0.72f * h};
+}
+
+// Where things are and how they move, as the bot sees them between frames.
+class Tracker {
+ public:
+  void Observe(const std::vector<GameObject*>& objects) {
+    std::map<const GameObject*, Vector3> now;
+    for (GameObject* g : objects) now[g] = g->transform().position();
+    previous_ = std::move(current_);
+    current_ = std::move(now);
+  }
+
+  // Where the aim point (the collider's centre) of `target` will be after `frames` more frames.
+  Vector3 Predict(GameObject& target, const Collider& collider, int frames) const {
+    Vector3 centre = AimPoint(target, collider);
+    Rigidbody* rb = collider.attachedRigidbody();
+    if (rb && !rb->isKinematic) {
+      int steps = StepsIn(frames);
+      float dt = Time::fixedDeltaTime;
+      Vector3 v = rb->velocity();
+      Vector3 g = rb->useGravity ? Physics::gravity : Vector3(0, 0, 0);
+      Vector3 p = centre;
+      for (int i = 0; i < steps; ++i) {
+        v += g * dt;
+        v *= std::max(0.f, 1.f - rb->drag * dt);
+        p += v * dt;
+      }
+      return p;
+    }
+    auto now = current_.find(&target), before = previous_.find(&target);
+    if (now == current_.end() || before == previous_.end()) return centre;
+    return centre + (now->second - before->second) * float(frames);
+  }
+
+  static Vector3 AimPoint(GameObject& target, const Collider& collider) {
+    return target.transform().TransformPoint(collider.center);
+  }
+
+  // Physics steps the next `frames` frames will make.
+  static int StepsIn(int frames) {
+    double t = Time::timeAsDouble(), fixed = double(Time::fixedTime());
+    double dt = double(Time::fixedDeltaTime);
+    int steps = 0;
+    for (int f = 0; f < frames; ++f) {
+      t += Engine::kFrameSeconds * double(Time::timeScale);
+      while (dt > 0 && fixed + dt <= t + 1e-6) {
+        fixed += dt;
+        ++steps;
+      }
+    }
+    return steps;
+  }
+
+ private:
+  std::map<const GameObject*, Vector3> current_, previous_;
+};
+
+struct Candidate {
+  GameObject* object = nullptr;
+  Collider* collider = nullptr;
+  float score = 0;  // lower first
+};
+
+// What a player sees of the level: the aim controller, the camera and the shoot button.
+struct View {
+  SmoothMouseLook* look = nullptr;
+  Camera* camera = nullptr;
+  ScreenPicture* button = nullptr;
+
+  static std::optional<View> Find() {
+    View v;
+    v.look = GameObject::FindObjectOfType<SmoothMouseLook>();
+    v.camera = Camera::main();
+    if (!v.look || !v.camera || !v.look->shootbutton) return std::nullopt;
+    v.button = v.look->shootbutton.get();
+    return v;
+  }
+  Vector3 eye() const { return camera->transform().position(); }
+  Ray centreRay() const {
+    return camera->ScreenPointToRay(Vector2(float(Screen::width()) / 2, float(Screen::height()) / 2));
+  }
+  Vector2 buttonPoint() const {
+    Rect r = button->GetScreenRect();
+    return {r.x + r.width / 2, r.y + r.height / 2};
+  }
+  // Pixels of drag (x right, y up) that turn the centre ray onto `point`; nothing when the
+  // turn would pass the yaw limits.
+  std::optional<Vector2> DragTo(Vector3 point) const {
+    Vector3 d = point - eye();
+    float len = glm::length(d);
+    if (len < 1e-4f) return std::nullopt;
+    d /= len;
+    float yaw = std::atan2(d.x, d.z) * Mathf::Rad2Deg;
+    float pitch = -std::asin(Mathf::Clamp(d.y, -1.f, 1.f)) * Mathf::Rad2Deg;
+    if (yaw < look->minimumY + 0.5f || yaw > look->maximumY - 0.5f) return std::nullopt;
+    float dyaw = yaw - look->rotationY;
+    float dpitch = Wrap180(pitch - look->rotationX);
+    return Vector2(dyaw / kDegreesPerPixel, -dpitch / kDegreesPerPixel);
+  }
+  // Angle in degrees between the centre ray and the direction to `point`.
+  float Miss(Vector3 point) const {
+    Ray r = centreRay();
+    Vector3 d = glm::normalize(point - r.origin);
+    return std::acos(Mathf::Clamp(glm::dot(d, r.direction), -1.f, 1.f)) * Mathf::Rad2Deg;
+  }
+};
+
+// The first collider on the line from the eye to `point` belongs to `target`.
+bool InClearView(const View& view, GameObject& target, Vector3 point) {
+  RaycastHit hit;
+  Vector3 from = view.eye();
+  Vector3 dir = point - from;
+  float dist = glm::length(dir);
+  if (dist < 1e-3f || !Physics::Raycast(from, dir / dist, hit, dist + 2)) return false;
+  GameObject* first = hit.gameObject();
+  return first && (first == &target || IsUnder(first, target));
+}
+
+Collider* SolidCollider(GameObject& g) {
+  for (Collider* c : g.GetComponents<Collider>())
+    if (c->enabled() && !c->isTrigger) return c;
+  return nullptr;
+}
+
+// A thrown bottle that fails the level when it lands.
+bool MustCatch(GameObject& g) {
+  auto* landing = g.GetComponent<BottleCollisionCheck>();
+  return landing && landing->isActive && !landing->isFlyBottle;
+}
+
+// Aim tolerance in degrees for a collider seen from `distance`.
+float Tolerance(const Collider& c, float distance) {
+  Collider::Shape s = c.shape();
+  Vector3 scale = c.gameObject().transform().lossyScale();
+  float r = s.kind == Collider::Shape::Kind::Box ? 0.5f * std::min({s.size.x * scale.x, s.size.y * scale.y, s.size.z * scale.z})
+                                                 : s.radius * std::max({scale.x, scale.y, scale.z});
+  return std::max(0.05f, std::atan2(0.45f * r, std::max(distance, 0.1f)) * Mathf::Rad2Deg);
+}
+
+class Player {
+ public:
+  Player(AutomationDriver& driver) : driver_(driver) {}
+
+  DemoBot::Result Run(int level);
+
+  // Drags until the centre ray is on `target` (leading it `lead` frames), ending with the
+  // finger lifted; with `fire` the lift and the shot share the last frame. False when the
+  // target cannot be reached.
+  bool AimAt(GameObject& target, bool fire, std::string& error);
+  bool TapShoot(std::string& error);
+  int shots() const { return shots_; }
+
+ private:
+  void Step() {
+    driver_.Step();
+    Observe();
+  }
+  // The level's counters as last seen while it ran.
+  struct Counters {
+    int targets = 1, time = 1, bullets = 1;
+  } last_;
+  void Observe();
+  std::vector<GameObject*> Targets() const;
+  std::optional<Candidate> Choose(const View& view);
+  bool ThrownInAir() const {
+    for (GameObject* g : Targets())
+      if (MustCatch(*g)) return true;
+    return false;
+  }
+  bool LevelRunning() const {
+    return SceneManager::GetActiveScene().name == sceneName_ && GameManager::instance;
+  }
+
+  AutomationDriver& driver_;
+  Tracker tracker_;
+  std::string sceneName_;
+  std::map<const GameObject*, int> misses_;
+  int shots_ = 0;
+  bool shootHeld_ = false;  // finger 1 is down on the button and lifts with the next frame
+};
+
+void Player::Observe() {
+  tracker_.Observe(Targets());
+  if (LevelRunning()) last_ = {GameManager::instance->Tgcount, GameManager::instance->time, GameManager::instance->btscount};
+}
+
+std::vector<GameObject*> Player::Targets() const {
+  std::vector<GameObject*> out;
+  for (const char* tag : kTargetTags)
+    for (GameObject* g : GameObject::FindGameObjectsWithTag(tag))
+      if (!g->destroyRequested()) out.push_back(g);
+  return out;
+}
+
+std::optional<Candidate> Player::Choose(const View& view) {
+  GameManager* gm = GameManager::instance.get();
+  if (!gm) return std::nullopt;
+  bool shortOfBullets = gm->btscount < gm->Tgcount + 2;
+  std::optional<Candidate> best;
+  for (GameObject* g : Targets()) {
+    Collider* c = SolidCollider(*g);
+    if (!c) continue;
+    bool box = g->CompareTag("Box");
+    if (box && !shortOfBullets) continue;
+    if (misses_[g] >= 3) continue;
+    Vector3 point = tracker_.Predict(*g, *c, 3);
+    if (!InClearView(view, *g, Tracker::AimPoint(*g, *c)) || !view.DragTo(point)) continue;
+    if (point.y < 0.2f) continue;  // about to land
+    Vector2 drag = *view.DragTo(point);
+    float score = glm::length(drag) * kDegreesPerPixel;  // degrees to turn
+    if (MustCatch(*g)) score -= 10000 - point.y * 100;   // the lowest thrown bottle first
+    if (box) score -= 5000;
+    if (g->CompareTag("bottleGreen") && gm->Tgcount > 1) score += 1000;  // the green one last
+    if (!best || score < best->score) best = Candidate{g, c, score};
+  }
+  return best;
+}
+
+bool Player::AimAt(GameObject& target, bool fire, std::string& error) {
+  auto view = View::Find();
+  if (!view) {
+    error = "no aim controller, main camera or shoot button in this scene";
+    return false;
+  }
+  if (Time::timeScale == 0) {
+    error = "the game is paused: the view does not turn";
+    return false;
+  }
+  Ref<GameObject> keep(&target);
+  Rect safe = SafeRegion();
+  Vector2 finger{safe.x + safe.width / 2, safe.y + safe.height / 2};
+  bool down = false;
+  auto lift = [&](bool shoot) {
+    if (down) Input::InjectTouch(kAimFinger, TouchPhase::Ended, finger);
+    if (shootHeld_) Input::InjectTouch(kShootFinger, TouchPhase::Ended, view->buttonPoint());
+    shootHeld_ = false;
+    if (shoot) {
+      Input::InjectTouch(kShootFinger, TouchPhase::Began, view->buttonPoint());
+      shootHeld_ = true;
+      ++shots_;
+    }
+    down = false;
+    Step();
+  };
+
+  for (int attempt = 0; attempt < 60; ++attempt) {
+    if (!keep || !LevelRunning()) {
+      if (down) lift(false);
+      error = "the target is gone";
+      return false;
+    }
+    Collider* c = SolidCollider(*keep);
+    if (!c) {
+      if (down) lift(false);
+      error = "the target cannot be hit now";
+      return false;
+    }
+    // The turn made by the move frame shows in the ray of the frame after it.
+    std::optional<Vector2> drag = view->DragTo(tracker_.Predict(*keep, *c, down ? 2 : 3));
+    if (!drag) {
+      if (down) lift(false);
+      error = "the target is beyond the turn limits";
+      return false;
+    }
+    if (glm::length(*drag) > 0.01f) {
+      // Start the drag where the whole move fits inside the safe region.
+      Vector2 to = finger + *drag;
+      if (!down || !safe.Contains(to)) {
+        if (down) lift(false);
+        Vector2 centre{safe.x + safe.width / 2, safe.y + safe.height / 2};
+        Vector2 half = *drag * 0.5f;
+        half.x = Mathf::Clamp(half.x, -safe.width / 2 + 1, safe.width / 2 - 1);
+        half.y = Mathf::Clamp(half.y, -safe.height / 2 + 1, safe.height / 2 - 1);
+        finger = centre - half;
+        Input::InjectTouch(kAimFinger, TouchPhase::Began, finger);
+        if (shootHeld_) Input::InjectTouch(kShootFinger, TouchPhase::Ended, view->buttonPoint());
+        shootHeld_ = false;
+        down = true;
+        Step();
+        continue;  // re-plan from the new finger position with a fresh prediction
+      }
+      float len = glm::length(*drag);
+      finger = len > kMaxDragPerFrame ? finger + *drag * (kMaxDragPerFrame / len) : to;
+      Input::InjectTouch(kAimFinger, TouchPhase::Moved, finger);
+      Step();
+      if (len > kMaxDragPerFrame) continue;
+    }
+    if (!keep || !LevelRunning()) continue;
+    Collider* now = SolidCollider(*keep);
+    if (!now) continue;
+    Vector3 next = tracker_.Predict(*keep, *now, 1);
+    float distance = glm::length(next - view->eye());
+    RaycastHit hit;
+    bool clear = true;
+    if (Physics::Raycast(view->centreRay(), hit, 1000.f) && hit.gameObject())
+      clear = !HitTable::IsCharacterTag(hit.gameObject()->tag);
+    if (view->Miss(next) <= Tolerance(*now, distance) && clear) {
+      lift(fire);
+      return true;
+    }
+  }
+  if (down) lift(false);
+  error = "could not bring the centre of the view onto the target";
+  return false;
+}
+
+bool Player::TapShoot(std::string& error) {
+  auto view = View::Find();
+  if (!view) {
+    error = "no shoot button in this scene";
+    return false;
+  }
+  Input::InjectTouch(kAimFinger, TouchPhase::Began, view->buttonPoint());
+  Step();
+  Input::InjectTouch(kAimFinger, TouchPhase::Ended, view->buttonPoint());
+  Step();
+  ++shots_;
+  return true;
+}
+
+DemoBot::Result Player::Run(int level) {
+  DemoBot::Result result;
+  sceneName_ = "Level" + std::to_string(level);
+  if (!SceneManager::HasScene(sceneName_)) {
+    result.why = "there is no scene " + sceneName_;
+    return result;
+  }
+  SceneManager::LoadScene(sceneName_);
+  for (int i = 0; i < 10 && SceneManager::GetActiveScene().name != sceneName_; ++i) Step();
+  if (SceneManager::GetActiveScene().name != sceneName_) {
+    result.why = "the level did not load (see the log)";
+    return result;
+  }
+  // The level runs half a second, then freezes under the mission panel; close it.
+  for (int i = 0; i < 120 && Time::timeScale != 0; ++i) Step();
+  GameObject* close = AutomationDriver::FindTappable("missionCloseBtn");
+  auto at = close ? AutomationDriver::ScreenPointOf(*close) : std::nullopt;
+  if (!at) {
+    result.why = "no mission panel close button to tap";
+    return result;
+  }
+  driver_.TapAt(*at);
+  Observe();
+  if (Time::timeScale != 1) {
+    result.why = "the mission panel did not close";
+    return result;
+  }
+  double start = Time::timeAsDouble();
+  std::string failure;  // the game's own account of a failure, from its log
+  int sink = gf::log::AddSink([&failure](LogLevel, std::string_view line) {
+    if (failure.empty() && (line.find(" landed") != std::string_view::npos || line.find(" was hit") != std::string_view::npos))
+      failure = std::string(line);
+  });
+  const int limit = (GameManager::instance ? GameManager::instance->time : 3600) + 60 * 10;
+
+  for (int frame = 0; frame < limit && LevelRunning(); ++frame) {
+    GameManager& gm = *GameManager::instance;
+    auto view = View::Find();
+    if (!view || gm.Tgcount <= 0 || gm.btscount <= 0 || Time::timeScale != 1 || gm.IsInvoking("lvlFailed")) {
+      Step();
+      continue;
+    }
+    std::optional<Candidate> pick = Choose(*view);
+    if (!pick) {
+      if (shootHeld_) {
+        Input::InjectTouch(kShootFinger, TouchPhase::Ended, view->buttonPoint());
+        shootHeld_ = false;
+      }
+      Step();
+      continue;
+    }
+    Ref<GameObject> target(pick->object);
+    std::string error;
+    if (!AimAt(*pick->object, true, error)) {
+      if (target) misses_[target.get()] += 1;
+      continue;
+    }
+    // The shot frame has run: a target still standing was missed.
+    if (target && SolidCollider(*target)) misses_[target.get()] += 1;
+    for (int i = 0; i < kSettleFrames && LevelRunning() && !ThrownInAir(); ++i) Step();
+  }
+  if (shootHeld_) {
+    Input::InjectTouch(kShootFinger, TouchPhase::Ended, {0, 0});
+    shootHeld_ = false;
+  }
+  gf::log::RemoveSink(sink);
+  result.seconds = Time::timeAsDouble() - start;
+  result.shots = shots_;
+  if (LevelRunning()) {
+    result.why = "the level was still running after its time limit";
+    return result;
+  }
+  const int lastTargets = last_.targets;
+  if (lastTargets <= 0) {
+    result.completed = true;
+    return result;
+  }
+  if (last_.time <= 0)
+    result.why = "the time ran out with " + std::to_string(lastTargets) + " targets left";
+  else if (last_.bullets <= 0)
+    result.why = "out of bullets with " + std::to_string(lastTargets) + " targets left";
+  else
+    result.why = failure.empty() ? "the level failed with " + std::to_string(lastTargets) + " targets left" : failure;
+  return result;
+}
+
+}  // namespace
+
+DemoBot::Result DemoBot::Play(AutomationDriver& driver, int level) {
+  Player player(driver);
+  return player.Run(level);
+}
+
+std::string DemoBot::Describe(int level, const Result& r) {
+  char buf[160];
+  if (r.completed)
+    std::snprintf(buf, sizeof buf, "completed level %d in %.1f s with %d shots", level, r.seconds, r.shots);
+  else
+    std::snprintf(buf, sizeof buf, "failed level %d: %s", level, r.why.c_str());
+  return buf;
+}
+
+int DemoBot::PlayLevel(AutomationDriver& driver, int level, std::ostream& out) {
+  Result r = Play(driver, level);
+  out << Describe(level, r) << '\n';
+  out.flush();
+  return r.completed ? 0 : 1;
+}
+
+bool DemoBot::Aim(AutomationDriver& driver, const std::string& name, std::string& error) {
+  GameObject* target = nullptr;
+  for (GameObject* g : GameObject::AllObjects())
+    if (g->name == name && g->activeInHierarchy() && !g->destroyRequested()) {
+      target = g;
+      break;
+    }
+  if (!target) {
+    error = "no active object named " + name;
+    return false;
+  }
+  Player player(driver);
+  return player.AimAt(*target, false, error);
+}
+
+bool DemoBot::Shoot(AutomationDriver& driver, std::string& error) {
+  Player player(driver);
+  return player.TapShoot(error);
+}

@@ -1,0 +1,38 @@
+#pragma once
+// The demo bot: plays a level only through the input a player makes. It closes the mission
+// panel with a tap, then, shot after shot, picks a bottle that the ray from the screen centre
+// would meet before anything else (never a character), turns the view onto it with drags of
+// finger 0 (0.2 degrees per pixel, started well away from the shoot button) and fires by
+// tapping the shoot button with a second finger as the drag ends. Moving bottles are led by
+// their speed; thrown bottles that would fail the level on landing come first, bonus boxes
+// when bullets run short, and green bottles last.
+//
+// The driver's "aim" and "shoot" commands use the same code.
+#include <iosfwd>
+#include <string>
+
+class AutomationDriver;
+
+class DemoBot {
+ public:
+  struct Result {
+    bool completed = false;
+    std::string why;     // what failed, when not completed
+    double seconds = 0;  // game seconds from the panel closing to the end
+    int shots = 0;       // taps of the shoot button
+  };
+
+  // Loads "Level<n>" and plays it to its end (the engine and the scenes must exist).
+  static Result Play(AutomationDriver& driver, int level);
+  // Plays and prints exactly one line to `out`: "completed level N in S s with K shots" or
+  // "failed level N: <why>". Returns the exit code: 0 only when the level was completed.
+  static int PlayLevel(AutomationDriver& driver, int level, std::ostream& out);
+
+  // Turns the view with drags until the centre ray meets the named object (runs frames).
+  static bool Aim(AutomationDriver& driver, const std::string& name, std::string& error);
+  // Taps the shoot button (two frames).
+  static bool Shoot(AutomationDriver& driver, std::string& error);
+
+  // One line for a result, as PlayLevel prints it.
+  static std::string Describe(int level, const Result& result);
+};

@@ -1,0 +1,3 @@
+#include "core/DontDestroyOnLoad.h"
+
+void DontDestroyOnLoad::Awake() { ::DontDestroyOnLoad(&gameObject()); }

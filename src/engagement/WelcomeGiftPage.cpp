@@ -1,0 +1,50 @@
+#include "engagement/WelcomeGiftPage.h"
+
+#include "core/AdManager.h"
+#include "core/PrefKeys.h"
+#include "platform/Button.h"
+#include "platform/FieldTable.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/PrefStore.h"
+#include "platform/Tweener.h"
+
+WelcomeGiftPage::WelcomeGiftPage() {
+  RegisterMethod("Open", [this] { Open(); });
+  RegisterMethod("Close", [this] { Close(); });
+  RegisterMethod("claimBtnClick", [this] { claimBtnClick(); });
+}
+
+void WelcomeGiftPage::Awake() {
+  instance = this;
+  gameObject().SetActive(false);
+}
+
+void WelcomeGiftPage::Open() {
+  gameObject().SetActive(true);
+  if (!PopUp) return;
+  // The panel drops in from above and springs into place.
+  PopUp->transform().SetLocalPosition(Vec3::zero);
+  TweenOptions opts;
+  opts.ease = Ease::Spring;
+  opts.local = true;
+  Tweener::MoveFromY(PopUp, 1000.f, 0.4f, opts);
+}
+
+void WelcomeGiftPage::claimBtnClick() {
+  // The reward goes straight into the balance, without the coins-added notice.
+  const int reward = AdManager::instance ? AdManager::instance->WelcomeGiftReward : 0;
+  Log("------ Give coins as reward");
+  PrefStore::SetInt(PrefKeys::totalmoney, PrefStore::GetInt(PrefKeys::totalmoney, 0) + reward);
+  if (ClaimBtn) ClaimBtn->interactable = false;
+  Close();
+}
+
+void WelcomeGiftPage::Close() {
+  gameObject().SetActive(false);
+  if (AdManager::instance) AdManager::instance->LoadFirstScene();
+}
+
+void WelcomeGiftPage::Fields(FieldTable& t) {
+  t.Add("PopUp", PopUp);
+}

@@ -1,0 +1,348 @@
+#include "gameplay/GameManager.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/AdManager.h"
+#include "core/Loading.h"
+#include "core/PrefKeys.h"
+#include "menus/MenuCs.h"
+#include "menus/SoundController.h"
+#include "platform/AudioSource.h"
+#include "platform/FieldTable.h"
+#include "platform/GameObject.h"
+#include "platform/GuiTextureSizer.h"
+#include "platform/Image.h"
+#include "platform/Input.h"
+#include "platform/Log.h"
+#include "platform/PrefStore.h"
+#include "platform/RectTransform.h"
+#include "platform/Resources.h"
+#include "platform/SceneManager.h"
+#include "platform/Screen.h"
+#include "platform/ScreenPicture.h"
+#include "platform/Text.h"
+#include "platform/Time.h"
+#include "platform/Tweener.h"
+#include "progression/LevelSelection.h"
+#include "progression/LevelSelectionCs.h"
+#include "progression/SelectLevel.h"
+
+namespace {
+
+// A scene object the level needs; a missing one is logged, and the controller carries on
+// without it.
+GameObject* Need(const char* name) {
+  GameObject* g = GameObject::Find(name);
+  if (!g) LogError(std::string("GameManager: the level has no active object named \"") + name + "\"");
+  return g;
+}
+
+template <class T>
+T* NeedComponent(const char* name) {
+  GameObject* g = Need(name);
+  if (!g) return nullptr;
+  T* c = g->GetComponent<T>();
+  if (!c) LogError(std::string("GameManager: \"") + name + "\" lacks the expected " + "component");
+  return c;
+}
+
+void SetText(const Ref<Text>& t, int value) {
+  if (t) t->text = std::to_string(value);
+}
+
+}  // namespace
+
+GameManager::GameManager() {
+  RegisterMethod("wait", [this] { wait(); });
+  RegisterMethod("Check", [this] { Check(); });
+  RegisterMethod("CheckforFail", [this] { CheckforFail(); });
+  RegisterMethod("LevelCompleted", [this] { LevelCompleted(); });
+  RegisterMethod("LevelFailed", [this] { LevelFailed(); });
+  RegisterMethod("lvlFailed", [this] { lvlFailed(); });
+  RegisterMethod("HideScorePop", [this] { HideScorePop(); });
+  RegisterMethod("ReduceBullets", [this] { ReduceBullets(); });
+  RegisterMethod("IncreaseBullets", [this] { IncreaseBullets(); });
+  RegisterMethod("IncreaseScore", [this] { IncreaseScore(); });
+  RegisterMethod("IncreaseScorebybonus", [this] { IncreaseScorebybonus(); });
+  RegisterMethod("DecreaseTgcount", [this] { DecreaseTgcount(); });
+  RegisterMethod("increaseTime", [this] { increaseTime(); });
+  RegisterMethod("LevelFailedCall", [this] { LevelFailedCall(); });
+  RegisterMethod("ReStart", [this] { ReStart(); });
+  RegisterMethod("Resume", [this] { Resume(); });
+  RegisterMethod("GamePause", [this] { GamePause(); });
+  RegisterMethod("HomePage", [this] { HomePage(); });
+  RegisterMethod("levelnum", [this] { levelnum(); });
+  RegisterMethod("MakeTimeZero", [this] { MakeTimeZero(); });
+  RegisterMethod("RefillBullets", [this] { RefillBullets(); });
+  RegisterMethod("DecreaseScore", [this] { DecreaseScore(); });
+  RegisterMethod("decreasetargetcount", [this] { decreasetargetcount(); });
+}
+
+void GameManager::Awake() {
+  // The level runs for half a second (its countdown ticking), then freezes under the
+  // mission panel until the player closes it.
+  Invoke("wait", 0.5f);
+}
+
+void GameManager::Start() {
+  if (Template canvas = Resources::Load("RuntimeCanvas"))
+    Instantiate(canvas, Vec3::zero, Quat::identity);
+  else
+    LogWarning("GameManager: no \"RuntimeCanvas\" template is registered; the level goes on without it");
+  instance = this;
+
+  if (auto* pop = NeedComponent<Text>("ScorePopText")) {
+    ScorePopText = pop;
+    ScorePopRect = &RectTransform::Of(pop->gameObject());
+    pop->text = "";
+    pop->gameObject().SetActive(false);
+  }
+  AlertImage = Need("AlertImage");
+  if (pausePageCanvas) pausePageCanvas->SetActive(false);
+
+  score = PrefStore::GetInt(PrefKeys::Score);
+
+  const float W = float(Screen::width()), H = float(Screen::height());
+  if (auto* t = NeedComponent<ScreenPicture>("transp")) {
+    transp = t;
+    t->pixelInset = {-W / 2, -H / 2, 1.2f * W, 1.2f * H};
+    t->gameObject().SetActive(false);
+  }
+
+  Pausebutton = NeedComponent<ScreenPicture>("Pausebutton");
+  touchpad = NeedComponent<ScreenPicture>("touchpad");
+  shootbutton = NeedComponent<ScreenPicture>("shoot-button");
+  TopImage = NeedComponent<ScreenPicture>("TopImage");
+  ScoreText = NeedComponent<Text>("ScoreText");
+  TargetText = NeedComponent<Text>("TargetText");
+  TimeText = NeedComponent<Text>("TimeText");
+  BulletText = NeedComponent<Text>("BulletText");
+  HUD = Need("HUD");
+
+  // The screen-space pictures are drawn for a 1280 x 720 page and stretched to the screen.
+  const float dw = float(buildTexPageWidth), dh = float(buildTexPageHeight);
+  if (shootbutton) GuiTextureSizer(*shootbutton, 158, 170, dw, dh);
+  if (TopImage) GuiTextureSizer(*TopImage, 1280, 176, dw, dh);
+  if (touchpad) GuiTextureSizer(*touchpad, 700, 800, dw, dh);
+  if (Pausebutton) GuiTextureSizer(*Pausebutton, 100, 100, dw, dh);
+  for (ScreenPicture* p : gameObject().GetComponentsInChildren<ScreenPicture>(true))
+    GuiTextureSizer(*p, p->pixelInset.width, p->pixelInset.height, dw, dh);
+
+  const int entry = LevelSelection::level - 1;
+  if (entry >= 0 && entry < int(bullets.size())) {
+    bulletcount = bullets[size_t(entry)];
+  } else {
+    LogError("GameManager: the level's shot allowance has " + std::to_string(bullets.size()) +
+             " entries, entry " + std::to_string(entry) + " was asked for; using the HUD bullets " +
+             std::to_string(btscount));
+    bulletcount = btscount;
+  }
+
+  SetText(ScoreText, score);
+  SetText(TargetText, Tgcount);
+  SetText(BulletText, btscount);
+
+  if (AdManager::instance)
+    AdManager::instance->RunActions(AdManager::PageType::InGame, PrefStore::GetInt(PrefKeys::unlockedLevels), 0);
+}
+
+void GameManager::Update() {
+  // The alert fires once; time added later does not switch it off.
+  if (!Alerted && time <= 599) {
+    Alerted = true;
+    SetAlert(true);
+  }
+
+  if (Input::BackReleased() && Time::timeScale == 1.f && HUD && HUD->activeInHierarchy()) GamePause();
+  if (PausePressed()) GamePause();
+
+  if (Time::timeScale == 1.f) time -= 1;
+  SetText(TimeText, time / 60);
+  if (time == 0) Invoke("LevelFailed", 0.5f);
+
+  Check();
+}
+
+bool GameManager::PausePressed() const {
+  // The pause picture answers whenever it is shown, whatever the time scale.
+  return Input::GetMouseButtonDown(0) && Pausebutton && Pausebutton->HitTest(Input::mousePosition());
+}
+
+void GameManager::wait() { Time::timeScale = 0.f; }
+
+// ---------------------------------------------------------------- counters
+
+void GameManager::ReduceBullets() {
+  bulletcount -= 1;
+  btscount = std::max(0, btscount - 1);
+  SetText(BulletText, btscount);
+  Invoke("CheckforFail", 0.f);
+}
+
+void GameManager::IncreaseBullets() {
+  btscount += 2;
+  bulletcount += 2;
+  SetText(BulletText, btscount);
+}
+
+void GameManager::IncreaseScore() {
+  score += 10;
+  SetText(ScoreText, score);
+}
+
+void GameManager::IncreaseScorebybonus() {
+  score += 30;
+  SetText(ScoreText, score);
+}
+
+void GameManager::DecreaseTgcount() {
+  Tgcount -= 1;
+  SetText(TargetText, Tgcount);
+  CancelInvoke("HideScorePop");
+  if (ScorePopText) Tweener::Stop(Ref<GameObject>(&ScorePopText->gameObject()));
+  PlayScorePop(0.8f);
+}
+
+void GameManager::increaseTime() {
+  time += 500;
+  SetText(TimeText, time / 60);
+}
+
+void GameManager::LevelFailedCall() { Invoke("lvlFailed", 3.f); }
+
+// The "+ 10" rises from the centre of the HUD to 800 pixels above the bottom edge, whatever
+// the target paid.
+void GameManager::PlayScorePop(float moveSeconds) {
+  if (!ScorePopText) return;
+  GameObject& pop = ScorePopText->gameObject();
+  if (ScorePopRect) ScorePopRect->SetAnchoredPosition({0, 0});
+  pop.SetActive(true);
+  ScorePopText->text = "+ 10";
+  TweenOptions opts;
+  opts.ease = Ease::EaseInBack;
+  Tweener::MoveToY(Ref<GameObject>(&pop), 800.f, moveSeconds, opts);
+  Invoke("HideScorePop", 1.f);
+}
+
+void GameManager::HideScorePop() {
+  if (ScorePopText) ScorePopText->gameObject().SetActive(false);
+}
+
+void GameManager::SetAlert(bool on) {
+  if (!AlertImage) return;
+  for (auto* p : AlertImage->GetComponents<ScreenPicture>()) p->SetEnabled(on);
+  for (auto* i : AlertImage->GetComponents<Image>()) i->SetEnabled(on);
+  for (auto* a : AlertImage->GetComponents<AudioSource>()) a->SetEnabled(on);
+}
+
+void GameManager::ShowBullets() { SetText(BulletText, btscount); }
+
+// ---------------------------------------------------------------- pause
+
+void GameManager::GamePause() {
+  if (HUD) HUD->SetActive(false);
+  if (SoundController::Static) SoundController::Static->PlayClickSound();
+  if (pausePageCanvas) pausePageCanvas->SetActive(true);
+  Time::timeScale = 0.f;
+}
+
+void GameManager::Resume() {
+  if (SoundController::Static) SoundController::Static->PlayClickSound();
+  Time::timeScale = 1.f;
+  if (pausePageCanvas) pausePageCanvas->SetActive(false);
+  if (HUD) HUD->SetActive(true);
+}
+
+void GameManager::ReStart() {
+  Time::timeScale = 1.f;
+  Go("LoadingScene");
+  Loading::LevelToLoad = SceneManager::GetActiveScene().name;
+}
+
+// ---------------------------------------------------------------- outcome
+
+void GameManager::Check() {
+  if (Tgcount > 0) return;
+  Tgcount = 0;
+  Log("Completed");
+  Invoke("LevelCompleted", 0.f);
+  if (btscount == 0) Invoke("LevelCompleted", 1.f);
+}
+
+void GameManager::CheckforFail() {
+  if (btscount == 0 && Tgcount >= 1) {
+    Log("fail");
+    Invoke("LevelFailed", 0.5f);
+  }
+}
+
+void GameManager::LevelCompleted() {
+  SetAlert(false);
+  if (PrefStore::GetInt(PrefKeys::UnlockTheme1) == SelectLevel::levelnum)
+    PrefStore::SetInt(PrefKeys::UnlockTheme1, SelectLevel::levelnum + 1);
+  // Only the highest unlocked level opens the next one; a second completion of the same
+  // level finds it already below the stored count.
+  const int unlocked = PrefStore::GetInt(PrefKeys::unlockedLevels);
+  if (LevelSelectionCs::selectedLevel >= unlocked) PrefStore::SetInt(PrefKeys::unlockedLevels, unlocked + 1);
+  MenuCs::fromLevelComplete = true;
+  Go("ResultScene");
+}
+
+void GameManager::LevelFailed() {
+  SetAlert(false);
+  MenuCs::fromLevelFailed = true;
+  Go("ResultScene");
+}
+
+void GameManager::lvlFailed() {
+  MenuCs::fromLevelFailed = true;
+  Go("Menu");
+}
+
+void GameManager::Go(const std::string& scene) {
+  // Outcomes due in the same frame: the first one's scene stands (its flags are all set).
+  if (requestFrame_ == Time::frameCount()) return;
+  requestFrame_ = Time::frameCount();
+  SceneManager::LoadScene(scene);
+}
+
+// ---------------------------------------------------------------- bound in older scenes
+
+void GameManager::HomePage() { Go("MainMenu"); }
+
+void GameManager::levelnum() { Go("LevelSelection" + std::to_string(levelno)); }
+
+void GameManager::MakeTimeZero() { Time::timeScale = 0.f; }
+
+void GameManager::RefillBullets() { bulletcount = 6; }
+
+void GameManager::DecreaseScore() {
+  score -= 1;
+  SetText(ScoreText, score);
+}
+
+void GameManager::decreasetargetcount() {
+  Targetcount -= 1;
+  ShowBullets();
+  PlayScorePop(1.f);
+}
+
+void GameManager::Fields(FieldTable& t) {
+  t.Add("levelno", levelno);
+  t.Add("Tgcount", Tgcount);
+  t.Add("btscount", btscount);
+  t.Add("time", time);
+  t.Add("bullets", bullets);
+  t.Add("pausePageCanvas", pausePageCanvas);
+  t.Add("shootDown", shootDown);
+  t.Add("shootUp", shootUp);
+  t.Add("AlertImage", AlertImage);
+  t.Add("HUD", HUD);
+  t.Add("Alerted", Alerted);
+  t.Add("buildTexPageWidth", buildTexPageWidth);
+  t.Add("buildTexPageHeight", buildTexPageHeight);
+  t.Add("score", score);
+  t.Add("bulletcount", bulletcount);
+  t.Add("Targetcount", Targetcount);
+}

@@ -1,0 +1,33 @@
+#include "gameplay/TargetPopUp.h"
+
+#include <string>
+
+#include "gameplay/GameManager.h"
+#include "platform/FieldTable.h"
+#include "platform/GameObject.h"
+#include "platform/Text.h"
+#include "platform/Time.h"
+
+TargetPopUp::TargetPopUp() {
+  RegisterMethod("AssignValues", [this] { AssignValues(); });
+  RegisterMethod("ClosePopUp", [this] { ClosePopUp(); });
+}
+
+void TargetPopUp::Start() { Invoke("AssignValues", 0.01f); }
+
+void TargetPopUp::AssignValues() {
+  if (HUD) HUD->SetActive(false);
+  GameManager* gm = GameManager::instance.get();
+  if (!gm) return;
+  if (targetTxt) targetTxt->text = std::to_string(gm->Tgcount);
+  if (bulletTxt) bulletTxt->text = std::to_string(gm->btscount);
+  if (timeTxt) timeTxt->text = std::to_string(gm->time / 60);
+}
+
+void TargetPopUp::ClosePopUp() {
+  Time::timeScale = 1.f;
+  if (HUD) HUD->SetActive(true);
+  gameObject().SetActive(false);
+}
+
+void TargetPopUp::Fields(FieldTable& t) { t.Add("HUD", HUD); }

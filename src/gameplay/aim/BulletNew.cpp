@@ -1,0 +1,12 @@
+#include "gameplay/aim/BulletNew.h"
+
+#include "platform/GameObject.h"
+#include "platform/Rigidbody.h"
+#include "platform/Time.h"
+
+void BulletNew::Update() {
+  auto* rb = gameObject().GetComponent<Rigidbody>();
+  if (!rb) return;
+  float force = 20000.f * (Time::timeScale < 1 ? 120.f : 1.f);
+  rb->AddForce(transform().forward() * force);
+}

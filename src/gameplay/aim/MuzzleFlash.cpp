@@ -1,0 +1,21 @@
+#include "gameplay/aim/MuzzleFlash.h"
+
+#include "platform/FieldTable.h"
+#include "platform/GameObject.h"
+#include "platform/Light.h"
+#include "platform/Time.h"
+
+void MuzzleFlash::OnEnable() {
+  lightComp = gameObject().GetComponent<Light>();
+  if (lightComp) lightComp->intensity = 1;
+}
+
+void MuzzleFlash::Start() { lightComp = gameObject().GetComponent<Light>(); }
+
+void MuzzleFlash::Update() {
+  if (!lightComp || lightComp->intensity <= 0) return;
+  lightComp->intensity -= Speed * Time::deltaTime();
+  if (lightComp->intensity < 0.05f) lightComp->intensity = 0;
+}
+
+void MuzzleFlash::Fields(FieldTable& t) { t.Add("Speed", Speed); }

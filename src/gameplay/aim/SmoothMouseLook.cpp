@@ -1,0 +1,168 @@
+#include "gameplay/aim/SmoothMouseLook.h"
+
+#include <cmath>
+#include <string>
+
+#include "core/PrefKeys.h"
+#include "gameplay/GameManager.h"
+#include "menus/SoundController.h"
+#include "platform/Animation.h"
+#include "platform/Animator.h"
+#include "platform/Camera.h"
+#include "platform/FieldTable.h"
+#include "platform/GameObject.h"
+#include "platform/Input.h"
+#include "platform/Log.h"
+#include "platform/Physics.h"
+#include "platform/PrefStore.h"
+#include "platform/Rigidbody.h"
+#include "platform/Screen.h"
+#include "platform/ScreenPicture.h"
+#include "platform/Time.h"
+
+SmoothMouseLook::SmoothMouseLook() {
+  RegisterMethod("ShootMuzzle", [this] { ShootMuzzle(); });
+  RegisterMethod("DeactivateMuzzle", [this] { DeactivateMuzzle(); });
+}
+
+float SmoothMouseLook::ClampAngle(float angle, float min, float max) {
+  return Mathf::Clamp(std::fmod(angle, 360.f), min, max);
+}
+
+int SmoothMouseLook::SelectedGunIndex() {
+  int n = PrefStore::GetInt(PrefKeys::SelectedGunNumber, 0);
+  if (n < 1 || n > 10) {
+    Log("SelectedGunNumber should be 1 to 10, found " + std::to_string(n) + "; showing gun 1");
+    return 0;
+  }
+  return n - 1;
+}
+
+void SmoothMouseLook::Awake() {
+  if (TotalGuns.size() < 10) TotalGuns.resize(10);
+  for (int i = 0; i < 10; ++i) TotalGuns[size_t(i)] = GameObject::Find("Gun" + std::to_string(i + 1));
+  for (auto& gun : TotalGuns)
+    if (gun) gun->SetActive(false);
+  shownGun_ = SelectedGunIndex();
+  if (TotalGuns[size_t(shownGun_)]) TotalGuns[size_t(shownGun_)]->SetActive(true);
+
+  if (Camera* cam = Camera::main()) rotationY = cam->transform().eulerAngles().y;
+  if (GameObject* dummy = GameObject::Find("dummy")) t1 = dummy->GetComponent<ScreenPicture>();
+  gameManagerObject_ = GameObject::Find("GameManager");
+}
+
+void SmoothMouseLook::Start() {
+  float w = float(Screen::width());
+  if (t1) t1->pixelInset = {-0.025f * w, -0.025f * w, 0.05f * w, 0.05f * w};
+  if (GameObject* b = GameObject::Find("shoot-button")) shootbutton = b->GetComponent<ScreenPicture>();
+  if (GameObject* p = GameObject::Find("touchpad")) touchpad_ = p->GetComponent<ScreenPicture>();
+  offset = offset1 = 0;
+  if (auto* rb = gameObject().GetComponent<Rigidbody>()) rb->freezeRotation = true;
+}
+
+void SmoothMouseLook::Update() {
+  if (Time::timeScale == 0) return;
+  Camera* cam = Camera::main();
+  Ray centre = cam ? cam->ScreenPointToRay(Vector2(float(Screen::width()) / 2, float(Screen::height()) / 2)) : Ray{};
+
+  for (const Touch& touch : Input::touches()) {
+    bool onButton = shootbutton && shootbutton->GetScreenRect().Contains(touch.position);
+    if (!onButton) {
+      switch (touch.phase) {
+        case TouchPhase::Began:
+          onpress = true;
+          initx = touch.position.x;
+          inity = touch.position.y;
+          break;
+        case TouchPhase::Moved:
+        case TouchPhase::Stationary:
+          if (touch.deltaPosition.x == 0 && touch.deltaPosition.y == 0) {
+            offset = offset1 = 0;
+          } else if (onpress) {
+            xdiff = touch.position.x - initx;
+            ydiff = touch.position.y - inity;
+            initx = touch.position.x;
+            inity = touch.position.y;
+            offset = 0.2f * ydiff;
+            offset1 = 0.2f * xdiff;
+          }
+          break;
+        case TouchPhase::Ended:
+        case TouchPhase::Canceled:
+          ShowShootPicture(false);
+          onpress = false;
+          offset = offset1 = 0;
+          break;
+      }
+    } else if (touch.phase == TouchPhase::Began) {
+      if (TryShot(centre)) return;  // a fired shot ends the frame's work: no turn this frame
+    } else if (touch.phase == TouchPhase::Ended) {
+      ShowShootPicture(false);
+    }
+  }
+
+  rotationX = ClampAngle(rotationX - offset, minimumX, maximumX);
+  rotationY = ClampAngle(rotationY + offset1, minimumY, maximumY);
+  transform().SetRotation(Quat::Euler(rotationX, rotationY, 0));
+}
+
+bool SmoothMouseLook::TryShot(const Ray& centre) {
+  test = false;
+  PlayShootAnimation();
+  if (GameManager::instance) GameManager::instance->ReduceBullets();
+  if (SoundController::Static) SoundController::Static->playgunshot();
+  ShowShootPicture(true);
+  if (GameManager::bulletcount < 1 || Time::timeScale != 1) return false;
+
+  if (bulletNew && barrelEnd) Instantiate(bulletNew, barrelEnd->position(), barrelEnd->rotation(), barrelEnd.get());
+  RaycastHit hit;
+  if (Physics::Raycast(centre, hit, 1000.f) && hit.gameObject()) HitTable::Apply(*hit.gameObject(), effects(), test);
+  return true;
+}
+
+HitTable::Effects SmoothMouseLook::effects() const {
+  return {particalsBlue, particalsGreen, particalsYellow, particalsPink, particalsSpcl, whiteBlood};
+}
+
+void SmoothMouseLook::PlayShootAnimation() {
+  if (size_t(shownGun_) >= TotalGuns.size() || !TotalGuns[size_t(shownGun_)]) return;
+  GameObject& gun = *TotalGuns[size_t(shownGun_)];
+  if (auto* animator = gun.GetComponentInChildren<Animator>(true)) {
+    animator->Play("Shoot");
+  } else if (auto* clips = gun.GetComponentInChildren<Animation>(true)) {
+    clips->Play("Shoot");
+  }
+}
+
+void SmoothMouseLook::ShowShootPicture(bool pressed) {
+  if (!shootbutton || !GameManager::instance) return;
+  shootbutton->texture = pressed ? GameManager::instance->shootDown : GameManager::instance->shootUp;
+}
+
+void SmoothMouseLook::ShootMuzzle() {
+  if (!muzzle) return;
+  muzzle->SetActive(true);
+  Invoke("DeactivateMuzzle", 0.3f);
+}
+
+void SmoothMouseLook::DeactivateMuzzle() {
+  if (muzzle) muzzle->SetActive(false);
+}
+
+void SmoothMouseLook::Fields(FieldTable& t) {
+  t.Add("rotationX", rotationX);
+  t.Add("rotationY", rotationY);
+  t.Add("minimumX", minimumX);
+  t.Add("maximumX", maximumX);
+  t.Add("minimumY", minimumY);
+  t.Add("maximumY", maximumY);
+  t.Add("onpress", onpress);
+  t.Add("initx", initx);
+  t.Add("inity", inity);
+  t.Add("xdiff", xdiff);
+  t.Add("ydiff", ydiff);
+  t.Add("offset", offset);
+  t.Add("offset1", offset1);
+  t.Add("test", test);
+  t.Add("muzzle", muzzle);
+}

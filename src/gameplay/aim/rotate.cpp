@@ -1,0 +1,5 @@
+#include "gameplay/aim/rotate.h"
+
+#include "platform/Input.h"
+
+void rotate::Update() { firing = Input::GetButton("Fire1"); }

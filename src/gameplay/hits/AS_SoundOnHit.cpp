@@ -1,0 +1,20 @@
+#include "gameplay/hits/AS_SoundOnHit.h"
+
+#include "gameplay/spawners/GameRandom.h"
+#include "platform/AudioSource.h"
+#include "platform/GameObject.h"
+#include "platform/Time.h"
+
+float AS_SoundOnHit::Pitch() { return Time::timeScale < 0.5f ? 0.5f : Time::timeScale; }
+
+void AS_SoundOnHit::Start() {
+  audiosource = gameObject().GetComponent<AudioSource>();
+  if (!audiosource || Sounds.empty()) return;
+  audiosource->pitch = Pitch();
+  const AudioClipPtr& clip = Sounds[size_t(GameRandom::Range(0, int(Sounds.size())))];
+  if (clip) audiosource->PlayOneShot(clip);
+}
+
+void AS_SoundOnHit::Update() {
+  if (audiosource) audiosource->pitch = Pitch();
+}

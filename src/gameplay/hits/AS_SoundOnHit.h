@@ -1,0 +1,22 @@
+#pragma once
+// The sound of an effect copy: one clip drawn from Sounds, played once when the copy
+// starts, at the game's time scale as pitch (never below 0.5), kept in step every frame.
+#include <vector>
+
+#include "platform/AudioClip.h"
+#include "platform/Behaviour.h"
+#include "platform/Ref.h"
+
+class AudioSource;
+
+class AS_SoundOnHit : public Behaviour {
+ public:
+  Ref<AudioSource> audiosource;  // the source on its own object, taken at start
+  std::vector<AudioClipPtr> Sounds;
+
+  void Start() override;
+  void Update() override;
+
+ private:
+  static float Pitch();
+};

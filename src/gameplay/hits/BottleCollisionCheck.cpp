@@ -1,0 +1,28 @@
+#include "gameplay/hits/BottleCollisionCheck.h"
+
+#include "gameplay/GameManager.h"
+#include "platform/Collision.h"
+#include "platform/FieldTable.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/SceneManager.h"
+
+BottleCollisionCheck::BottleCollisionCheck() { RegisterMethod("LevelFailed", [this] { LevelFailed(); }); }
+
+void BottleCollisionCheck::OnCollisionEnter(const Collision& collision) {
+  if (!collision.gameObject || !collision.gameObject->CompareTag("Ground") || !isActive) return;
+  isActive = false;
+  if (!isFlyBottle) {
+    Log("Thrown bottle " + gameObject().name + " landed: the level fails");
+    if (GameManager::instance) GameManager::instance->LevelFailedCall();
+  }
+  if (blastParticle) Instantiate(blastParticle, transform().position(), Quat::identity);
+  Destroy(&gameObject());
+}
+
+void BottleCollisionCheck::LevelFailed() { SceneManager::LoadScene("LevelFailedd"); }
+
+void BottleCollisionCheck::Fields(FieldTable& t) {
+  t.Add("isActive", isActive);
+  t.Add("isFlyBottle", isFlyBottle);
+}

@@ -1,0 +1,17 @@
+#include "gameplay/hits/redbottle.h"
+
+#include "gameplay/spawners/Spawning.h"
+#include "platform/FieldTable.h"
+#include "platform/GameObject.h"
+#include "platform/Rigidbody.h"
+
+void redbottle::Update() {
+  t += 0.01f;
+  if (double(t) < 0.4) return;
+  t = 0;
+  GameObject* copy = Spawning::CloneAt("redbottle", rocketPrefab, barrelEnd, 10);
+  if (!copy) return;
+  if (auto* rb = copy->GetComponent<Rigidbody>()) rb->AddForce(barrelEnd->up() * 3000.f);
+}
+
+void redbottle::Fields(FieldTable& table) { table.Add("t", t); }

@@ -1,0 +1,19 @@
+#pragma once
+// A thrower: every 41 frames (counter +0.01 a frame in single precision, compared with 0.4
+// in double precision) it throws a copy of its template from barrelEnd, pushed along the
+// spawn point's up axis by 3000, and removes it 10 s later.
+#include "platform/Behaviour.h"
+#include "platform/Ref.h"
+#include "platform/Template.h"
+
+class Transform;
+
+class redbottle : public Behaviour {
+ public:
+  Template rocketPrefab;  // what it throws
+  Ref<Transform> barrelEnd;
+  float t = 0;  // frame counter
+
+  void Update() override;
+  void Fields(FieldTable& table) override;
+};

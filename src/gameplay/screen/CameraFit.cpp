@@ -1,0 +1,12 @@
+#include "gameplay/screen/CameraFit.h"
+
+#include "platform/Camera.h"
+#include "platform/GameObject.h"
+#include "platform/Screen.h"
+
+void CameraFit::Start() {
+  if (Screen::height() <= 0) return;
+  float ratio = float(Screen::width()) / float(Screen::height());
+  if (ratio / 1.7777778f < 1.f)
+    if (auto* cam = gameObject().GetComponent<Camera>()) cam->fieldOfView = 70;
+}

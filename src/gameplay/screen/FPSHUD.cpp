@@ -1,0 +1,63 @@
+#include "gameplay/screen/FPSHUD.h"
+
+#include <cstdio>
+
+#include "platform/Application.h"
+#include "platform/FieldTable.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/ScreenText.h"
+#include "platform/Text.h"
+#include "platform/Time.h"
+
+void FPSHUD::Awake() { Application::targetFrameRate = 60; }
+
+void FPSHUD::Start() {
+  text_ = gameObject().GetComponent<Text>();
+  screenText_ = gameObject().GetComponent<ScreenText>();
+  if (!text_ && !screenText_) {
+    LogError("FPSHUD on " + gameObject().name + " needs a text on the same object; the read-out is off");
+    SetEnabled(false);
+    return;
+  }
+  timeleft = updateInterval;
+}
+
+void FPSHUD::Update() {
+  if (!text_ && !screenText_) return;
+  // Real frame time: the paused game still renders frames, each counted as 0.
+  float frameTime = Time::unscaledDeltaTime();
+  timeleft -= frameTime;
+  accum += frameTime > 0 ? Time::timeScale / frameTime : 0.f;
+  frames += 1;
+  if (timeleft > 0) return;
+  float fps = accum / float(frames);
+  char buf[48];
+  std::snprintf(buf, sizeof buf, "%.2f FPS", double(fps));
+  if (fps < 20) {
+    Show(buf, Color::Yellow());
+  } else {
+    Show(buf, Color::Green());
+    timeleft = updateInterval;
+    accum = 0;
+    frames = 0;
+  }
+}
+
+void FPSHUD::Show(const char* text, Color color) {
+  if (text_) {
+    text_->text = text;
+    text_->color = color;
+  }
+  if (screenText_) {
+    screenText_->text = text;
+    screenText_->color = color;
+  }
+}
+
+void FPSHUD::Fields(FieldTable& t) {
+  t.Add("updateInterval", updateInterval);
+  t.Add("accum", accum);
+  t.Add("frames", frames);
+  t.Add("timeleft", timeleft);
+}

@@ -1,0 +1,18 @@
+#include "gameplay/screen/FullScreenController.h"
+
+#include "core/PrefKeys.h"
+#include "platform/PrefStore.h"
+#include "platform/Screen.h"
+
+FullScreenController::FullScreenController() { RegisterMethod("ShowFullScreen", [this] { ShowFullScreen(); }); }
+
+void FullScreenController::Awake() {
+  if (PrefStore::GetInt(PrefKeys::EnableFullScreen, 0) != 0) return;
+  Screen::fullScreen = false;
+  Invoke("ShowFullScreen", 1);
+}
+
+void FullScreenController::ShowFullScreen() {
+  Screen::fullScreen = true;
+  PrefStore::SetInt(PrefKeys::EnableFullScreen, 1);
+}

@@ -1,0 +1,23 @@
+#include "gameplay/spawners/BottleThrow.h"
+
+#include "platform/FieldTable.h"
+#include "platform/GameObject.h"
+#include "platform/Rigidbody.h"
+#include "platform/Time.h"
+
+void BottleThrow::Start() { rb = gameObject().GetComponent<Rigidbody>(); }
+
+void BottleThrow::FixedUpdate() {
+  float dt = Time::fixedDeltaTime;
+  transform().Rotate(Vector3(rotationSpeed * dt, 0, 0), Space::Self);
+  if (rb) {
+    rb->AddForce(Vec3::up * (thrust * dt), ForceMode::Force);
+    rb->AddForce(Vec3::left * (thrust / 2 * dt), ForceMode::Force);
+  }
+  if (thrust > 0) thrust -= 11;
+}
+
+void BottleThrow::Fields(FieldTable& t) {
+  t.Add("thrust", thrust);
+  t.Add("rotationSpeed", rotationSpeed);
+}

@@ -1,0 +1,11 @@
+#pragma once
+// Sends its object off once, when it starts: an impulse of SpeedToMove along its forward axis.
+#include "platform/Behaviour.h"
+
+class BottlrAddForce : public Behaviour {
+ public:
+  int SpeedToMove = 10;  // impulse size
+
+  void Start() override;
+  void Fields(FieldTable& t) override;
+};

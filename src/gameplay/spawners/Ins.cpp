@@ -1,0 +1,19 @@
+#include "gameplay/spawners/Ins.h"
+
+#include "platform/FieldTable.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+
+Ins::Ins() { RegisterMethod("CreateWheel", [this] { CreateWheel(); }); }
+
+void Ins::Start() { InvokeRepeating("CreateWheel", 3, 3); }
+
+void Ins::CreateWheel() {
+  if (!wheel || !dummy) {
+    LogWarning("Ins: the wheel template and its spawn point are both needed; no wheel this time");
+    return;
+  }
+  Instantiate(wheel, dummy->transform().position(), dummy->transform().rotation());
+}
+
+void Ins::Fields(FieldTable& t) { t.Add("dummy", dummy); }

@@ -1,0 +1,19 @@
+#pragma once
+// Rolls a wheel out of `dummy` every 3 seconds, the first 3 seconds after start.
+#include "platform/Behaviour.h"
+#include "platform/Ref.h"
+#include "platform/Template.h"
+
+class GameObject;
+
+class Ins : public Behaviour {
+ public:
+  Template wheel;
+  Ref<GameObject> dummy;  // the spawn point
+
+  Ins();
+  void Start() override;
+  void Fields(FieldTable& t) override;
+
+  void CreateWheel();
+};

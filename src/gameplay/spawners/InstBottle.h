@@ -1,0 +1,17 @@
+#pragma once
+// A trigger volume that hands out a copy of `Animal` at InstPos each time something tagged
+// "Hand" enters it (every entry is logged by name).
+#include "platform/Behaviour.h"
+#include "platform/Ref.h"
+#include "platform/Template.h"
+
+class GameObject;
+
+class InstBottle : public Behaviour {
+ public:
+  Template Animal;
+  Ref<GameObject> InstPos;
+
+  void OnTriggerEnter(Collider& other) override;
+  void Fields(FieldTable& t) override;
+};

@@ -1,0 +1,22 @@
+#include "gameplay/spawners/InstantiateAnimal.h"
+
+#include "platform/FieldTable.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+
+InstantiateAnimal::InstantiateAnimal() { RegisterMethod("InstAnimal", [this] { InstAnimal(); }); }
+
+void InstantiateAnimal::Start() { InvokeRepeating("InstAnimal", StartTime, RepeatTime); }
+
+void InstantiateAnimal::InstAnimal() {
+  if (!Animal) {
+    LogWarning("InstantiateAnimal: no animal template set; nothing released");
+    return;
+  }
+  Instantiate(Animal, transform().position(), transform().rotation());
+}
+
+void InstantiateAnimal::Fields(FieldTable& t) {
+  t.Add("StartTime", StartTime);
+  t.Add("RepeatTime", RepeatTime);
+}

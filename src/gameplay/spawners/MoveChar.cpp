@@ -1,0 +1,50 @@
+#include "gameplay/spawners/MoveChar.h"
+
+#include "platform/FieldTable.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Time.h"
+
+void MoveChar::Start() {
+  CanMoveFront = true;
+  CanMoveBack = false;
+  StartingRotation = transform().eulerAngles().y;
+  InitailYPos = transform().position().y;
+  if (!MoveToPos || !MoveToBackPos) LogWarning("MoveChar on " + gameObject().name + ": both walk targets are needed; it stands still");
+}
+
+void MoveChar::StepToward(const Ref<GameObject>& target, float yaw) {
+  Transform& t = transform();
+  Vector3 e = t.eulerAngles();
+  t.SetEulerAngles(Vector3(e.x, yaw, e.z));
+  Vector3 p = Vec3::MoveTowards(t.position(), target->transform().position(), SpeedToMove * Time::deltaTime());
+  t.SetPosition(Vector3(p.x, InitailYPos, p.z));
+}
+
+void MoveChar::Update() {
+  if (!MoveToPos || !MoveToBackPos) return;
+  if (CanMoveFront) StepToward(MoveToPos, StartingRotation);
+  Vector3 here = transform().position();
+  if (Vec3::Distance(here, MoveToPos->transform().position()) < 5 && CanMoveFront) {
+    CanMoveFront = false;
+    CanMoveBack = true;
+  }
+  if (Vec3::Distance(transform().position(), MoveToBackPos->transform().position()) < 5) {
+    if (CanMoveBack) {
+      CanMoveFront = true;
+      CanMoveBack = false;
+    }
+  } else if (CanMoveBack) {
+    StepToward(MoveToBackPos, StartingRotation + 180);
+  }
+}
+
+void MoveChar::Fields(FieldTable& t) {
+  t.Add("MoveToPos", MoveToPos);
+  t.Add("MoveToBackPos", MoveToBackPos);
+  t.Add("SpeedToMove", SpeedToMove);
+  t.Add("CanMoveFront", CanMoveFront);
+  t.Add("CanMoveBack", CanMoveBack);
+  t.Add("StartingRotation", StartingRotation);
+  t.Add("InitailYPos", InitailYPos);
+}

@@ -1,0 +1,16 @@
+#include "gameplay/spawners/ObjectRotateTo.h"
+
+#include "platform/FieldTable.h"
+#include "platform/GameObject.h"
+#include "platform/Time.h"
+
+void ObjectRotateTo::Update() {
+  float dt = Time::deltaTime();
+  transform().Rotate(Vector3(xSpeed * dt, ySpeed * dt, zSpeed * dt), Space::Self);
+}
+
+void ObjectRotateTo::Fields(FieldTable& t) {
+  t.Add("xSpeed", xSpeed);
+  t.Add("ySpeed", ySpeed);
+  t.Add("zSpeed", zSpeed);
+}

@@ -1,0 +1,17 @@
+#include "gameplay/spawners/PARRASHOOT.h"
+
+#include "gameplay/spawners/Spawning.h"
+#include "platform/FieldTable.h"
+
+void PARRASHOOT::Update() {
+  t += 0.01f;
+  if (t >= 1.f) {
+    t = 0;
+    Spawning::CloneAt("PARRASHOOT", rocketPrefab, barrelEnd, 8);
+  }
+}
+
+void PARRASHOOT::Fields(FieldTable& table) {
+  table.Add("t", t);
+  table.Add("gamemanager", gamemanager);
+}

@@ -1,0 +1,20 @@
+#pragma once
+// Drops a parachute target every 101 frames (counter +0.01 a frame up to 1, single
+// precision); each copy lives 8 s.
+#include "platform/Behaviour.h"
+#include "platform/Ref.h"
+#include "platform/Template.h"
+
+class GameObject;
+class Transform;
+
+class PARRASHOOT : public Behaviour {
+ public:
+  Template rocketPrefab;
+  Ref<Transform> barrelEnd;
+  float t = 0;  // frame counter; a start value shifts the first release
+  Ref<GameObject> gamemanager;  // set in some scenes, not used
+
+  void Update() override;
+  void Fields(FieldTable& table) override;
+};

@@ -1,0 +1,12 @@
+#pragma once
+// A template together with the world pose of the object it stands for in the scene: the
+// spawners that copy a scene object "where it stands" use this pose for every copy.
+#include "platform/Math.h"
+#include "platform/Template.h"
+
+struct PlacedTemplate {
+  Template prefab;
+  Vector3 position{0, 0, 0};
+  Quaternion rotation{1, 0, 0, 0};
+  explicit operator bool() const { return bool(prefab); }
+};

@@ -1,0 +1,8 @@
+#pragma once
+// Turns its object about its own y axis at 25 degrees per second of game time.
+#include "platform/Behaviour.h"
+
+class RotateY : public Behaviour {
+ public:
+  void Update() override;
+};

@@ -1,0 +1,15 @@
+#pragma once
+// What every spawner does when it fires: a copy of a template placed at a spawn point's
+// world position and rotation, removed after its lifetime (seconds of game time; 0 or
+// less: it stays).
+#include "platform/Ref.h"
+#include "platform/Template.h"
+
+class GameObject;
+class Transform;
+
+namespace Spawning {
+// The copy, or null (and one log line naming the spawner) when the template or the point
+// is missing.
+GameObject* CloneAt(const char* spawner, const Template& t, const Ref<Transform>& point, float lifetime);
+}  // namespace Spawning

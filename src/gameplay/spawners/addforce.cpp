@@ -1,0 +1,13 @@
+#include "gameplay/spawners/addforce.h"
+
+#include "platform/Collider.h"
+#include "platform/FieldTable.h"
+#include "platform/GameObject.h"
+
+void addforce::Update() {
+  if (!cube1) return;
+  if (auto* c = cube1->GetComponent<Collider>()) c->SetEnabled(false);
+  Destroy(cube1, 0.1f);
+}
+
+void addforce::Fields(FieldTable& t) { t.Add("cube1", cube1); }

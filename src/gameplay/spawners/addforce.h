@@ -1,0 +1,15 @@
+#pragma once
+// Clears `cube1` away: while it exists, every frame turns its collider off and schedules
+// its removal 0.1 s later.
+#include "platform/Behaviour.h"
+#include "platform/Ref.h"
+
+class GameObject;
+
+class addforce : public Behaviour {
+ public:
+  Ref<GameObject> cube1;
+
+  void Update() override;
+  void Fields(FieldTable& t) override;
+};

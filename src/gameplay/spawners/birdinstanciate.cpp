@@ -1,0 +1,35 @@
+#include "gameplay/spawners/birdinstanciate.h"
+
+#include "gameplay/spawners/Spawning.h"
+#include "platform/FieldTable.h"
+
+void birdinstanciate::Update() {
+  a += 0.01f;
+  b += 0.02f;
+  c += 0.03f;
+  d += 0.04f;
+  constexpr float kLife = 10;
+  if (a >= 5.f) {
+    a = 0;
+    Spawning::CloneAt("birdinstanciate", set1, barrelEnd, kLife);
+  }
+  if (b >= 12.f) {
+    b = 0;
+    Spawning::CloneAt("birdinstanciate", set2, canpos, kLife);
+  }
+  if (c >= 20.f) {
+    c = 0;
+    Spawning::CloneAt("birdinstanciate", set3, redpos, kLife);
+  }
+  if (d >= 15.f) {
+    d = 0;
+    Spawning::CloneAt("birdinstanciate", set4, greenpos, kLife);
+  }
+}
+
+void birdinstanciate::Fields(FieldTable& t) {
+  t.Add("a", a);
+  t.Add("b", b);
+  t.Add("c", c);
+  t.Add("d", d);
+}

@@ -1,0 +1,14 @@
+#include "gameplay/spawners/birdrelease.h"
+
+#include "gameplay/spawners/Spawning.h"
+#include "platform/FieldTable.h"
+
+void birdrelease::Update() {
+  t += 0.01f;
+  if (t >= 2.f) {
+    t = 0;
+    Spawning::CloneAt("birdrelease", rocketPrefab, barrelEnd, 8);
+  }
+}
+
+void birdrelease::Fields(FieldTable& table) { table.Add("t", t); }

@@ -1,0 +1,12 @@
+#pragma once
+// Drops one copy of `prefab` somewhere on the ground when it starts: x and z drawn from
+// -10..10 (x first), y 0, no rotation.
+#include "platform/Behaviour.h"
+#include "platform/Template.h"
+
+class randomrange : public Behaviour {
+ public:
+  Template prefab;
+
+  void Start() override;
+};

@@ -1,0 +1,190 @@
+#include "guns/GunSelectionCs.h"
+
+#include "core/AdManager.h"
+#include "core/PrefKeys.h"
+#include "menus/MenuCs.h"
+#include "menus/RayTap.h"
+#include "platform/AudioSource.h"
+#include "platform/FieldTable.h"
+#include "platform/GameObject.h"
+#include "platform/Image.h"
+#include "platform/Log.h"
+#include "platform/PrefStore.h"
+#include "platform/Text.h"
+#include "platform/Time.h"
+#include "platform/Tweener.h"
+#include "progression/LevelSelectionCs.h"
+
+namespace {
+
+void SetActive(const Ref<GameObject>& obj, bool on) {
+  if (obj) obj->SetActive(on);
+}
+
+void ShowAt(const std::vector<Ref<GameObject>>& list, int index) {
+  for (auto& obj : list) SetActive(obj, false);
+  if (index >= 0 && index < int(list.size())) SetActive(list[size_t(index)], true);
+}
+
+void EaseBar(const Ref<Image>& bar, float target) {
+  if (bar) bar->fillAmount = Mathf::Lerp(bar->fillAmount, target, 3.f * Time::deltaTime());
+}
+
+}  // namespace
+
+bool GunSelectionCs::IsOwned(int index) { return PrefStore::GetString(PrefKeys::gununlocked(index), "") == "true"; }
+
+GunSelectionCs::GunSelectionCs() {
+  RegisterMethod("OnNextBtn", [this] { OnNextBtn(); });
+  RegisterMethod("OnPreBtn", [this] { OnPreBtn(); });
+  RegisterMethod("ContinueBtnFun", [this] { ContinueBtnFun(); });
+  RegisterMethod("ContinueToGame", [this] { ContinueToGame(); });
+  RegisterMethod("AfterSharedSuccessfully", [this] { AfterSharedSuccessfully(); });
+  RegisterMethod("LockGuns", [this] { LockGuns(); });
+  RegisterMethod("CheckNextPreBtns", [this] { CheckNextPreBtns(); });
+  RegisterMethod("FbShareToUnlock", [this] { FbShareToUnlock(); });
+  RegisterMethod("NormalVideo", [this] { NormalVideo(); });
+}
+
+void GunSelectionCs::Start() {
+  _instance = this;
+  if (totalMoneyTxt) totalMoneyTxt->text = std::to_string(PrefStore::GetInt(PrefKeys::totalmoney, 0));
+  PrefStore::SetString(PrefKeys::gununlocked(0), "true");  // the first gun is always owned
+  if (PrefStore::GetInt(PrefKeys::SelectedGunNumber, 0) == 0) PrefStore::SetInt(PrefKeys::SelectedGunNumber, 1);
+  indx = PrefStore::GetInt(PrefKeys::SelectedGunNumber, 0) - 1;
+  if (indx < 0 || indx >= GunCount()) {
+    Log("GunSelectionCs: \"SelectedGunNumber\" expected 1 to " + std::to_string(GunCount()) + ", found " +
+        std::to_string(indx + 1) + "; showing gun 1");
+    indx = 0;
+  }
+  Refresh();
+  if (AdManager::instance)
+    AdManager::instance->RunActions(AdManager::PageType::Upgrade, PrefStore::GetInt(PrefKeys::unlockedLevels), 0);
+}
+
+void GunSelectionCs::Update() {
+  if (auto hit = RayTap::HitName()) On3DButton(*hit);
+}
+
+void GunSelectionCs::On3DButton(const std::string& name) {
+  if (name == "nextBtnGun") OnNextBtn();
+  if (name == "prevBtnGun") OnPreBtn();
+  if (name == "gunBtn" && IsOwned(indx)) ShowLevelSelection();
+  if (name == "continueGsBtn") {
+    if (IsOwned(indx)) {
+      ShowLevelSelection();
+    } else if (TryBuy() && LevelSelectionCs::_instance && LevelSelectionCs::_instance->totalMoneyTxt) {
+      LevelSelectionCs::_instance->totalMoneyTxt->text = std::to_string(PrefStore::GetInt(PrefKeys::totalmoney, 0));
+    }
+  }
+}
+
+void GunSelectionCs::Refresh() {
+  CheckGunsVisibleIndx();
+  SelectCurrentGun();
+  CheckGunIndx();
+}
+
+void GunSelectionCs::OnNextBtn() {
+  if (indx < GunCount()) ++indx;
+  if (indx >= GunCount()) indx = 0;
+  Refresh();
+}
+
+void GunSelectionCs::OnPreBtn() {
+  if (indx > 0)
+    --indx;
+  else
+    indx = GunCount() - 1;
+  Refresh();
+}
+
+void GunSelectionCs::CheckGunsVisibleIndx() {
+  ShowAt(guns, indx);
+  ShowAt(gunNames, indx);
+  ShowAt(GunStats, indx);
+}
+
+void GunSelectionCs::SelectCurrentGun() { PrefStore::SetInt(PrefKeys::SelectedGunNumber, indx + 1); }
+
+void GunSelectionCs::CheckGunIndx() {
+  if (gunCost && indx >= 0 && indx < int(gunsCostsString.size())) gunCost->text = gunsCostsString[size_t(indx)];
+  const bool owned = IsOwned(indx);
+  SetActive(continueBtn, true);
+  SetActive(BUYBTN, !owned);
+  SetActive(sharebtn, false);
+}
+
+void GunSelectionCs::ContinueBtnFun() {
+  if (PrefStore::GetInt(PrefKeys::soundKey, 0) == 0 && MenuCs::_instance && MenuCs::_instance->buttonSnd)
+    MenuCs::_instance->buttonSnd->Play();
+  if (IsOwned(indx)) {
+    if (MenuCs::_instance) MenuCs::_instance->ShowPage("levelselection");
+    return;
+  }
+  TryBuy();
+}
+
+bool GunSelectionCs::TryBuy() {
+  if (indx < 0 || indx >= int(gunsCosts.size())) {
+    LogError("GunSelectionCs: gun " + std::to_string(indx + 1) + " has no price (the list has " +
+             std::to_string(gunsCosts.size()) + "); it cannot be bought");
+    return false;
+  }
+  const int balance = PrefStore::GetInt(PrefKeys::totalmoney, 0);
+  const int price = gunsCosts[size_t(indx)];
+  if (balance < price) return false;  // coins short: nothing changes, the buy marker stays
+  PrefStore::SetInt(PrefKeys::totalmoney, balance - price);
+  if (totalMoneyTxt) totalMoneyTxt->text = std::to_string(balance - price);
+  PrefStore::SetString(PrefKeys::gununlocked(indx), "true");
+  PrefStore::SetInt(PrefKeys::SelectedGunNumber, indx + 1);
+  SetActive(continueBtn, true);
+  SetActive(BUYBTN, false);
+  Log("------ Gun " + std::to_string(indx + 1) + " bought for " + std::to_string(price) + " coins");
+  return true;
+}
+
+void GunSelectionCs::ContinueToGame() {
+  if (IsOwned(indx) && MenuCs::_instance) MenuCs::_instance->ShowPage("levelselection");
+}
+
+void GunSelectionCs::ShowLevelSelection() {
+  // The page form of the menu; the camera-flight form opens its own level selection.
+  if (MenuCs::_instance) MenuCs::_instance->ShowPage("levelselection");
+}
+
+void GunSelectionCs::AfterSharedSuccessfully() {
+  PrefStore::SetString(PrefKeys::gununlocked(1), "true");
+  SetActive(continueBtn, true);
+  SetActive(sharebtn, false);
+}
+
+void GunSelectionCs::LockGuns() {
+  for (int k = 1; k <= 9; ++k) PrefStore::SetString(PrefKeys::gununlocked(k), "false");
+}
+
+void GunSelectionCs::CheckNextPreBtns() {
+  float pre = 1.f, next = 1.f;
+  if (indx <= 0)
+    pre = 0.4f;
+  else if (indx >= GunCount() - 1)
+    next = 0.4f;
+  const TweenOptions linear{.ease = Ease::Linear};
+  if (preBtn) Tweener::FadeTo(preBtn, pre, 0.2f, linear);
+  if (nextBtn) Tweener::FadeTo(nextBtn, next, 0.2f, linear);
+}
+
+void GunSelectionCs::LerpStats() {
+  const float i = float(indx);
+  EaseBar(Power, i * 0.03f);
+  EaseBar(EffectiveRange, i * 0.07f);
+  EaseBar(Stebility, i * 0.04f);
+  EaseBar(FiringRange, i * 0.085f);
+}
+
+void GunSelectionCs::Fields(FieldTable& t) {
+  t.Add("indx", indx);
+  t.Add("gunsCosts", gunsCosts);
+  t.Add("continueBtn", continueBtn);
+  t.Add("BUYBTN", BUYBTN);
+}

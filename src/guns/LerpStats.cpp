@@ -1,0 +1,8 @@
+#include "guns/LerpStats.h"
+
+#include "guns/GunSelectionCs.h"
+
+void LerpStats::Update() {
+  GunSelectionCs* page = gunPage ? gunPage.get() : GunSelectionCs::_instance.get();
+  if (page && page->started()) page->LerpStats();
+}

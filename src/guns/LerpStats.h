@@ -1,0 +1,13 @@
+#pragma once
+// On the gun page: every frame the statistics bars ease toward the values of the gun on show.
+#include "platform/Behaviour.h"
+#include "platform/Ref.h"
+
+class GunSelectionCs;
+
+class LerpStats : public Behaviour {
+ public:
+  Ref<GunSelectionCs> gunPage;  // the page whose bars ease; the running page when unset
+
+  void Update() override;
+};

@@ -1,0 +1,112 @@
+#include "menus/ButtonEvents.h"
+
+#include "core/AdManager.h"
+#include "core/Loading.h"
+#include "core/PrefKeys.h"
+#include "menus/MenuCs.h"
+#include "platform/AudioSource.h"
+#include "platform/FieldTable.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/PrefStore.h"
+#include "platform/SceneManager.h"
+#include "platform/Tweener.h"
+#include "progression/LevelSelectionCs.h"
+
+namespace {
+
+void Show(const char* page) {
+  if (MenuCs::_instance) MenuCs::_instance->ShowPage(page);
+}
+
+// A service of the framework object, reached by name so that the menu works before (and
+// without) the framework's side of it.
+void CallFramework(const char* method) {
+  if (!AdManager::instance) {
+    Log(std::string("------ ") + method + ": no framework object in this run; nothing to open");
+    return;
+  }
+  if (!AdManager::instance->CallMethod(method))
+    Log(std::string("------ ") + method + ": the framework does not offer it in this build");
+}
+
+void LoadThroughLoadingScene(const std::string& scene) {
+  Loading::LevelToLoad = scene;
+  SceneManager::LoadScene("LoadingScene");
+}
+
+// The scene names of the levels: the level page's list (its controller, or the page of this
+// scene that has not been opened yet), else the standard twenty.
+std::vector<std::string> LevelNames() {
+  if (LevelSelectionCs::_instance) return LevelSelectionCs::_instance->LevelNames;
+  for (GameObject* g : GameObject::AllObjects())
+    if (auto* page = g->GetComponent<LevelSelectionCs>()) return page->LevelNames;
+  return LevelSelectionCs::DefaultLevelNames();
+}
+
+}  // namespace
+
+ButtonEvents::ButtonEvents() {
+  RegisterMethod("ButtonClickEvents", [this] { ButtonClickEvents(); });
+  RegisterMethodWithText("CheckButtonEvent", [this](std::string_view name) { CheckButtonEvent(std::string(name)); });
+}
+
+void ButtonEvents::CheckButtonEvent(const std::string& buttonName) {
+  if (PrefStore::GetInt(PrefKeys::soundKey, 0) == 0 && MenuCs::_instance && MenuCs::_instance->buttonSnd)
+    MenuCs::_instance->buttonSnd->Play();
+  currentButtonName = buttonName;
+  if (buttonPressEffect) {
+    // The press animation the delay waits for.
+    Tweener::PunchScale(&gameObject(), {0.12f, 0.12f, 0}, kPressEffectSeconds, {.axes = TweenAxes::XY});
+    Invoke("ButtonClickEvents", kPressEffectSeconds);
+  } else {
+    ButtonClickEvents();
+  }
+}
+
+void ButtonEvents::ButtonClickEvents() {
+  const std::string& name = currentButtonName;
+  if (name == "playBtn") Show("gunselection");
+  if (name == "mgBtn") CallFramework("ShowMoreGames");
+  if (name == "settingsBtn") Show("settings");
+  if (name == "settingsBackBtn") Show("menu");
+  if (name == "ach") CallFramework("ShowAchievements");
+  if (name == "lb") CallFramework("ShowLeaderBoards");
+  if (name == "lsBackBtn") Show("gunselection");
+  if (name == "homeBtn") {
+    MenuCs::fromLevelComplete = false;
+    MenuCs::fromLevelFailed = false;
+    Show("menu");
+  }
+  if (name == "homeBtnLC") {
+    MenuCs::fromLevelComplete = false;
+    MenuCs::fromLevelFailed = false;
+    MenuCs::showWS = false;
+    LoadThroughLoadingScene("Menu");
+  }
+  if (name == "lcNext") {
+    MenuCs::fromLevelComplete = false;
+    MenuCs::fromLevelFailed = false;
+    MenuCs::showWS = true;
+    LoadThroughLoadingScene("Menu");
+  }
+  if (name == "retryBtn") {
+    const std::vector<std::string> names = LevelNames();
+    int level = LevelSelectionCs::selectedLevel;
+    if (names.empty()) {
+      LogError("ButtonEvents: retry needs the level names, and the list is empty; staying on this page");
+      return;
+    }
+    if (level < 1 || level > int(names.size())) {
+      Log("ButtonEvents: retry expected a level from 1 to " + std::to_string(names.size()) + ", got " +
+          std::to_string(level) + "; level 1 is started");
+      level = 1;
+    }
+    LoadThroughLoadingScene(names[size_t(level - 1)]);
+  }
+}
+
+void ButtonEvents::Fields(FieldTable& t) {
+  t.Add("currentButtonName", currentButtonName);
+  t.Add("buttonPressEffect", buttonPressEffect);
+}

@@ -1,0 +1,34 @@
+#include "menus/MenuUiAnimation.h"
+
+#include "platform/FieldTable.h"
+#include "platform/GameObject.h"
+#include "platform/Screen.h"
+#include "platform/Tweener.h"
+
+void MenuUiAnimation::Start() {
+  ButtonsTwn();
+  Screen::sleepTimeout = SleepTimeout::NeverSleep;
+}
+
+void MenuUiAnimation::ButtonsTwn() {
+  if (playBtn) Tweener::MoveFromY(playBtn, -800, 1.f, {.delay = 0.8f, .ease = Ease::EaseOutExpo, .local = true});
+  if (setBtn) Tweener::MoveFromY(setBtn, -800, 1.f, {.delay = 0.95f, .ease = Ease::EaseOutExpo, .local = true});
+  if (titleParent) {
+    Vector3 e = titleParent->transform().localEulerAngles();
+    Tweener::RotateFrom(titleParent, {-90, e.y, e.z}, 1.5f,
+                        {.delay = 0.1f, .ease = Ease::EaseOutElastic, .local = true, .axes = TweenAxes::X});
+  }
+  for (auto [button, delay] : {std::pair{achBtn, 1.5f}, std::pair{lbBtn, 1.7f}}) {
+    if (!button) continue;
+    Vector3 s = button->transform().localScale();
+    Tweener::ScaleFrom(button, {0, 0, s.z}, 0.4f, {.delay = delay, .ease = Ease::EaseOutElastic, .axes = TweenAxes::XY});
+  }
+}
+
+void MenuUiAnimation::Fields(FieldTable& t) {
+  t.Add("playBtn", playBtn);
+  t.Add("setBtn", setBtn);
+  t.Add("titleParent", titleParent);
+  t.Add("achBtn", achBtn);
+  t.Add("lbBtn", lbBtn);
+}

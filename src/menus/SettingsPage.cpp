@@ -1,0 +1,52 @@
+#include "menus/SettingsPage.h"
+
+#include "core/PrefKeys.h"
+#include "menus/MenuCs.h"
+#include "platform/AudioSource.h"
+#include "platform/FieldTable.h"
+#include "platform/GameObject.h"
+#include "platform/PrefStore.h"
+
+namespace {
+
+void ShowPair(const Ref<GameObject>& on, const Ref<GameObject>& off, bool switchOn) {
+  if (on) on->SetActive(switchOn);
+  if (off) off->SetActive(!switchOn);
+}
+
+void SetMenuTrackVolume(float volume) {
+  if (!MenuCs::_instance || MenuCs::_instance->allSounds.empty() || !MenuCs::_instance->allSounds[0]) return;
+  MenuCs::_instance->allSounds[0]->volume = volume;
+}
+
+}  // namespace
+
+SettingsPage::SettingsPage() {
+  RegisterMethod("CheckSound", [this] { CheckSound(); });
+  RegisterMethod("CheckMusic", [this] { CheckMusic(); });
+}
+
+void SettingsPage::Start() {
+  ShowPair(soundOnBtn, soundOffBtn, PrefStore::GetInt(PrefKeys::soundKey, 0) == 0);
+  ShowPair(musicOnBtn, musicOffBtn, PrefStore::GetInt(PrefKeys::musicKey, 0) == 0);
+}
+
+void SettingsPage::CheckSound() {
+  const bool wasOff = PrefStore::GetInt(PrefKeys::soundKey, 0) != 0;
+  ShowPair(soundOnBtn, soundOffBtn, wasOff);
+  PrefStore::SetInt(PrefKeys::soundKey, wasOff ? 0 : 1);
+}
+
+void SettingsPage::CheckMusic() {
+  const bool wasOff = PrefStore::GetInt(PrefKeys::musicKey, 0) != 0;
+  ShowPair(musicOnBtn, musicOffBtn, wasOff);
+  PrefStore::SetInt(PrefKeys::musicKey, wasOff ? 0 : 1);
+  SetMenuTrackVolume(wasOff ? 1.f : 0.f);
+}
+
+void SettingsPage::Fields(FieldTable& t) {
+  t.Add("soundOnBtn", soundOnBtn);
+  t.Add("soundOffBtn", soundOffBtn);
+  t.Add("musicOnBtn", musicOnBtn);
+  t.Add("musicOffBtn", musicOffBtn);
+}

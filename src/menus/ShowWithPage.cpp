@@ -1,0 +1,11 @@
+#include "menus/ShowWithPage.h"
+
+#include "platform/GameObject.h"
+
+void ShowWithPage::OnEnable() { SetAll(true); }
+void ShowWithPage::OnDisable() { SetAll(false); }
+
+void ShowWithPage::SetAll(bool active) {
+  for (auto& obj : objects)
+    if (obj) obj->SetActive(active);
+}

@@ -1,0 +1,20 @@
+#pragma once
+// On a page: objects outside the page's canvas (3D controls in front of the menu camera)
+// show while the page is shown and hide with it.
+#include <vector>
+
+#include "platform/Behaviour.h"
+#include "platform/Ref.h"
+
+class GameObject;
+
+class ShowWithPage : public Behaviour {
+ public:
+  std::vector<Ref<GameObject>> objects;
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  void SetAll(bool active);
+};

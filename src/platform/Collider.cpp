@@ -1,0 +1,28 @@
+#include "platform/Collider.h"
+
+#include "platform/FieldTable.h"
+#include "platform/GameObject.h"
+#include "platform/PhysicsWorld.h"
+#include "platform/Rigidbody.h"
+#include "platform/detail/PhysicsRecords.h"
+
+void Collider::OnAttached() { Engine::Current().System<PhysicsWorld>().Add(*this); }
+
+Collider::~Collider() {
+  if (rec_) rec_->world->Remove(*this);
+}
+
+void Collider::OnEnable() {
+  if (rec_) rec_->world->ColliderSwitched();
+}
+
+void Collider::OnDisable() {
+  if (rec_) rec_->world->ColliderSwitched();
+}
+
+Rigidbody* Collider::attachedRigidbody() const { return gameObject().GetComponentInParent<Rigidbody>(); }
+
+void Collider::Fields(FieldTable& t) {
+  t.Add("isTrigger", isTrigger);
+  t.Add("center", center);
+}

@@ -1,0 +1,86 @@
+#include "progression/LevelCompleteCs.h"
+
+#include <array>
+
+#include "core/AdManager.h"
+#include "core/PrefKeys.h"
+#include "gameplay/GameManager.h"
+#include "platform/FieldTable.h"
+#include "platform/GameObject.h"
+#include "platform/PrefStore.h"
+#include "platform/Text.h"
+#include "platform/Tweener.h"
+#include "progression/LevelSelectionCs.h"
+
+namespace {
+
+// Levels 1 to 20.
+constexpr std::array<int, 20> kRewards{500,  600,  800,  1000, 2000, 2500, 3000, 3500, 4000,  4500,
+                                       5000, 5000, 5000, 5000, 6000, 5500, 5500, 6000, 7000, 10000};
+constexpr int kOtherLevelReward = 12000;
+
+void SlideFromY(const Ref<GameObject>& obj, float y, float time, float delay) {
+  if (obj) Tweener::MoveFromY(obj, y, time, {.delay = delay, .ease = Ease::EaseOutExpo, .local = true});
+}
+
+}  // namespace
+
+int LevelCompleteCs::RewardOf(int level) {
+  if (level < 1 || level > int(kRewards.size())) return kOtherLevelReward;
+  return kRewards[size_t(level - 1)];
+}
+
+LevelCompleteCs::LevelCompleteCs() {
+  RegisterMethod("ShowAd", [this] { ShowAd(); });
+  RegisterMethod("NormalVideo", [this] { NormalVideo(); });
+  RegisterMethod("Check", [this] { Check(); });
+  RegisterMethod("ShareOnFB", [this] { ShareOnFB(); });
+  RegisterMethod("ShareOnFb", [this] { ShareOnFb(); });
+  RegisterMethod("CheckAdType", [this] { CheckAdType(); });
+}
+
+void LevelCompleteCs::Start() {
+  _instance = this;
+  currentLevel = LevelSelectionCs::selectedLevel;
+  PlayEntryAnimations();
+  AssignCurrentScore();
+  const int totalScore = PrefStore::GetInt(PrefKeys::totalScore, 0) + levelScore;
+  const int totalMoney = PrefStore::GetInt(PrefKeys::totalmoney, 0) + levelScore;
+  PrefStore::SetInt(PrefKeys::totalScore, totalScore);
+  PrefStore::SetInt(PrefKeys::totalmoney, totalMoney);
+  if (scoreTxt) scoreTxt->text = std::to_string(levelScore);
+  if (totalScoreTxt) totalScoreTxt->text = std::to_string(totalScore);
+  if (moneyTxt) moneyTxt->text = std::to_string(totalMoney);
+  GameManager::adType += 1;
+  CheckAdType();
+  Invoke("Check", 0.3f);
+  // The balance after the reward goes to the scheduler as the score.
+  if (AdManager::instance)
+    AdManager::instance->RunActions(AdManager::PageType::LC, PrefStore::GetInt(PrefKeys::unlockedLevels), totalMoney);
+}
+
+void LevelCompleteCs::AssignCurrentScore() { levelScore = RewardOf(currentLevel); }
+
+void LevelCompleteCs::PlayEntryAnimations() {
+  SlideFromY(lcTitle, 700, 1.f, 0.1f);
+  SlideFromY(nextBtn, -700, 0.2f, 0.1f);
+  SlideFromY(homeBtn, -700, 0.2f, 0.1f);
+  SlideFromY(shareBtn, -700, 1.f, 1.f);
+  SlideFromY(mgBtn, -700, 1.f, 1.2f);
+}
+
+void LevelCompleteCs::CheckAdType() {
+  if (GameManager::adType == 1) {
+    Invoke("ShowAd", 1.2f);
+  } else {
+    GameManager::videoAdType = 1;
+    Invoke("NormalVideo", 1.f);
+    GameManager::adType = 0;
+  }
+}
+
+void LevelCompleteCs::Fields(FieldTable& t) {
+  t.Add("currentLevel", currentLevel);
+  t.Add("levelScore", levelScore);
+  t.Add("adType", GameManager::adType);
+}

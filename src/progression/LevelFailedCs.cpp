@@ -1,0 +1,50 @@
+#include "progression/LevelFailedCs.h"
+
+#include "core/AdManager.h"
+#include "core/PrefKeys.h"
+#include "gameplay/GameManager.h"
+#include "platform/FieldTable.h"
+#include "platform/GameObject.h"
+#include "platform/PrefStore.h"
+#include "platform/Text.h"
+#include "platform/Tweener.h"
+
+namespace {
+void SlideFromY(const Ref<GameObject>& obj, float y) {
+  if (obj) Tweener::MoveFromY(obj, y, 1.f, {.delay = 0.1f, .ease = Ease::EaseOutExpo, .local = true});
+}
+}  // namespace
+
+LevelFailedCs::LevelFailedCs() {
+  RegisterMethod("ShowAd", [this] { ShowAd(); });
+  RegisterMethod("NormalVideo", [this] { NormalVideo(); });
+  RegisterMethod("CheckAdType", [this] { CheckAdType(); });
+}
+
+void LevelFailedCs::Start() {
+  PlayEntryAnimations();
+  if (totalScoreTxt) totalScoreTxt->text = std::to_string(PrefStore::GetInt(PrefKeys::totalScore, 0));
+  GameManager::adType += 1;
+  CheckAdType();
+  if (AdManager::instance)
+    AdManager::instance->RunActions(AdManager::PageType::LF, PrefStore::GetInt(PrefKeys::unlockedLevels), 0);
+}
+
+void LevelFailedCs::PlayEntryAnimations() {
+  SlideFromY(lcTitle, 700);
+  SlideFromY(nextBtn, -700);
+  SlideFromY(homeBtn, -700);
+  SlideFromY(mgBtn, -700);
+}
+
+void LevelFailedCs::CheckAdType() {
+  if (GameManager::adType == 1) {
+    Invoke("ShowAd", 1.2f);
+  } else {
+    GameManager::videoAdType = 1;
+    Invoke("NormalVideo", 1.f);
+    GameManager::adType = 0;
+  }
+}
+
+void LevelFailedCs::Fields(FieldTable& t) { t.Add("adType", GameManager::adType); }

@@ -1,0 +1,112 @@
+#include "progression/LevelSelectionCs.h"
+
+#include <algorithm>
+
+#include "core/AdManager.h"
+#include "core/Loading.h"
+#include "core/PrefKeys.h"
+#include "menus/RayTap.h"
+#include "platform/FieldTable.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/PrefStore.h"
+#include "platform/SceneManager.h"
+#include "platform/Text.h"
+#include "platform/Tweener.h"
+
+namespace {
+int Unlocked() { return PrefStore::GetInt(PrefKeys::unlockedLevels, 0); }
+}  // namespace
+
+LevelSelectionCs::LevelSelectionCs() {
+  RegisterMethod("OnContinueGame", [this] { OnContinueGame(); });
+  RegisterMethod("LoadCurrentLevel", [this] { LoadCurrentLevel(); });
+  RegisterMethod("NextBtnClick", [this] { NextBtnClick(); });
+  RegisterMethod("PrevBtnClick", [this] { PrevBtnClick(); });
+  RegisterMethod("SecretLevelPlayclick", [this] { SecretLevelPlayclick(); });
+}
+
+void LevelSelectionCs::Start() {
+  _instance = this;
+  if (totalMoneyTxt) totalMoneyTxt->text = std::to_string(PrefStore::GetInt(PrefKeys::totalmoney, 0));
+  if (Unlocked() == 0) UnLockLevels(1);  // level 1 is always open
+  const int unlocked = Unlocked();
+  // Completing the last level stores one more than there are levels: every mark goes.
+  for (int i = 0; i < unlocked && i < int(allLevelLockIcons.size()); ++i)
+    if (allLevelLockIcons[size_t(i)]) allLevelLockIcons[size_t(i)]->SetActive(false);
+  indx = unlocked - 1;
+  if (!allLevelIcons.empty()) indx = std::min(indx, int(allLevelIcons.size()) - 1);
+  if (AdManager::instance) AdManager::instance->RunActions(AdManager::PageType::LvlSelection, unlocked, 0);
+}
+
+void LevelSelectionCs::Update() {
+  if (levelsRemaing) levelsRemaing->text = std::to_string(Unlocked()) + "/" + std::to_string(kCounterTotal);
+  if (auto hit = RayTap::HitName()) On3DButton(*hit);
+}
+
+void LevelSelectionCs::On3DButton(const std::string& name) {
+  const int last = int(allLevelIcons.size()) - 1;
+  if (name == "continueBtn") OnContinueGame();
+  if (name == "nextBtn") {
+    // The strip stays where it is; only the highlight moves on.
+    if (indx < last) {
+      ++indx;
+      Highlight();
+    }
+    FadeContinue();
+  }
+  if (name == "prevBtn") {
+    --indx;
+    if (indx < 0) {
+      indx = std::max(last, 0);
+      MoveStrip(0.01f);  // the wrap jumps
+    } else {
+      MoveStrip(1.f);
+    }
+    Highlight();
+    FadeContinue();
+  }
+}
+
+void LevelSelectionCs::OnContinueGame() {
+  if (indx < Unlocked()) Invoke("LoadCurrentLevel", kContinueDelay);
+}
+
+void LevelSelectionCs::LoadCurrentLevel() {
+  if (indx < 0 || indx >= int(LevelNames.size())) {
+    LogError("LevelSelectionCs: level " + std::to_string(indx + 1) + " has no scene name (the list has " +
+             std::to_string(LevelNames.size()) + "); staying on the page");
+    return;
+  }
+  selectedLevel = indx + 1;
+  Loading::LevelToLoad = LevelNames[size_t(selectedLevel - 1)];
+  SceneManager::LoadScene("LoadingScene");
+}
+
+void LevelSelectionCs::UnLockLevels(int UnlockNum) { PrefStore::SetInt(PrefKeys::unlockedLevels, UnlockNum); }
+
+void LevelSelectionCs::MoveStrip(float seconds) {
+  if (!levelsObj || indx >= int(levelsObjPositions.size())) return;
+  Tweener::MoveToX(levelsObj, levelsObjPositions[size_t(indx)], seconds,
+                   {.delay = 0, .ease = Ease::EaseOutExpo, .local = true});
+}
+
+void LevelSelectionCs::Highlight() {
+  for (size_t i = 0; i < allLevelIcons.size(); ++i) {
+    if (!allLevelIcons[i]) continue;
+    const float s = int(i) == indx ? 1.f : 0.7f;
+    Tweener::ScaleTo(allLevelIcons[i], {s, s, 1}, 1.f, {.ease = Ease::EaseOutExpo, .axes = TweenAxes::XY});
+  }
+}
+
+void LevelSelectionCs::FadeContinue() {
+  if (!continueBtn) return;
+  Tweener::FadeTo(continueBtn, indx < Unlocked() ? 1.f : 0.5f, 1.f, {.ease = Ease::Linear});
+}
+
+void LevelSelectionCs::Fields(FieldTable& t) {
+  t.Add("selectedLevel", selectedLevel);
+  t.Add("indx", indx);
+  t.Add("levelsObj", levelsObj);
+  t.Add("continueBtn", continueBtn);
+}

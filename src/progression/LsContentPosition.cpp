@@ -1,0 +1,12 @@
+#include "progression/LsContentPosition.h"
+
+#include "core/PrefKeys.h"
+#include "platform/GameObject.h"
+#include "platform/PrefStore.h"
+
+void LsContentPosition::Start() {
+  const int x = kSlotWidth - kSlotWidth * PrefStore::GetInt(PrefKeys::unlockedLevels, 0);
+  Vector3 p = transform().localPosition();
+  p.x = float(x);
+  transform().SetLocalPosition(p);
+}

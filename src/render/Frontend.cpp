@@ -1,0 +1,126 @@
+#include "render/Frontend.h"
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "platform/Application.h"
+#include "platform/AudioSystem.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+
+namespace gf::render {
+
+namespace {
+using Clock = std::chrono::steady_clock;
+}  // namespace
+
+struct Frontend::Impl {
+  Options options;
+  Window window;
+  Renderer renderer;
+  SdlAudioOutput audio;
+  Engine* engine = nullptr;
+  bool attachedRenderer = false;
+  Clock::time_point lastFrame{};
+  bool haveLastFrame = false;
+  Clock::time_point nextPresent{};
+};
+
+Frontend::Frontend() : impl_(std::make_unique<Impl>()) {}
+Frontend::~Frontend() {
+  Detach();
+  Close();
+}
+
+bool Frontend::Open(const Options& options) {
+  Impl& d = *impl_;
+  d.options = options;
+  Window::Options w;
+  w.width = options.width > 0 ? options.width : 1280;
+  w.height = options.height > 0 ? options.height : 720;
+  w.fullScreen = options.fullScreen;
+  w.offscreen = options.offscreen;
+  w.vsync = options.vsync;
+  w.msaa = options.msaa;
+  w.title = options.title;
+  if (!d.window.Open(w)) return false;
+  if (!d.renderer.Init(d.window.gles())) {
+    d.window.Close();
+    return false;
+  }
+  if (options.audio) d.audio.Open();
+  return true;
+}
+
+void Frontend::Close() {
+  Impl& d = *impl_;
+  d.audio.Close();
+  if (d.window.isOpen()) d.renderer.Shutdown();
+  d.window.Close();
+}
+
+bool Frontend::isOpen() const { return impl_->window.isOpen(); }
+
+void Frontend::Attach(Engine& engine) {
+  Impl& d = *impl_;
+  Detach();
+  d.engine = &engine;
+  if (d.renderer.ready() && d.options.drawEveryFrame) {
+    engine.AddExternalSystem(&d.renderer);
+    d.attachedRenderer = true;
+  }
+  if (d.audio.isOpen()) engine.System<AudioSystem>().SetOutput(&d.audio);
+}
+
+void Frontend::Detach() {
+  Impl& d = *impl_;
+  if (!d.engine) return;
+  // The engine may already be gone; only the current one is touched.
+  if (Engine::Exists() && &Engine::Current() == d.engine) {
+    if (d.attachedRenderer) d.engine->RemoveExternalSystem(&d.renderer);
+    if (auto* audio = d.engine->FindSystem<AudioSystem>(); audio && &audio->output() == &d.audio) audio->SetOutput(nullptr);
+  }
+  d.attachedRenderer = false;
+  d.engine = nullptr;
+}
+
+bool Frontend::PumpEvents() {
+  Impl& d = *impl_;
+  if (!d.window.isOpen()) return false;
+  if (d.options.offscreen) return true;
+  return d.window.PumpEvents(d.engine);
+}
+
+void Frontend::Present() {
+  Impl& d = *impl_;
+  if (!d.window.isOpen() || d.options.offscreen) return;
+  d.window.Present();
+  int fps = Application::targetFrameRate > 0 ? Application::targetFrameRate : 60;
+  // With vsync the swap already waits for the display; a lower target still gets its pause.
+  if (d.window.vsync() && fps >= 60) return;
+  auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
+  auto now = Clock::now();
+  if (d.nextPresent.time_since_epoch().count() == 0 || now - d.nextPresent > period * 4) d.nextPresent = now;
+  d.nextPresent += period;
+  if (d.nextPresent > now) std::this_thread::sleep_until(d.nextPresent);
+}
+
+double Frontend::NextFrameSeconds() {
+  Impl& d = *impl_;
+  auto now = Clock::now();
+  double s = d.haveLastFrame ? std::chrono::duration<double>(now - d.lastFrame).count() : 1.0 / 60.0;
+  d.lastFrame = now;
+  d.haveLastFrame = true;
+  return std::clamp(s, 0.0, 0.1);
+}
+
+bool Frontend::Screenshot(const std::string& path, std::string& error) {
+  return impl_->renderer.Screenshot(path, &error);
+}
+
+Renderer& Frontend::renderer() { return impl_->renderer; }
+Window& Frontend::window() { return impl_->window; }
+SdlAudioOutput& Frontend::audio() { return impl_->audio; }
+
+}  // namespace gf::render

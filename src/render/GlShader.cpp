@@ -1,0 +1,74 @@
+#include "render/GlShader.h"
+
+#include <epoxy/gl.h>
+
+#include "platform/Log.h"
+
+namespace gf::render {
+namespace {
+
+GLuint Compile(GLenum kind, const std::string& source, const std::string& name) {
+  GLuint s = glCreateShader(kind);
+  const char* text = source.c_str();
+  glShaderSource(s, 1, &text, nullptr);
+  glCompileShader(s);
+  GLint ok = 0;
+  glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+  if (!ok) {
+    char log[2048] = {};
+    glGetShaderInfoLog(s, sizeof log, nullptr, log);
+    LogError("Shader " + name + (kind == GL_VERTEX_SHADER ? " (vertex)" : " (fragment)") + " does not compile: " + log);
+    glDeleteShader(s);
+    return 0;
+  }
+  return s;
+}
+
+}  // namespace
+
+GlShader::~GlShader() { Release(); }
+
+void GlShader::Release() {
+  if (program_) glDeleteProgram(program_);
+  program_ = 0;
+}
+
+std::string GlShader::Prelude(bool gles) {
+  return gles ? "#version 300 es\nprecision highp float;\nprecision highp int;\nprecision mediump sampler2D;\n"
+              : "#version 330 core\n";
+}
+
+bool GlShader::Build(const std::string& name, const char* vertexBody, const char* fragmentBody, bool gles,
+                     const std::string& defines) {
+  Release();
+  GLuint vs = Compile(GL_VERTEX_SHADER, Prelude(gles) + defines + vertexBody, name);
+  GLuint fs = Compile(GL_FRAGMENT_SHADER, Prelude(gles) + defines + fragmentBody, name);
+  if (!vs || !fs) {
+    if (vs) glDeleteShader(vs);
+    if (fs) glDeleteShader(fs);
+    return false;
+  }
+  GLuint p = glCreateProgram();
+  glAttachShader(p, vs);
+  glAttachShader(p, fs);
+  glLinkProgram(p);
+  glDeleteShader(vs);
+  glDeleteShader(fs);
+  GLint ok = 0;
+  glGetProgramiv(p, GL_LINK_STATUS, &ok);
+  if (!ok) {
+    char log[2048] = {};
+    glGetProgramInfoLog(p, sizeof log, nullptr, log);
+    LogError("Shader " + name + " does not link: " + log);
+    glDeleteProgram(p);
+    return false;
+  }
+  program_ = p;
+  return true;
+}
+
+void GlShader::Use() const { glUseProgram(program_); }
+
+int GlShader::Uniform(const char* name) const { return glGetUniformLocation(program_, name); }
+
+}  // namespace gf::render

@@ -1,0 +1,189 @@
+#include "render/Renderer.h"
+
+#include <epoxy/gl.h>
+#include <stb/stb_image_write.h>
+
+#include <chrono>
+#include <ctime>
+#include <cstring>
+#include <string>
+
+#include "platform/Camera.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Screen.h"
+#include "platform/Time.h"
+#include "platform/UISystem.h"
+#include "render/FontAtlas.h"
+#include "render/Painter2D.h"
+#include "render/UiPass.h"
+#include "render/WorldPass.h"
+
+#ifndef GF_FONT_PATH
+#define GF_FONT_PATH "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"
+#endif
+
+namespace gf::render {
+
+struct Renderer::Impl {
+  bool ready = false;
+  FontAtlas font;
+  GLuint fontTexture = 0;
+  TextureCache textures;
+  WorldPass world;
+  Painter2D painter;
+  Overlay overlay;
+  Stats stats;
+};
+
+namespace {
+
+std::string BoldPath(const std::string& regular) {
+  auto dot = regular.rfind(".ttf");
+  return dot == std::string::npos ? regular : regular.substr(0, dot) + "-Bold.ttf";
+}
+
+// The camera that draws: the main camera, else the enabled camera of the highest depth.
+const Camera* ViewCamera() {
+  if (Camera* c = Camera::main()) return c;
+  const Camera* best = nullptr;
+  for (Camera* c : GameObject::FindObjectsOfType<Camera>())
+    if (c->enabled() && (!best || c->depth > best->depth)) best = c;
+  return best;
+}
+
+// Processor time of the calling thread, milliseconds.
+double ThreadCpuMs() {
+  timespec ts{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+  return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
+}
+
+}  // namespace
+
+Renderer::Renderer() : impl_(std::make_unique<Impl>()) {}
+Renderer::~Renderer() = default;
+
+bool Renderer::Init(bool gles) {
+  Impl& d = *impl_;
+  if (d.ready) return true;
+  const std::string fontPath = GF_FONT_PATH;
+  if (d.font.Load(fontPath, BoldPath(fontPath))) {
+    glGenTextures(1, &d.fontTexture);
+    glBindTexture(GL_TEXTURE_2D, d.fontTexture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, d.font.width(), d.font.height(), 0, GL_RED, GL_UNSIGNED_BYTE, d.font.pixels().data());
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  } else {
+    // Texts are left out, but the game still draws: one white pixel stands in for the atlas.
+    const uint8_t px = 0;
+    glGenTextures(1, &d.fontTexture);
+    glBindTexture(GL_TEXTURE_2D, d.fontTexture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, 1, 1, 0, GL_RED, GL_UNSIGNED_BYTE, &px);
+  }
+  if (!d.world.Init(gles) || !d.painter.Init(gles, &d.font, d.fontTexture, &d.textures)) {
+    LogError("The renderer cannot start: its shaders do not build on this GL");
+    return false;
+  }
+  d.ready = true;
+  return true;
+}
+
+void Renderer::Shutdown() {
+  Impl& d = *impl_;
+  if (!d.ready) return;
+  d.world.Release();
+  d.painter.Release();
+  d.textures.Release();
+  glDeleteTextures(1, &d.fontTexture);
+  d.fontTexture = 0;
+  d.ready = false;
+}
+
+bool Renderer::ready() const { return impl_->ready; }
+
+void Renderer::OnRender() { DrawFrame(); }
+
+void Renderer::DrawFrame() {
+  Impl& d = *impl_;
+  if (!d.ready || !Engine::Exists()) return;
+  auto start = std::chrono::steady_clock::now();
+  const double cpuStart = ThreadCpuMs();
+  const int w = std::max(1, Screen::width()), h = std::max(1, Screen::height());
+  glViewport(0, 0, w, h);
+  glDepthMask(GL_TRUE);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  glClearColor(0.06f, 0.07f, 0.10f, 1.f);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+  Stats s;
+  if (const Camera* cam = ViewCamera()) {
+    WorldPass::Stats ws;
+    d.world.Draw(*cam, w, h, Time::unscaledTime(), d.textures, d.font, d.fontTexture, ws);
+    s.drawCalls = ws.drawCalls;
+    s.instances = ws.instances;
+    s.culled = ws.culled;
+    s.triangles = ws.triangles;
+    s.particles = ws.particles;
+  }
+  auto tWorld = std::chrono::steady_clock::now();
+  std::vector<UISystem::DrawItem> items = UISystem::Get().DrawList();
+  auto tList = std::chrono::steady_clock::now();
+  s.uiItems = int(items.size());
+  d.painter.Begin(w, h);
+  if (!getenv("GF_SKIP") || !strchr(getenv("GF_SKIP"), 'u')) UiPass::Draw(d.painter, items);
+  UiPass::DrawNotices(d.painter, Time::unscaledTime());
+  if (d.overlay) d.overlay(d.painter);
+  d.painter.End();
+  s.drawCalls += d.painter.drawCalls();
+  // The frame stays opaque: the clear, the sky and opaque meshes write alpha 1 and every
+  // blend keeps it (destination alpha is blended with one and one minus source alpha).
+  glDisable(GL_BLEND);
+  s.wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  s.cpuMs = ThreadCpuMs() - cpuStart;
+  if (getenv("GF_TIMING"))
+    fprintf(stderr, "world %.2f list %.2f ui %.2f\n", std::chrono::duration<double, std::milli>(tWorld - start).count(),
+            std::chrono::duration<double, std::milli>(tList - tWorld).count(),
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - tList).count());
+  d.stats = s;
+}
+
+Picture Renderer::ReadPixels() const {
+  Picture pic;
+  if (!impl_->ready) return pic;
+  const int w = std::max(1, Screen::width()), h = std::max(1, Screen::height());
+  std::vector<uint8_t> raw(size_t(w) * size_t(h) * 4);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, raw.data());
+  pic.width = w;
+  pic.height = h;
+  pic.rgba.resize(raw.size());
+  const size_t row = size_t(w) * 4;
+  for (int y = 0; y < h; ++y) std::copy_n(&raw[size_t(h - 1 - y) * row], row, &pic.rgba[size_t(y) * row]);
+  return pic;
+}
+
+bool Renderer::Screenshot(const std::string& path, std::string* error) {
+  if (!impl_->ready) {
+    if (error) *error = "no renderer (the game runs without GL)";
+    return false;
+  }
+  DrawFrame();
+  Picture pic = ReadPixels();
+  if (!stbi_write_png(path.c_str(), pic.width, pic.height, 4, pic.rgba.data(), pic.width * 4)) {
+    if (error) *error = "cannot write " + path;
+    return false;
+  }
+  return true;
+}
+
+void Renderer::SetPictureProvider(TextureCache::Provider provider) { impl_->textures.SetProvider(std::move(provider)); }
+void Renderer::SetOverlay(Overlay overlay) { impl_->overlay = std::move(overlay); }
+const Renderer::Stats& Renderer::stats() const { return impl_->stats; }
+TextureCache& Renderer::textures() { return impl_->textures; }
+
+}  // namespace gf::render

@@ -1,0 +1,63 @@
+#pragma once
+// Draws the frames of the game: the main camera's 3D view (WorldPass), then the UI, the
+// notices and any overlay (UiPass, Painter2D). Added to the engine with
+// Engine::AddExternalSystem; it draws at the end of every frame (OnRender) into the current
+// GL context at Screen::width() × Screen::height(). Presenting the frame (the swap) is the
+// window's business, so that the time spent waiting for the GPU stays out of stats().
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/Engine.h"
+#include "platform/Picture.h"
+#include "render/TextureCache.h"
+
+namespace gf::render {
+
+class Painter2D;
+
+class Renderer : public EngineSystem {
+ public:
+  struct Stats {
+    int drawCalls = 0;    // 3D and 2D
+    int instances = 0;    // meshes drawn
+    int culled = 0;       // meshes outside the view
+    int triangles = 0;
+    int particles = 0;    // shards and glows
+    int uiItems = 0;
+    double cpuMs = 0;     // processor time of this thread drawing the last frame (issuing it, not waiting for GL)
+    double wallMs = 0;    // wall-clock time of the same (includes waits, and other threads on a busy machine)
+  };
+  using Overlay = std::function<void(Painter2D&)>;
+
+  Renderer();
+  ~Renderer() override;
+
+  // Builds shaders, buffers and the font in the current context; gles says whether it is
+  // GL ES 3 (else desktop GL 3.3 core). False (logged) when something cannot be built.
+  bool Init(bool gles);
+  // Frees the GL objects; the context must still be current.
+  void Shutdown();
+  bool ready() const;
+
+  void OnRender() override;
+  // Draws the current state of the world now.
+  void DrawFrame();
+  // Draws the frame and writes it as a PNG. False with a reason when it cannot.
+  bool Screenshot(const std::string& path, std::string* error = nullptr);
+  // The frame now in the framebuffer: RGBA, rows from the top.
+  Picture ReadPixels() const;
+
+  // Pictures the game supplies by name at run time (see TextureCache).
+  void SetPictureProvider(TextureCache::Provider provider);
+  // Drawn over everything after the UI and the notices (adverts, sheets, debug text).
+  void SetOverlay(Overlay overlay);
+  const Stats& stats() const;
+  TextureCache& textures();
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace gf::render

@@ -1,0 +1,182 @@
+#include "render/SdlAudioOutput.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_mixer.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <cstring>
+#include <mutex>
+#include <thread>
+
+#include "platform/ClipLibrary.h"
+#include "platform/Log.h"
+
+namespace gf::render {
+
+struct SdlAudioOutput::Impl {
+  struct Voice {
+    int id = 0;
+    AudioClipPtr clip;                          // keeps the samples alive
+    const std::vector<float>* samples = nullptr;
+    double position = 0;                        // in clip samples
+    float volume = 1;
+    float pitch = 1;
+    bool loop = false;
+    bool paused = false;
+    bool done = false;
+  };
+  mutable std::mutex mutex;
+  std::vector<Voice> voices;  // guarded by mutex
+  bool paused = false;        // the listener's pause, guarded by mutex
+  bool open = false;
+  bool warned = false;
+  int deviceRate = AudioClip::kSampleRate;
+  std::thread preparer;
+  std::atomic<bool> stopPreparing{false};
+};
+
+namespace {
+
+void MusicHook(void* user, Uint8* stream, int len) {
+  auto* self = static_cast<SdlAudioOutput*>(user);
+  std::memset(stream, 0, size_t(len));
+  self->Mix(reinterpret_cast<float*>(stream), len / int(2 * sizeof(float)));
+}
+
+}  // namespace
+
+SdlAudioOutput::SdlAudioOutput() : impl_(std::make_unique<Impl>()) {}
+SdlAudioOutput::~SdlAudioOutput() { Close(); }
+
+bool SdlAudioOutput::Open() {
+  Impl& d = *impl_;
+  if (d.open) return true;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    if (!d.warned) Log(std::string("No audio device: the game runs silent (") + SDL_GetError() + ")");
+    d.warned = true;
+    return false;
+  }
+  // Exactly float stereo at the clips' rate: SDL converts for the device when it must.
+  if (Mix_OpenAudioDevice(AudioClip::kSampleRate, AUDIO_F32SYS, 2, 1024, nullptr, 0) != 0) {
+    if (!d.warned) Log(std::string("No audio device: the game runs silent (") + Mix_GetError() + ")");
+    d.warned = true;
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+  }
+  int freq = 0, channels = 0;
+  Uint16 format = 0;
+  Mix_QuerySpec(&freq, &format, &channels);
+  d.deviceRate = freq > 0 ? freq : AudioClip::kSampleRate;
+  Mix_HookMusic(MusicHook, this);
+  d.open = true;
+  Log(std::string("Audio on ") + (SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : "?") + ", " +
+      std::to_string(d.deviceRate) + " Hz");
+  d.stopPreparing = false;
+  // The library is asked here, on the main thread; only the samples are built over there.
+  std::vector<AudioClipPtr> clips;
+  for (const std::string& name : ClipLibrary::Names())
+    if (AudioClipPtr clip = ClipLibrary::Get(name)) clips.push_back(std::move(clip));
+  d.preparer = std::thread([&d, clips = std::move(clips)] {
+    for (const AudioClipPtr& clip : clips) {
+      if (d.stopPreparing) break;
+      clip->samples();
+    }
+  });
+  return true;
+}
+
+void SdlAudioOutput::Close() {
+  Impl& d = *impl_;
+  d.stopPreparing = true;
+  if (d.preparer.joinable()) d.preparer.join();
+  if (!d.open) return;
+  Mix_HookMusic(nullptr, nullptr);
+  Mix_CloseAudio();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  std::lock_guard lock(d.mutex);
+  d.voices.clear();
+  d.open = false;
+}
+
+bool SdlAudioOutput::isOpen() const { return impl_->open; }
+
+void SdlAudioOutput::StartVoice(const AudioVoice& v) {
+  Impl& d = *impl_;
+  if (!v.clip) return;
+  // Building samples can take a moment the first time; it happens outside the lock.
+  const std::vector<float>* samples = &v.clip->samples();
+  Impl::Voice voice;
+  voice.id = v.id;
+  voice.clip = v.clip;
+  voice.samples = samples;
+  voice.position = v.position * AudioClip::kSampleRate;
+  voice.volume = v.volume;
+  voice.pitch = v.pitch;
+  voice.loop = v.loop;
+  voice.paused = v.paused;
+  std::lock_guard lock(d.mutex);
+  std::erase_if(d.voices, [&](const Impl::Voice& x) { return x.id == v.id; });
+  d.voices.push_back(std::move(voice));
+}
+
+void SdlAudioOutput::StopVoice(int id) {
+  std::lock_guard lock(impl_->mutex);
+  std::erase_if(impl_->voices, [id](const Impl::Voice& x) { return x.id == id; });
+}
+
+void SdlAudioOutput::Update(const std::vector<AudioVoice>& voices, bool paused, float) {
+  Impl& d = *impl_;
+  std::lock_guard lock(d.mutex);
+  d.paused = paused;
+  for (Impl::Voice& mine : d.voices)
+    for (const AudioVoice& v : voices)
+      if (v.id == mine.id) {
+        mine.volume = v.volume;
+        mine.pitch = v.pitch;
+        mine.loop = v.loop;
+        mine.paused = v.paused;
+        break;
+      }
+  // Voices that ran out in the mixer wait here for the system's StopVoice.
+}
+
+int SdlAudioOutput::activeVoices() const {
+  std::lock_guard lock(impl_->mutex);
+  int n = 0;
+  for (const auto& v : impl_->voices) n += v.done ? 0 : 1;
+  return n;
+}
+
+void SdlAudioOutput::Mix(float* out, int frames) {
+  Impl& d = *impl_;
+  std::lock_guard lock(d.mutex);
+  if (d.paused) return;
+  const double rateRatio = double(AudioClip::kSampleRate) / double(d.deviceRate);
+  for (Impl::Voice& v : d.voices) {
+    if (v.done || v.paused || !v.samples || v.samples->empty() || v.pitch <= 0) continue;
+    const std::vector<float>& s = *v.samples;
+    const double n = double(s.size());
+    const double step = double(v.pitch) * rateRatio;
+    for (int i = 0; i < frames; ++i) {
+      if (v.position >= n) {
+        if (!v.loop) {
+          v.done = true;
+          break;
+        }
+        v.position = std::fmod(v.position, n);
+      }
+      size_t i0 = size_t(v.position);
+      size_t i1 = i0 + 1 < s.size() ? i0 + 1 : (v.loop ? 0 : i0);
+      float t = float(v.position - double(i0));
+      float sample = (s[i0] + (s[i1] - s[i0]) * t) * v.volume;
+      out[2 * i] += sample;
+      out[2 * i + 1] += sample;
+      v.position += step;
+    }
+  }
+  for (int i = 0; i < frames * 2; ++i) out[i] = std::clamp(out[i], -1.f, 1.f);
+}
+
+}  // namespace gf::render

@@ -1,0 +1,41 @@
+#pragma once
+// Makes the AudioSystem's voices audible through SDL2_mixer: the device is opened by the
+// mixer (44100 Hz stereo) and the game's voices are mixed in its music hook, each at its
+// own volume and pitch (resampled), looping or not, all held while the listener pauses.
+// Without a working audio device the game runs silent and says so once in the log
+// (SDL_AUDIODRIVER=dummy gives a device that plays into nothing).
+#include <memory>
+#include <vector>
+
+#include "platform/AudioOutput.h"
+
+namespace gf::render {
+
+class SdlAudioOutput : public AudioOutput {
+ public:
+  SdlAudioOutput();
+  ~SdlAudioOutput() override;
+
+  // Opens the device; false (logged once) when there is none. Builds the game's clips on a
+  // worker thread so that the first shot does not wait for its samples.
+  bool Open();
+  void Close();
+  bool isOpen() const;
+
+  void StartVoice(const AudioVoice& voice) override;
+  void StopVoice(int voiceId) override;
+  void Update(const std::vector<AudioVoice>& voices, bool paused, float masterVolume) override;
+
+  // Voices being mixed now.
+  int activeVoices() const;
+
+  // Mixes `frames` stereo frames of the current voices into out (added to what is there).
+  // The device calls it; tests call it directly.
+  void Mix(float* out, int frames);
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace gf::render

@@ -1,0 +1,73 @@
+#include "render/TextureCache.h"
+
+#include <epoxy/gl.h>
+
+#include "platform/Log.h"
+#include "render/ArtPictures.h"
+
+namespace gf::render {
+
+TextureCache::~TextureCache() { Release(); }
+
+void TextureCache::Release() {
+  for (auto& [name, e] : entries_)
+    if (e.texture.id) glDeleteTextures(1, &e.texture.id);
+  entries_.clear();
+}
+
+unsigned TextureCache::Upload(const Picture& picture, bool repeat) {
+  if (picture.width <= 0 || picture.height <= 0 ||
+      picture.rgba.size() < size_t(picture.width) * size_t(picture.height) * 4)
+    return 0;
+  std::vector<uint8_t> flipped(picture.rgba.size());
+  const size_t row = size_t(picture.width) * 4;
+  for (int y = 0; y < picture.height; ++y)
+    std::copy_n(&picture.rgba[size_t(picture.height - 1 - y) * row], row, &flipped[size_t(y) * row]);
+  GLuint id = 0;
+  glGenTextures(1, &id);
+  glBindTexture(GL_TEXTURE_2D, id);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.width, picture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, flipped.data());
+  glGenerateMipmap(GL_TEXTURE_2D);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  GLint wrap = repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+  return id;
+}
+
+const TextureCache::Texture& TextureCache::Put(const std::string& name, const Picture& picture, bool repeat) {
+  Entry& e = entries_[name];
+  if (e.texture.id) glDeleteTextures(1, &e.texture.id);
+  e.texture = {Upload(picture, repeat), picture.width, picture.height, false};
+  e.source = nullptr;
+  return e.texture;
+}
+
+const TextureCache::Texture& TextureCache::Get(std::string_view name) {
+  static const Texture kNone{};
+  if (name.empty()) return kNone;
+  const Picture* supplied = provider_ ? provider_(name) : nullptr;
+  auto it = entries_.find(name);
+  if (it != entries_.end()) {
+    Entry& e = it->second;
+    bool stale = supplied && (supplied != e.source || supplied->width != e.texture.width ||
+                              supplied->height != e.texture.height);
+    if (!stale) return e.texture;
+  }
+  Entry& e = entries_[std::string(name)];
+  if (e.texture.id) glDeleteTextures(1, &e.texture.id);
+  e = Entry{};
+  if (supplied) {
+    e.texture = {Upload(*supplied, false), supplied->width, supplied->height, false};
+    e.source = supplied;
+  } else if (auto painted = ArtPictures::Paint(name)) {
+    e.texture = {Upload(*painted, ArtPictures::Tiles(name)), painted->width, painted->height, ArtPictures::CutsOut(name)};
+  } else {
+    Log("No picture named \"" + std::string(name) + "\"; it is drawn as a plain rectangle");
+  }
+  return e.texture;
+}
+
+}  // namespace gf::render

@@ -1,0 +1,28 @@
+#pragma once
+// Draws the frame's UI list (screen pictures and texts, then the canvases) and the
+// application's notices with the 2D painter, in the game's page style: panels and buttons
+// with rounded corners, buttons raised with a soft shadow and pressed down while held,
+// light texts with a drop shadow, texts wrapped in their boxes and shrunk (to half size
+// at most) when they would overflow them.
+#include <vector>
+
+#include "platform/UISystem.h"
+
+namespace gf::render {
+
+class Painter2D;
+
+class UiPass {
+ public:
+  static void Draw(Painter2D& painter, const std::vector<UISystem::DrawItem>& items);
+  // Recent notices of the application (toasts, opened links) at the bottom of the screen.
+  // now: the notice clock's current time, seconds.
+  static void DrawNotices(Painter2D& painter, double now);
+  // Corner rounding of a plain panel of that size on a screen of that size (pixels).
+  static float PanelRadius(float width, float height, int screenWidth, int screenHeight);
+  // The font size at which a text fits its box (the given size when it fits or wrapping is
+  // off; never below half of it).
+  static float FittingSize(const Painter2D& painter, const UISystem::DrawItem& item);
+};
+
+}  // namespace gf::render

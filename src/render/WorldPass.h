@@ -1,0 +1,38 @@
+#pragma once
+// Draws the 3D view of one camera: lit meshes in instanced batches (opaque first, then the
+// sky and far ground where nothing was drawn, then glass from far to near), glows of the
+// objects that emit light, particle bursts and texts in the world. Needs a current context.
+#include <memory>
+
+class Camera;
+
+namespace gf::render {
+
+class FontAtlas;
+class TextureCache;
+
+class WorldPass {
+ public:
+  struct Stats {
+    int drawCalls = 0;
+    int instances = 0;   // meshes drawn
+    int culled = 0;      // meshes outside the view
+    int triangles = 0;
+    int particles = 0;
+  };
+
+  WorldPass();
+  ~WorldPass();
+  // Builds shaders and buffers; false (logged) when a shader does not build.
+  bool Init(bool gles);
+  void Release();
+  // Draws over the current viewport of width × height pixels. time: seconds, for pulsing glows.
+  void Draw(const Camera& camera, int width, int height, float time, TextureCache& textures, const FontAtlas& font,
+            unsigned fontTexture, Stats& stats);
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace gf::render

@@ -1,0 +1,71 @@
+// The boot scene (build index 0): the framework object AdManager with its loading overlay,
+// and the welcome gift page. Both survive every later scene change.
+#include "core/AdManager.h"
+#include "core/DontDestroyOnLoad.h"
+#include "engagement/WelcomeGiftPage.h"
+#include "platform/Button.h"
+#include "platform/Canvas.h"
+#include "platform/GameObject.h"
+#include "platform/Image.h"
+#include "platform/Settings.h"
+#include "platform/Text.h"
+#include "scenes/SceneBuilders.h"
+#include "scenes/SceneKit.h"
+
+using namespace SceneKit;
+
+namespace {
+
+const Color kNight{0.06f, 0.07f, 0.12f, 1};
+const Color kPanel{0.13f, 0.16f, 0.27f, 0.97f};
+const Color kGold{0.95f, 0.72f, 0.18f, 1};
+
+GameObject& BuildLoadingOverlay(Transform& parent) {
+  Canvas& canvas = MakeCanvas("Loading", 50, &parent);
+  Transform& root = canvas.transform();
+  MakeStretched(root, "LoadingBackground").AddComponent<Image>()->color = kNight;
+  MakeText(root, "LoadingLabel", "Loading...", {0, -40}, {600, 80}, 40);
+  MakeText(root, "LoadingTitle", "GLIMMERFOLD", {0, 80}, {900, 120}, 72, TextAnchor::MiddleCenter, kGold);
+  canvas.gameObject().SetActive(false);
+  return canvas.gameObject();
+}
+
+void BuildWelcomeGift() {
+  Canvas& canvas = MakeCanvas("WelcomeGiftPage", 60);
+  GameObject& page = canvas.gameObject();
+  // Keep-alive first: the page hides itself when it wakes, which holds back later scripts.
+  page.AddComponent<class DontDestroyOnLoad>();
+  Transform& root = page.transform();
+  MakeStretched(root, "WelcomeGiftShade").AddComponent<Image>()->color = {0, 0, 0, 0.6f};
+  GameObject& popUp = MakeImage(root, "WelcomeGiftPopUp", {0, 0}, {640, 420}, kPanel).gameObject();
+  Transform& panel = popUp.transform();
+  MakeText(panel, "WelcomeGiftTitle", "WELCOME GIFT", {0, 140}, {600, 70}, 48, TextAnchor::MiddleCenter, kGold);
+  Text& desc = MakeText(panel, "WelcomeGiftDesc", "", {0, 30}, {560, 120}, 30);
+  const int reward = Settings::GetInt("welcome_gift_reward");
+  desc.text = "Thanks for playing!\nHere are " + std::to_string(reward) + " coins to start with.";
+  Button& claim = MakeButton(panel, "welcomeClaimBtn", "CLAIM", {0, -130}, {260, 84}, {0.2f, 0.62f, 0.3f, 1}, {});
+
+  auto* gift = page.AddComponent<WelcomeGiftPage>();
+  gift->PopUp = &popUp;
+  gift->ClaimBtn = &claim;
+  gift->Desc = &desc;
+  Ref<WelcomeGiftPage> self(gift);
+  claim.onClick.AddListener([self] {
+    if (self) self->claimBtnClick();
+  });
+}
+
+}  // namespace
+
+bool BuildBootScene() {
+  MakeCamera("BootCamera", {0, 1, -10}, 0, kNight);
+
+  GameObject* adManager = GameObject::Create("AdManager");
+  adManager->AddComponent<class DontDestroyOnLoad>();
+  auto* ads = adManager->AddComponent<AdManager>();
+  ads->Loading = &BuildLoadingOverlay(adManager->transform());
+  ads->WelcomeGiftReward = Settings::GetInt("welcome_gift_reward");
+
+  BuildWelcomeGift();
+  return true;
+}

@@ -1,0 +1,267 @@
+// The level scenes "Level1" ... "Level20": the counters and objects come from the level
+// file; the rig, the ground, the HUD, the mission panel and the pause page are the same in
+// every level.
+#include <string>
+
+#include "core/PauseGame.h"
+#include "gameplay/GameManager.h"
+#include "gameplay/MissionText.h"
+#include "gameplay/TargetPopUp.h"
+#include "gameplay/levelkit/GunRig.h"
+#include "menus/SoundController.h"
+#include "platform/AudioSource.h"
+#include "platform/BoxCollider.h"
+#include "platform/Button.h"
+#include "platform/Camera.h"
+#include "platform/Canvas.h"
+#include "platform/ClipLibrary.h"
+#include "platform/GameObject.h"
+#include "platform/Image.h"
+#include "platform/Light.h"
+#include "platform/Log.h"
+#include "platform/MeshRenderer.h"
+#include "platform/Resources.h"
+#include "platform/Screen.h"
+#include "platform/ScreenPicture.h"
+#include "platform/Text.h"
+#include "scenes/LevelKinds.h"
+#include "scenes/LevelLoader.h"
+#include "scenes/SceneBuilders.h"
+#include "scenes/SceneKit.h"
+
+using namespace SceneKit;
+
+namespace {
+
+const Color kGold{0.95f, 0.72f, 0.18f, 1};
+const Color kPanel{0.12f, 0.15f, 0.25f, 0.96f};
+const Color kShade{0, 0, 0, 0.55f};
+const Color kGo{0.2f, 0.62f, 0.3f, 1};
+const Color kBlue{0.18f, 0.36f, 0.62f, 1};
+
+MeshRenderer& Shape(GameObject& g, MeshRenderer::Shape shape, Color color) {
+  auto* mesh = g.AddComponent<MeshRenderer>();
+  mesh->shape = shape;
+  mesh->color = color;
+  return *mesh;
+}
+
+void BuildEnvironment() {
+  GameObject* sun = GameObject::Create("Sun");
+  sun->transform().SetEulerAngles({50, -30, 0});
+  auto* light = sun->AddComponent<Light>();
+  light->type = Light::Type::Directional;
+  light->intensity = 1.f;
+
+  GameObject* ground = GameObject::Create("Ground");
+  ground->tag = "Ground";
+  ground->transform().SetLocalScale({80, 1, 80});
+  Shape(*ground, MeshRenderer::Shape::Plane, {0.36f, 0.55f, 0.3f, 1});
+  auto* floor = ground->AddComponent<BoxCollider>();
+  floor->center = {0, -0.5f, 0};  // a slab one unit thick whose top is the plane
+
+  // A fence behind the shooting range.
+  GameObject* fence = GameObject::Create("Backdrop");
+  fence->transform().SetPosition({0, 2, 30});
+  fence->transform().SetLocalScale({60, 4, 0.5f});
+  Shape(*fence, MeshRenderer::Shape::Box, {0.55f, 0.4f, 0.28f, 1});
+}
+
+// The camera rig the player turns; the aim controller and the guns go on it.
+GameObject& BuildPlayerRig(const LevelLoader::LevelData& level) {
+  GameObject& rig = MakeCamera("Player", level.cameraPosition, level.cameraYaw, {0.55f, 0.75f, 0.95f, 1});
+  rig.GetComponent<Camera>()->fieldOfView = 60.f;
+  BuildGunRig(rig);
+  return rig;
+}
+
+// The HUD root is a plain object at the origin, so the screen pictures under it keep their
+// screen fractions; its texts sit on a canvas below it.
+GameObject& BuildHud(GameManager& gm) {
+  GameObject* hud = GameObject::Create("HUD");
+  Transform* root = &hud->transform();
+  MakePicture(root, "TopImage", "hud_top", {0, 544}, {1280, 176}, {0.05f, 0.07f, 0.12f, 0.55f}, 0);
+  MakePicture(root, "touchpad", "touchpad", {0, 0}, {700, 800}, {1, 1, 1, 0.04f}, 0);
+  MakePicture(root, "Pausebutton", "pause_button", {20, 600}, {100, 100}, {1, 1, 1, 0.9f}, 1);
+  MakePicture(root, "shoot-button", gm.shootUp, {1280 - 158 - 70, 70}, {158, 170}, {1, 0.45f, 0.3f, 0.9f}, 1);
+
+  Canvas& canvas = MakeCanvas("HUDCanvas", 0, root);
+  Transform& c = canvas.transform();
+  struct Counter {
+    const char* label;
+    const char* text;
+    float x;
+  };
+  for (Counter k : {Counter{"SCORE", "ScoreText", -380}, Counter{"TARGETS", "TargetText", -100},
+                    Counter{"TIME", "TimeText", 180}, Counter{"BULLETS", "BulletText", 460}}) {
+    MakeText(c, std::string(k.text) + "Label", k.label, {k.x, 320}, {240, 40}, 26, TextAnchor::MiddleCenter,
+             {0.8f, 0.85f, 0.95f, 1});
+    MakeText(c, k.text, "0", {k.x, 275}, {240, 56}, 46, TextAnchor::MiddleCenter, Color::White());
+  }
+  MakeText(c, "ScorePopText", "", {0, 0}, {300, 80}, 56, TextAnchor::MiddleCenter, kGold);
+  return *hud;
+}
+
+GameObject& BuildPausePage(GameManager& gm) {
+  Canvas& canvas = MakeCanvas("PausePage", 30);
+  GameObject& page = canvas.gameObject();
+  Transform& root = page.transform();
+  MakeStretched(root, "PauseShade").AddComponent<Image>()->color = kShade;
+  Transform& panel = MakeImage(root, "PausePanel", {0, 0}, {560, 460}, kPanel).transform();
+  MakeText(panel, "PauseTitle", "PAUSED", {0, 160}, {500, 80}, 56, TextAnchor::MiddleCenter, kGold);
+  auto* pause = page.AddComponent<PauseGame>();
+  Ref<GameManager> controller(&gm);
+  Ref<PauseGame> buttons(pause);
+  MakeButton(panel, "resumeBtn", "RESUME", {0, 50}, {320, 80}, kGo, [controller] {
+    if (controller) controller->Resume();
+  });
+  MakeButton(panel, "restartBtn", "RESTART", {0, -50}, {320, 80}, kBlue, [buttons] {
+    if (buttons) buttons->RestartGame();
+  });
+  MakeButton(panel, "pauseHomeBtn", "HOME", {0, -150}, {320, 80}, kBlue, [buttons] {
+    if (buttons) buttons->GoToHome();
+  });
+  return page;
+}
+
+void BuildMissionPanel(GameObject& hud) {
+  Canvas& canvas = MakeCanvas("MissionPanel", 40);
+  GameObject& page = canvas.gameObject();
+  Transform& root = page.transform();
+  MakeStretched(root, "MissionShade").AddComponent<Image>()->color = kShade;
+  Transform& panel = MakeImage(root, "MissionBoard", {0, 0}, {640, 500}, kPanel).transform();
+  Text& title = MakeText(panel, "MissionTitle", "", {0, 180}, {600, 80}, 56, TextAnchor::MiddleCenter, kGold);
+  auto* titleSize = title.gameObject().AddComponent<MissionText>();
+  titleSize->TextToDisplay = "MISSION";
+  titleSize->SizeForText = 20;
+
+  auto* popUp = page.AddComponent<TargetPopUp>();
+  popUp->HUD = &hud;
+  struct Row {
+    const char* label;
+    const char* name;
+    float y;
+  };
+  Text* values[3] = {};
+  int i = 0;
+  for (Row r : {Row{"Targets to hit", "targetTxt", 80}, Row{"Bullets", "bulletTxt", 10}, Row{"Seconds", "timeTxt", -60}}) {
+    MakeText(panel, std::string(r.name) + "Label", r.label, {-90, r.y}, {340, 56}, 34, TextAnchor::MiddleLeft);
+    values[i++] = &MakeText(panel, r.name, "", {190, r.y}, {160, 56}, 40, TextAnchor::MiddleRight, Color::White());
+  }
+  popUp->targetTxt = values[0];
+  popUp->bulletTxt = values[1];
+  popUp->timeTxt = values[2];
+  Ref<TargetPopUp> self(popUp);
+  MakeButton(panel, "missionCloseBtn", "PLAY", {0, -175}, {280, 84}, kGo, [self] {
+    if (self) self->ClosePopUp();
+  });
+}
+
+GameManager& BuildController(const LevelLoader::LevelData& level) {
+  GameObject* g = GameObject::Create("GameManager");
+  auto* gm = g->AddComponent<GameManager>();
+  gm->levelno = level.levelno;
+  gm->Tgcount = level.Tgcount;
+  gm->btscount = level.btscount;
+  gm->time = level.time;
+  gm->bullets = level.bullets;
+
+  // The low-time alert: a red wash over the screen with two beeps, both off until time runs low.
+  // Pictures under the controller carry their size on the 1280 x 720 page; the controller
+  // stretches them to the screen.
+  ScreenPicture& alert = MakePicture(&g->transform(), "AlertImage", "alert", {0, 0}, {1280, 720},
+                                     {0.9f, 0.1f, 0.08f, 0.22f}, 2);
+  alert.pixelInset = {0, 0, 1280, 720};
+  alert.SetEnabled(false);
+  auto* beeps = alert.gameObject().AddComponent<AudioSource>();
+  beeps->clip = ClipLibrary::Get("LowTimeAlert");
+  beeps->loop = true;
+  beeps->SetEnabled(false);
+  return *gm;
+}
+
+// Clicks and gun shots on its own source; bottle breaks alternate between two more.
+void BuildSoundPlayer() {
+  GameObject* g = GameObject::Create("SoundController");
+  g->AddComponent<AudioSource>()->playOnAwake = false;
+  auto* sounds = g->AddComponent<SoundController>();
+  for (const char* name : {"BottleSource1", "BottleSource2"}) {
+    GameObject* child = GameObject::Create(name, &g->transform());
+    auto* source = child->AddComponent<AudioSource>();
+    source->playOnAwake = false;
+    sounds->audioSources.emplace_back(source);
+  }
+}
+
+bool BuildObjects(const LevelLoader::LevelData& level, const std::string& file) {
+  for (const auto& spec : level.objects) {
+    const LevelKinds::Builder* build = LevelKinds::Find(spec.kind);
+    if (!build) {
+      std::string known;
+      for (auto& n : LevelKinds::Names()) known += (known.empty() ? "" : ", ") + n;
+      LogError(file + ":" + std::to_string(spec.line) + ": expected an object kind (" + known + "), found '" +
+               spec.kind + "'");
+      return false;
+    }
+    GameObject* root = GameObject::Create(spec.params.Text("name", spec.kind));
+    root->transform().SetPositionAndRotation(spec.position, Quat::Euler(spec.euler));
+    std::string error;
+    if (!(*build)(*root, spec.params, error)) {
+      LogError(file + ":" + std::to_string(spec.line) + ": " + spec.kind + ": " + error);
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+bool BuildLevelScene(int levelNumber) {
+  const std::string path = LevelLoader::PathOf(levelNumber);
+  const std::string file = "Level" + std::to_string(levelNumber) + ".txt";
+  std::string error;
+  auto level = LevelLoader::LoadFile(path, error);
+  if (!level) {
+    LogError(error);
+    return false;
+  }
+  if (!BuildObjects(*level, file)) return false;
+
+  BuildEnvironment();
+  BuildSoundPlayer();
+  BuildPlayerRig(*level);
+  GameManager& gm = BuildController(*level);
+  GameObject& hud = BuildHud(gm);
+  gm.pausePageCanvas = &BuildPausePage(gm);
+  BuildMissionPanel(hud);
+
+  ScreenPicture& transp = MakePicture(nullptr, "transp", "", {0, 0}, {1280, 720}, {0, 0, 0, 0.5f}, 3);
+  (void)transp;
+  // The crosshair; the aim controller sizes it to the screen.
+  ScreenPicture& cross = MakePicture(nullptr, "dummy", "crosshair", {640, 360}, {0, 0}, {1, 1, 1, 0.9f}, 2);
+  const float side = 0.05f * float(Screen::width());
+  cross.pixelInset = {-side / 2, -side / 2, side, side};
+  return true;
+}
+
+void RegisterCoreLevelKinds() {
+  // A plain blue target that the hit table treats as a blue bottle.
+  LevelKinds::Register("TestTarget", [](GameObject& root, const LevelParams& params, std::string& error) {
+    root.tag = "bottleblue";
+    Vector3 size = params.Vec3("size", {0.4f, 0.7f, 0.4f}, &error);
+    if (!error.empty()) return false;
+    root.transform().SetLocalScale(size);
+    Shape(root, MeshRenderer::Shape::Box, {0.2f, 0.45f, 0.95f, 1});
+    root.AddComponent<BoxCollider>();
+    return true;
+  });
+}
+
+void RegisterRuntimeTemplates() {
+  // A canvas for messages the level shows over everything else while it runs.
+  Resources::Register(Template{"RuntimeCanvas", [](GameObject& root) {
+                                 auto* canvas = root.AddComponent<Canvas>();
+                                 canvas->sortingOrder = 50;
+                                 canvas->Place();
+                               }});
+}

@@ -1,0 +1,14 @@
+#pragma once
+// One builder per scene; each fills the scene being built and returns false (after one
+// log line) when the scene's data is unusable.
+bool BuildBootScene();
+bool BuildMenuScene();
+bool BuildLoadingScene();
+bool BuildResultScene();
+// "Level<n>", from data/levels/Level<n>.txt.
+bool BuildLevelScene(int levelNumber);
+
+// The level kinds of the level loop itself ("TestTarget").
+void RegisterCoreLevelKinds();
+// The templates the game loads by name at run time ("RuntimeCanvas").
+void RegisterRuntimeTemplates();

@@ -1,0 +1,100 @@
+#pragma once
+// The game's scenes over a fresh engine and an in-memory store, with the run's shared
+// state back at its start values and the log captured. Level files come from a temporary
+// folder that a test fills.
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/AdManager.h"
+#include "core/Loading.h"
+#include "gameplay/GameManager.h"
+#include "menus/MenuCs.h"
+#include "platform/Engine.h"
+#include "platform/Input.h"
+#include "platform/Log.h"
+#include "platform/PrefStore.h"
+#include "platform/Reachability.h"
+#include "platform/SceneManager.h"
+#include "platform/Screen.h"
+#include "platform/Time.h"
+#include "progression/LevelSelection.h"
+#include "progression/LevelSelectionCs.h"
+#include "progression/SelectLevel.h"
+#include "scenes/GameScenes.h"
+#include "scenes/LevelLoader.h"
+
+class GameTestWorld {
+ public:
+  // Does not open a store: pass false to open a file store yourself first.
+  explicit GameTestWorld(bool inMemoryStore = true) {
+    ResetRunState();
+    if (inMemoryStore) PrefStore::OpenInMemory();
+    gf::log::SetStderr(false);
+    sink_ = gf::log::AddSink([this](LogLevel, std::string_view line) { log.emplace_back(line); });
+    engine = std::make_unique<Engine>();
+    RegisterGameScenes();
+  }
+  ~GameTestWorld() {
+    engine.reset();
+    gf::log::RemoveSink(sink_);
+    gf::log::SetStderr(true);
+    LevelLoader::SetLevelsDir("");
+    Reachability::Set(std::nullopt);
+    Screen::SetSize(1280, 720);
+    ResetRunState();
+  }
+
+  // Static fields start from their initial values at every application start.
+  static void ResetRunState() {
+    MenuCs::fromLevelComplete = MenuCs::fromLevelFailed = MenuCs::showWS = false;
+    Loading::LevelToLoad.reset();
+    LevelSelectionCs::selectedLevel = 0;
+    LevelSelection::level = 1;
+    SelectLevel::levelnum = 0;
+    GameManager::score = GameManager::bulletcount = GameManager::Targetcount = 0;
+  }
+
+  void Frames(int n) { engine->RunFrames(n); }
+  void Seconds(double s) { engine->RunFrames(int(s * 60.0 + 0.5)); }
+  std::string Scene() const { return SceneManager::GetActiveScene().name; }
+  // Runs frames until the scene is active; false when it does not come within maxSeconds.
+  bool Until(const std::string& scene, double maxSeconds) {
+    for (int i = 0; i < int(maxSeconds * 60) && Scene() != scene; ++i) engine->Frame(Engine::kFrameSeconds);
+    return Scene() == scene;
+  }
+  bool Logged(const std::string& part) const {
+    for (auto& l : log)
+      if (l.find(part) != std::string::npos) return true;
+    return false;
+  }
+
+  // A temporary level folder, removed with the world.
+  std::string LevelsDir() {
+    if (levelsDir_.empty()) {
+      std::string tmpl = (std::filesystem::temp_directory_path() / "gf-levels-XXXXXX").string();
+      if (mkdtemp(tmpl.data())) levelsDir_ = tmpl;
+      LevelLoader::SetLevelsDir(levelsDir_);
+    }
+    return levelsDir_;
+  }
+  void WriteLevel(int n, const std::string& text) {
+    std::ofstream(LevelsDir() + "/Level" + std::to_string(n) + ".txt") << text;
+  }
+
+  std::unique_ptr<Engine> engine;
+  std::vector<std::string> log;
+
+ private:
+  struct Cleanup {
+    std::string* dir;
+    ~Cleanup() {
+      if (!dir->empty()) std::filesystem::remove_all(*dir);
+    }
+  };
+  int sink_ = 0;
+  std::string levelsDir_;
+  Cleanup cleanup_{&levelsDir_};
+};

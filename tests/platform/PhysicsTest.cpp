@@ -1,0 +1,274 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/BoxCollider.h"
+#include "platform/Camera.h"
+#include "platform/Collision.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Input.h"
+#include "platform/Physics.h"
+#include "platform/Rigidbody.h"
+#include "platform/SphereCollider.h"
+#include "platform/Time.h"
+
+namespace {
+
+// Writes every contact it hears of as "<own object>:<call>:<other object>".
+class ContactLog : public Behaviour {
+ public:
+  std::vector<std::string>* log = nullptr;
+  Collision last;
+  void OnCollisionEnter(const Collision& c) override {
+    last = c;
+    Put("Collision", c.gameObject->name);
+  }
+  void OnTriggerEnter(Collider& other) override { Put("Trigger", other.gameObject().name); }
+  void OnMouseDown() override { Put("MouseDown", "-"); }
+  void Put(const std::string& call, const std::string& other) {
+    if (log) log->push_back(gameObject().name + ":" + call + ":" + other);
+  }
+};
+
+class PhysicsTest : public ::testing::Test {
+ protected:
+  std::vector<std::string> log;
+  Engine engine;
+
+  GameObject* Box(const std::string& name, Vector3 at, Vector3 size = Vec3::one) {
+    GameObject* g = GameObject::Create(name);
+    g->transform().SetPosition(at);
+    g->AddComponent<BoxCollider>()->size = size;
+    g->AddComponent<ContactLog>()->log = &log;
+    return g;
+  }
+  GameObject* Ground() { return Box("Ground", Vector3(0, -0.5f, 0), Vector3(40, 1, 40)); }
+  Rigidbody* Body(GameObject* g) { return g->AddComponent<Rigidbody>(); }
+  int Count(const std::string& entry) const { return int(std::count(log.begin(), log.end(), entry)); }
+  static std::string HitName(Vector3 origin, Vector3 dir, float maxDistance) {
+    RaycastHit hit;
+    return Physics::Raycast(Ray{origin, dir}, hit, maxDistance) ? hit.collider->gameObject().name : "";
+  }
+};
+
+TEST_F(PhysicsTest, FallingBoxLandsAndBothSidesHearOnce) {
+  Ground();
+  GameObject* box = Box("Box", Vector3(0, 2, 0));
+  Body(box);
+  engine.RunFrames(180);  // three seconds: it lands and settles
+
+  // The collider made first hears first.
+  EXPECT_EQ(log, (std::vector<std::string>{"Ground:Collision:Box", "Box:Collision:Ground"}));
+  EXPECT_NEAR(box->transform().position().y, 0.5f, 0.05f);
+  const Collision& c = box->GetComponent<ContactLog>()->last;
+  EXPECT_EQ(c.rigidbody, nullptr);            // the ground is static
+  EXPECT_GT(c.normal.y, 0.9f);                // from the ground up to the box
+  EXPECT_GT(c.relativeVelocity.y, 3.f);       // the ground rushed up at the falling box
+  EXPECT_NEAR(c.point.y, 0.f, 0.05f);
+}
+
+TEST_F(PhysicsTest, TriggerEntryIsReportedOncePerEntryAndLetsBodiesPass) {
+  Ground();
+  GameObject* zone = Box("Zone", Vector3(0, 3, 0), Vector3(4, 1, 4));
+  zone->GetComponent<BoxCollider>()->isTrigger = true;
+  GameObject* faller = Box("Faller", Vector3(0, 5, 0), Vector3(0.5f, 0.5f, 0.5f));
+  Body(faller);
+  GameObject* mover = Box("Mover", Vector3(10, 3, 0), Vector3(0.5f, 0.5f, 0.5f));
+  Body(mover)->isKinematic = true;
+  engine.RunFrames(120);
+  EXPECT_EQ(Count("Zone:Trigger:Faller"), 1);
+  EXPECT_EQ(Count("Faller:Trigger:Zone"), 1);
+  EXPECT_EQ(Count("Faller:Collision:Ground"), 1);  // passed through the zone to the ground
+  EXPECT_LT(faller->transform().position().y, 0.5f);
+
+  // A kinematic body moved by code: in, out, in again.
+  for (float x : {0.f, 10.f, 0.5f}) {
+    mover->transform().SetPosition(Vector3(x, 3, 0));
+    engine.RunFrames(3);
+  }
+  EXPECT_EQ(Count("Zone:Trigger:Mover"), 2);
+  EXPECT_EQ(Count("Mover:Trigger:Zone"), 2);
+}
+
+TEST_F(PhysicsTest, TwoCollidersWithoutBodiesNeverMeet) {
+  Box("Zone", Vector3(0, 0, 0), Vector3(4, 4, 4))->GetComponent<BoxCollider>()->isTrigger = true;
+  Box("Wall", Vector3(0, 0, 0));
+  engine.RunFrames(5);
+  EXPECT_TRUE(log.empty());
+}
+
+TEST_F(PhysicsTest, RaycastFindsTheClosestSolidColliderWithinDistance) {
+  Box("Far", Vector3(0, 0, 20));
+  GameObject* a = Box("A", Vector3(0, 0, 10));
+  Box("Zone", Vector3(0, 0, 5))->GetComponent<BoxCollider>()->isTrigger = true;
+  GameObject* near = Box("Near", Vector3(0, 0, 3));
+  near->GetComponent<BoxCollider>()->SetEnabled(false);
+
+  struct Case {
+    float maxDistance;
+    const char* want;
+  } cases[] = {{1000, "A"}, {9.6f, "A"}, {9.4f, ""}, {0, ""}};
+  for (const Case& c : cases) EXPECT_EQ(HitName(Vec3::zero, Vec3::forward, c.maxDistance), c.want) << c.maxDistance;
+
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast(Ray{Vec3::zero, Vec3::forward}, hit, 100));
+  EXPECT_NEAR(hit.distance, 9.5f, 1e-3f);
+  EXPECT_NEAR(hit.point.z, 9.5f, 1e-3f);
+  EXPECT_NEAR(hit.normal.z, -1.f, 1e-3f);
+  EXPECT_EQ(hit.rigidbody, nullptr);
+  EXPECT_EQ(hit.gameObject(), a);
+
+  near->GetComponent<BoxCollider>()->SetEnabled(true);  // back in the world
+  EXPECT_EQ(HitName(Vec3::zero, Vec3::forward, 100), "Near");
+  near->SetActive(false);  // an inactive object leaves it
+  EXPECT_EQ(HitName(Vec3::zero, Vec3::forward, 100), "A");
+  Destroy(a);
+  engine.RunFrames(1);
+  EXPECT_EQ(HitName(Vec3::zero, Vec3::forward, 100), "Far");
+}
+
+TEST_F(PhysicsTest, ObjectsMovedByCodeAreHitWhereTheyNowStand) {
+  for (bool kinematic : {false, true}) {
+    GameObject* g = Box(kinematic ? "Kinematic" : "Static", Vector3(0, 0, 10));
+    if (kinematic) Body(g)->isKinematic = true;
+    engine.RunFrames(1);
+    g->transform().SetPosition(Vector3(5, 0, 10));  // no frame in between
+    EXPECT_EQ(HitName(Vector3(5, 0, 0), Vec3::forward, 100), g->name);
+    EXPECT_EQ(HitName(Vector3(0, 0, 0), Vec3::forward, 100), "");
+    Destroy(g);
+    engine.RunFrames(1);
+  }
+}
+
+TEST_F(PhysicsTest, ChildCollidersOfABodyReportTheirOwnObject) {
+  // A figure: the root carries the (kinematic) body, the parts are children.
+  GameObject* figure = GameObject::Create("Figure");
+  figure->transform().SetPosition(Vector3(0, 0, 10));
+  Rigidbody* rb = Body(figure);
+  rb->isKinematic = true;
+  figure->AddComponent<ContactLog>()->log = &log;
+  GameObject* torso = GameObject::Create("Torso", &figure->transform());
+  torso->AddComponent<BoxCollider>();
+  GameObject* head = GameObject::Create("Head", &figure->transform());
+  head->transform().SetLocalPosition(Vector3(0, 1.5f, 0));
+  head->AddComponent<SphereCollider>()->radius = 0.4f;
+  head->AddComponent<ContactLog>()->log = &log;
+
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast(Ray{Vector3(0, 1.5f, 0), Vec3::forward}, hit, 100));
+  EXPECT_EQ(hit.gameObject(), head);
+  EXPECT_EQ(hit.rigidbody, rb);
+  EXPECT_NEAR(hit.distance, 9.6f, 1e-3f);
+  EXPECT_EQ(HitName(Vec3::zero, Vec3::forward, 100), "Torso");
+
+  // A stone dropped on the head: the stone hears of the head; the head and the figure of the stone.
+  GameObject* stone = Box("Stone", Vector3(0, 3, 10), Vector3(0.2f, 0.2f, 0.2f));
+  Body(stone);
+  engine.RunFrames(60);
+  EXPECT_EQ(Count("Stone:Collision:Head"), 1);
+  EXPECT_EQ(Count("Head:Collision:Stone"), 1);
+  EXPECT_EQ(Count("Figure:Collision:Stone"), 1);
+  EXPECT_EQ(stone->GetComponent<ContactLog>()->last.rigidbody, rb);
+}
+
+TEST_F(PhysicsTest, ContinuousDetectionStopsAFastShotAtAThinWall) {
+  Box("Wall", Vector3(0, 0, 10), Vector3(4, 4, 0.1f));
+  for (auto mode : {CollisionDetectionMode::Discrete, CollisionDetectionMode::Continuous}) {
+    GameObject* shot = GameObject::Create(mode == CollisionDetectionMode::Continuous ? "Swept" : "Plain");
+    shot->AddComponent<SphereCollider>()->radius = 0.05f;
+    shot->AddComponent<ContactLog>()->log = &log;
+    Rigidbody* rb = Body(shot);
+    rb->useGravity = false;
+    rb->collisionDetectionMode = mode;
+    rb->SetVelocity(Vector3(0, 0, 300));  // 6 m per step
+    engine.RunFrames(30);
+    Destroy(shot);
+  }
+  EXPECT_EQ(Count("Plain:Collision:Wall"), 0);  // passed through between two steps
+  EXPECT_EQ(Count("Swept:Collision:Wall"), 1);
+}
+
+TEST_F(PhysicsTest, FreezeRotationKeepsATiltedBoxFromToppling) {
+  Ground();
+  for (bool frozen : {true, false}) {
+    GameObject* box = Box(frozen ? "Frozen" : "Free", Vector3(frozen ? -5.f : 5.f, 1.5f, 0));
+    box->transform().SetEulerAngles(Vector3(0, 0, 30));
+    Rigidbody* rb = Body(box);
+    rb->freezeRotation = frozen;
+    rb->SetAngularVelocity(Vector3(0, 0, 3));
+  }
+  Quaternion start = Quat::Euler(0, 0, 30);
+  engine.RunFrames(180);
+  auto turned = [&](const char* name) {
+    return 1.f - std::fabs(glm::dot(GameObject::Find(name)->transform().rotation(), start));
+  };
+  EXPECT_LT(turned("Frozen"), 1e-5f);
+  EXPECT_GT(turned("Free"), 1e-3f);
+}
+
+TEST_F(PhysicsTest, ABodyAtRestSleepsUnlessItMayNot) {
+  Ground();
+  Rigidbody* sleeper = Body(Box("Sleeper", Vector3(-2, 0.5f, 0)));
+  Rigidbody* insomniac = Body(Box("Insomniac", Vector3(2, 0.5f, 0)));
+  insomniac->allowSleep = false;
+  engine.RunFrames(240);  // four seconds at rest
+  EXPECT_TRUE(sleeper->IsSleeping());
+  EXPECT_FALSE(insomniac->IsSleeping());
+  sleeper->AddForce(Vector3(0, 50, 0), ForceMode::Impulse);  // a push wakes it
+  engine.RunFrames(2);
+  EXPECT_FALSE(sleeper->IsSleeping());
+  EXPECT_GT(sleeper->transform().position().y, 0.6f);
+}
+
+TEST_F(PhysicsTest, ForceModesOverOneStep) {
+  Time::fixedDeltaTime = 0.02f;
+  struct Case {
+    ForceMode mode;
+    bool relative;
+    Vector3 want;  // velocity after one step of 0.02 s, mass 2
+  } cases[] = {
+      {ForceMode::Force, false, {0.1f, 0, 0}},          // 10 N / 2 kg × 0.02 s
+      {ForceMode::Acceleration, false, {0.2f, 0, 0}},   // 10 m/s² × 0.02 s
+      {ForceMode::Impulse, false, {5, 0, 0}},           // 10 N·s / 2 kg
+      {ForceMode::VelocityChange, false, {10, 0, 0}},
+      {ForceMode::Impulse, true, {5, 0, 0}},            // along its own forward axis, turned to +x
+  };
+  int i = 0;
+  for (const Case& c : cases) {
+    ++i;
+    GameObject* g = Box("Body" + std::to_string(i), Vector3(0, 10.f * float(i), 0));
+    g->transform().SetEulerAngles(Vector3(0, 90, 0));
+    Rigidbody* rb = Body(g);
+    rb->mass = 2;
+    rb->useGravity = false;
+    if (c.relative)
+      rb->AddRelativeForce(Vector3(0, 0, 10), c.mode);
+    else
+      rb->AddForce(Vector3(10, 0, 0), c.mode);
+    Vector3 start = g->transform().position();
+    engine.Frame(0.02);  // exactly one physics step
+    Vector3 v = rb->velocity();
+    EXPECT_NEAR(v.x, c.want.x, 1e-4f) << i;
+    EXPECT_NEAR(glm::length(v - c.want), 0.f, 1e-4f) << i;
+    EXPECT_NEAR(g->transform().position().x - start.x, c.want.x * 0.02f, 1e-4f) << i;
+    engine.Frame(0.02);  // the push is spent: the speed stays
+    EXPECT_NEAR(rb->velocity().x, c.want.x, 1e-4f) << i;
+    Destroy(g);
+  }
+}
+
+TEST_F(PhysicsTest, PressOnAnObjectCallsOnMouseDown) {
+  GameObject* cam = GameObject::Create("Camera");
+  cam->tag = "MainCamera";
+  cam->AddComponent<Camera>();
+  Box("Button", Vector3(0, 0, 10));
+  Box("Other", Vector3(5, 0, 10));
+  Input::InjectTouch(0, TouchPhase::Began, Vector2(640, 360));  // the screen's centre
+  Input::InjectTouch(0, TouchPhase::Ended, Vector2(640, 360));
+  engine.RunFrames(3);
+  EXPECT_EQ(log, (std::vector<std::string>{"Button:MouseDown:-"}));
+}
+
+}  // namespace
