@@ -37,6 +37,8 @@ const std::vector<Settings::Definition>& Table() {
       {"open_links_externally", Type::Bool, "false",
        "Hand http and https links to the desktop's link opener (otherwise links are only recorded and shown).",
        {}, 0, 0},
+      {"levels_dir", Type::Text, "",
+       "Folder of the level files (Level1.txt ...); empty: the levels shipped in data/levels.", {}, 0, 0},
   };
   return table;
 }

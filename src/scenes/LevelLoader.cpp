@@ -176,11 +176,8 @@ std::optional<LevelLoader::LevelData> LevelLoader::LoadFile(const std::string& p
 
 std::string LevelLoader::LevelsDir() {
   if (!levelsDirOverride.empty()) return levelsDirOverride;
-  for (const auto& d : Settings::Definitions())
-    if (d.key == "levels_dir") {
-      std::string dir = Settings::GetString("levels_dir");
-      if (!dir.empty()) return dir;
-    }
+  std::string dir = Settings::GetString("levels_dir");
+  if (!dir.empty()) return dir;
   return std::string(GF_DATA_DIR) + "/levels";
 }
 

@@ -223,6 +223,25 @@ TEST_F(SceneTest, AsyncLoadHeldBackStaysAtNinetyPercent) {
   EXPECT_EQ(SceneManager::GetActiveScene().name, "Menu");
 }
 
+TEST_F(SceneTest, RoutineWaitsForASceneLoadAndDiesWithItsScene) {
+  SceneManager::LoadScene(0);
+  engine.RunFrames(1);
+  Recorder* r = Make("waiter");  // in the boot scene: gone once the menu is in
+  Recorder* keeper = GameObject::Find("keeper")->GetComponent<Recorder>();
+  bool resumed = false, orphanResumed = false;
+  auto op = SceneManager::LoadSceneAsync("Menu");
+  auto wait = [](std::shared_ptr<AsyncOperation> o, bool& flag) -> Routine {
+    co_await WaitFor(o);
+    flag = true;
+  };
+  keeper->StartCoroutine(wait(op, resumed));
+  r->StartCoroutine(wait(op, orphanResumed));
+  engine.RunFrames(4);
+  EXPECT_TRUE(op->isDone());
+  EXPECT_TRUE(resumed);
+  EXPECT_FALSE(orphanResumed);
+}
+
 TEST(InputTest, OneChangePerTouchPerFrame) {
   Engine engine;
   Input::InjectTouch(0, TouchPhase::Began, {10, 10});

@@ -1,0 +1,63 @@
+// Runs the built game with the automation driver, as a QA script would.
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<nlohmann::json> RunScript(const std::vector<std::string>& commands, const fs::path& dataDir) {
+  fs::create_directories(dataDir);
+  fs::path script = dataDir / "script.jsonl";
+  {
+    std::ofstream out(script);
+    for (auto& c : commands) out << c << "\n";
+  }
+  std::string cmd = std::string(GF_BINARY) + " --headless --script " + script.string() + " --data-dir " +
+                    dataDir.string() + " 2>/dev/null";
+  std::vector<nlohmann::json> answers;
+  FILE* p = popen(cmd.c_str(), "r");
+  if (!p) return answers;
+  char buf[1 << 16];
+  while (fgets(buf, sizeof buf, p)) answers.push_back(nlohmann::json::parse(buf, nullptr, false));
+  pclose(p);
+  return answers;
+}
+
+TEST(DriverBinaryTest, AnswersEveryLineAndKeepsGoingAfterBadOnes) {
+  fs::path dir = fs::temp_directory_path() / ("gf-driver-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  auto a = RunScript({R"({"op":"setpref","key":"IsGotWelcomeGift","str":"true"})",
+                      R"({"op":"frames","n":5})",
+                      R"({"op":"state"})",
+                      R"({"op":"find","name":"AdManager"})",
+                      "this is not json",
+                      R"({"op":"warp"})",
+                      R"({"op":"find","name":"noSuchThing"})",
+                      R"({"op":"pref","key":"SessionCount"})",
+                      R"({"op":"tap","name":"noSuchButton"})"},
+                     dir);
+  ASSERT_EQ(a.size(), 9u);
+  EXPECT_TRUE(a[0]["ok"]);
+  EXPECT_EQ(a[1]["frame"], 5);
+  EXPECT_EQ(a[2]["scene"], a[1]["scene"]);
+  EXPECT_TRUE(a[2].contains("timeScale"));
+  EXPECT_TRUE(a[3]["exists"]);
+  EXPECT_TRUE(a[3]["behaviours"].is_array());
+  EXPECT_FALSE(a[4]["ok"]);
+  EXPECT_FALSE(a[5]["ok"]);
+  EXPECT_NE(a[5]["error"].get<std::string>().find("unknown op"), std::string::npos);
+  EXPECT_FALSE(a[6]["exists"]);
+  // Boot counted this start; the stored value was set before frame 1.
+  EXPECT_EQ(a[7]["value"], 1);
+  EXPECT_FALSE(a[8]["ok"]);
+  fs::remove_all(dir);
+}
+
+}  // namespace
