@@ -204,7 +204,8 @@ class Player {
   // target cannot be reached.
   bool AimAt(GameObject& target, bool fire, std::string& error);
   bool TapShoot(std::string& error);
-  int shots() const { return shots_; }
+  // For the driver's aim: any scene with an aim controller will do.
+  void AimOnly() { aimOnly_ = true; }
 
  private:
   void Step() {
@@ -223,8 +224,9 @@ class Player {
       if (MustCatch(*g)) return true;
     return false;
   }
+  // The scene being played is still the active one (a level, for PlayLevel).
   bool LevelRunning() const {
-    return SceneManager::GetActiveScene().name == sceneName_ && GameManager::instance;
+    return SceneManager::GetActiveScene().name == sceneName_ && (aimOnly_ || GameManager::instance);
   }
 
   AutomationDriver& driver_;
@@ -233,6 +235,7 @@ class Player {
   std::map<const GameObject*, int> misses_;
   int shots_ = 0;
   bool shootHeld_ = false;  // finger 1 is down on the button and lifts with the next frame
+  bool aimOnly_ = false;    // the driver's aim: any scene with an aim controller will do
 };
 
 void Player::Observe() {
@@ -251,7 +254,9 @@ std::vector<GameObject*> Player::Targets() const {
 std::optional<Candidate> Player::Choose(const View& view) {
   GameManager* gm = GameManager::instance.get();
   if (!gm) return std::nullopt;
-  bool shortOfBullets = gm->btscount < gm->Tgcount + 2;
+  // Shots that will still fire: the HUD count, and the allowance less the attempt itself.
+  int shotsLeft = std::min(gm->btscount, GameManager::bulletcount - 1);
+  bool shortOfBullets = shotsLeft < gm->Tgcount + 2;
   std::optional<Candidate> best;
   for (GameObject* g : Targets()) {
     Collider* c = SolidCollider(*g);
@@ -283,6 +288,7 @@ bool Player::AimAt(GameObject& target, bool fire, std::string& error) {
     return false;
   }
   Ref<GameObject> keep(&target);
+  if (sceneName_.empty()) sceneName_ = SceneManager::GetActiveScene().name;  // aiming for the driver
   Rect safe = SafeRegion();
   Vector2 finger{safe.x + safe.width / 2, safe.y + safe.height / 2};
   bool down = false;
@@ -495,6 +501,7 @@ bool DemoBot::Aim(AutomationDriver& driver, const std::string& name, std::string
     return false;
   }
   Player player(driver);
+  player.AimOnly();
   return player.AimAt(*target, false, error);
 }
 

@@ -13,7 +13,7 @@
 #include "platform/Reachability.h"
 #include "platform/SceneManager.h"
 #include "platform/Screen.h"
-#include "platform/Settings.h"
+#include "platform/BuildSettings.h"
 #include "platform/Time.h"
 #include "platform/Web.h"
 #include "render/Frontend.h"
@@ -34,13 +34,13 @@ GameApp::~GameApp() {
 bool GameApp::SetUp() {
   if (!options_.dataDir.empty()) DataDir::Set(options_.dataDir);
   std::string settings = options_.settingsFile.empty() ? std::string(GF_DATA_DIR) + "/settings.ini" : options_.settingsFile;
-  Settings::LoadFile(settings);
-  Settings::ApplyCommandLine(options_.settingOverrides);
+  BuildSettings::LoadFile(settings);
+  BuildSettings::ApplyCommandLine(options_.settingOverrides);
   gf::log::OpenFile(DataDir::LogPath());
   if (!PrefStore::Open(DataDir::PrefsPath()))
     LogWarning("Saved progress cannot be written to " + DataDir::PrefsPath() + "; this run keeps it in memory only");
-  int w = options_.windowWidth > 0 ? options_.windowWidth : Settings::GetInt("window_width");
-  int h = options_.windowHeight > 0 ? options_.windowHeight : Settings::GetInt("window_height");
+  int w = options_.windowWidth > 0 ? options_.windowWidth : BuildSettings::GetInt("window_width");
+  int h = options_.windowHeight > 0 ? options_.windowHeight : BuildSettings::GetInt("window_height");
   Screen::SetSize(w, h);
   if (options_.fullScreen) Screen::fullScreen = true;
   return true;

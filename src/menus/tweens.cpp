@@ -6,6 +6,16 @@
 
 namespace {
 
+// Tween options of this file's animations.
+TweenOptions Options(Ease ease, float delay = 0, bool local = false, int axes = TweenAxes::XYZ) {
+  TweenOptions o;
+  o.ease = ease;
+  o.delay = delay;
+  o.local = local;
+  o.axes = axes;
+  return o;
+}
+
 struct Entrance {
   Vector3 offset;
   float seconds;
@@ -28,7 +38,7 @@ bool EntranceOf(Tweenbuttons kind, Entrance& out) {
 
 void tweens::OnEnable() {
   startPos = transform().localPosition();
-  const TweenOptions cubic{.ease = Ease::EaseOutCubic, .local = true};
+  const TweenOptions cubic = Options(Ease::EaseOutCubic, 0, true);
   if (buttonTween == Tweenbuttons::inGameEndScroller) {
     Tweener::MoveTo(&gameObject(), Vec3::zero, 1.f, cubic);
     return;
@@ -45,6 +55,7 @@ void tweens::OnDisable() {
 }
 
 void tweens::Fields(FieldTable& t) {
-  t.Add("buttonTween", reinterpret_cast<const int&>(buttonTween));
+  buttonTweenField_ = int(buttonTween);
+  t.Add("buttonTween", buttonTweenField_);
   t.Add("startPos", startPos);
 }

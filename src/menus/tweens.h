@@ -24,4 +24,7 @@ class tweens : public Behaviour {
   void OnEnable() override;
   void OnDisable() override;
   void Fields(FieldTable& t) override;
+
+ private:
+  int buttonTweenField_ = 0;  // copy read by Fields(), refreshed when Fields() is called
 };

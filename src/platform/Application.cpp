@@ -9,7 +9,7 @@
 #include <cstring>
 
 #include "platform/Log.h"
-#include "platform/Settings.h"
+#include "platform/BuildSettings.h"
 
 extern char** environ;
 
@@ -79,7 +79,7 @@ void Application::OpenURL(const std::string& url) {
   s.urls.push_back(url);
   Log("Open link: " + url);
   PostNotice("Open link: " + url);
-  if (!IsWebLink(url) || isHeadless || !Settings::GetBool("open_links_externally")) return;
+  if (!IsWebLink(url) || isHeadless || !BuildSettings::GetBool("open_links_externally")) return;
   OpenExternally(s, url);
 }
 
@@ -99,6 +99,7 @@ void Application::SetNoticeClock(std::function<double()> clock) { S().clock = st
 void Application::Reset() {
   auto& s = S();
   s.quit = false;
+  targetFrameRate = -1;
   s.urls.clear();
   s.notices.clear();
   ReapOpeners(s);

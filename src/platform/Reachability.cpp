@@ -7,7 +7,7 @@
 #include <chrono>
 
 #include "platform/Log.h"
-#include "platform/Settings.h"
+#include "platform/BuildSettings.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ bool IsCarrierInterface(std::string_view name) {
 
 NetworkReachability Reachability::Get() {
   if (Override()) return *Override();
-  const std::string setting = Settings::GetString("network");
+  const std::string setting = BuildSettings::GetString("network");
   if (auto fixed = Parse(setting)) return *fixed;
   // Asking the machine costs a system call; once every two seconds is plenty.
   using Clock = std::chrono::steady_clock;

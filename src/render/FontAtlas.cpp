@@ -42,7 +42,8 @@ std::vector<uint32_t> Charset() {
 
 constexpr int kAtlasWidth = 1024;
 constexpr int kAtlasHeight = 1024;
-constexpr int kPad = 1;  // empty pixels between glyphs
+constexpr int kPad = 1;    // empty pixels between glyphs
+constexpr int kWhite = 4;  // side of the white spot
 
 }  // namespace
 
@@ -76,7 +77,10 @@ bool FontAtlas::Load(const std::string& regularPath, const std::string& boldPath
   descent_ = -float(descent) * scale;
   lineGap_ = float(gap) * scale;
 
-  int penX = kPad, penY = kPad, rowHeight = 0;
+  // A white spot at the top-left corner, then the glyphs.
+  for (int y = 0; y < kWhite; ++y)
+    for (int x = 0; x < kWhite; ++x) pixels_[size_t(y) * size_t(width_) + size_t(x)] = 255;
+  int penX = kWhite + kPad, penY = kPad, rowHeight = kWhite;
   for (auto& face : faces_) {
     face->scale = stbtt_ScaleForPixelHeight(&face->info, kBaseSize);
     std::vector<uint32_t> cps = Charset();
@@ -125,6 +129,10 @@ bool FontAtlas::Load(const std::string& regularPath, const std::string& boldPath
   }
   loaded_ = true;
   return true;
+}
+
+Vector2 FontAtlas::whiteUv() const {
+  return {float(kWhite) * 0.5f / float(std::max(width_, 1)), float(kWhite) * 0.5f / float(std::max(height_, 1))};
 }
 
 const FontAtlas::Glyph& FontAtlas::Find(uint32_t codepoint, bool bold) const {

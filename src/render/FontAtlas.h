@@ -8,6 +8,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/Math.h"
+
 namespace gf::render {
 
 class FontAtlas {
@@ -38,6 +40,8 @@ class FontAtlas {
   float descent() const { return descent_; } // base pixels below the baseline (positive)
   float lineHeight() const { return ascent_ + descent_ + lineGap_; }
 
+  // The middle of a white spot in the atlas: plain panels draw with it, in the same batch as texts.
+  Vector2 whiteUv() const;
   int width() const { return width_; }
   int height() const { return height_; }
   const std::vector<uint8_t>& pixels() const { return pixels_; }  // rows from the top

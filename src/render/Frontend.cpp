@@ -43,6 +43,7 @@ bool Frontend::Open(const Options& options) {
   w.offscreen = options.offscreen;
   w.vsync = options.vsync;
   w.msaa = options.msaa;
+  w.desktopGL = options.desktopGL;
   w.title = options.title;
   if (!d.window.Open(w)) return false;
   if (!d.renderer.Init(d.window.gles())) {

@@ -31,7 +31,8 @@ class Frontend {
     int height = 720;
     bool fullScreen = false;
     bool vsync = true;
-    int msaa = 4;              // anti-aliasing samples; 0 none
+    int msaa = 4;              // anti-aliasing samples; 0 none (software GL always draws without)
+    bool desktopGL = false;    // desktop GL 3.3 core instead of GL ES 3.0 (tests of the other shader header)
     bool audio = true;         // sound through SDL2_mixer (silent, with a log line, without a device)
     bool drawEveryFrame = true;  // false: the renderer only draws for screenshots (fast offscreen runs)
     std::string title = "Glimmerfold";

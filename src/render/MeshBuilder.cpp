@@ -102,9 +102,10 @@ MeshData MeshBuilder::Sphere(int detail) {
   MeshData m;
   int s = Segments(detail);
   std::vector<Ring> rings;
-  Hemisphere(rings, 0.5f, 0, false, s / 4, 0, 0.5f);
+  const int steps = std::max(3, s / 4);
+  Hemisphere(rings, 0.5f, 0, false, steps, 0, 0.5f);
   rings.pop_back();  // the equator is the first ring of the top half
-  Hemisphere(rings, 0.5f, 0, true, s / 4, 0.5f, 1);
+  Hemisphere(rings, 0.5f, 0, true, steps, 0.5f, 1);
   Revolve(m, rings, s);
   m.OrientToNormals();
   return m;
@@ -114,8 +115,9 @@ MeshData MeshBuilder::Capsule(int detail) {
   MeshData m;
   int s = Segments(detail);
   std::vector<Ring> rings;
-  Hemisphere(rings, 0.5f, -0.5f, false, s / 4, 0, 0.25f);
-  Hemisphere(rings, 0.5f, 0.5f, true, s / 4, 0.75f, 1);
+  const int steps = std::max(3, s / 4);
+  Hemisphere(rings, 0.5f, -0.5f, false, steps, 0, 0.25f);
+  Hemisphere(rings, 0.5f, 0.5f, true, steps, 0.75f, 1);
   Revolve(m, rings, s);
   m.OrientToNormals();
   return m;
@@ -183,6 +185,44 @@ std::vector<Vector2> MeshBuilder::Simplify(const std::vector<Vector2>& profile, 
   for (size_t i = 0; i < profile.size(); ++i)
     if (keep[i]) out.push_back(profile[i]);
   return out;
+}
+
+MeshData MeshBuilder::Card(const std::vector<Vector2>& profile) {
+  MeshData m;
+  if (profile.size() < 2) return Quad();
+  float rMax = 0;
+  for (const Vector2& p : profile) rMax = std::max(rMax, p.x);
+  if (rMax <= 0) return Quad();
+  // The outline's radius at a height (its widest where it runs flat).
+  auto radiusAt = [&](float h) {
+    float r = 0;
+    for (size_t k = 0; k + 1 < profile.size(); ++k) {
+      Vector2 a = profile[k], b = profile[k + 1];
+      if (h < std::min(a.y, b.y) || h > std::max(a.y, b.y)) continue;
+      r = std::max(r, b.y == a.y ? std::max(a.x, b.x) : a.x + (b.x - a.x) * (h - a.y) / (b.y - a.y));
+    }
+    return r;
+  };
+  std::vector<float> heights;
+  for (const Vector2& p : Simplify(profile, 0.06f)) heights.push_back(std::clamp(p.y, 0.f, 1.f));
+  std::sort(heights.begin(), heights.end());
+  heights.erase(std::unique(heights.begin(), heights.end()), heights.end());
+  const Vector3 n(0, 0, -1);
+  for (size_t i = 0; i + 1 < heights.size(); ++i) {
+    float h0 = heights[i], h1 = heights[i + 1];
+    float r = std::max(radiusAt(h0), radiusAt(h1));
+    for (const Vector2& p : profile)
+      if (p.y >= h0 && p.y <= h1) r = std::max(r, p.x);
+    float x = std::min(0.5f, r / rMax * 0.5f * 1.06f + 0.01f);
+    uint16_t a = m.Add({-x, h0 - 0.5f, 0}, n, {0, h0});
+    uint16_t b = m.Add({x, h0 - 0.5f, 0}, n, {1, h0});
+    uint16_t c = m.Add({x, h1 - 0.5f, 0}, n, {1, h1});
+    uint16_t d = m.Add({-x, h1 - 0.5f, 0}, n, {0, h1});
+    m.Triangle(a, b, c);
+    m.Triangle(a, c, d);
+  }
+  m.OrientToNormals();
+  return m;
 }
 
 MeshData MeshBuilder::GroundDisc() {

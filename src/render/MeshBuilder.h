@@ -26,6 +26,9 @@ class MeshBuilder {
   // of fewer than two points gives an empty mesh.
   static MeshData Lathe(const std::vector<Vector2>& profile, int detail = 0);
 
+  // A flat card the shape of a lathe outline seen from the side, a little larger all round:
+  // x in -0.5..0.5 across the widest point, y -0.5..0.5, facing -Z (distant bottles).
+  static MeshData Card(const std::vector<Vector2>& profile);
   // The outline without the points that lie within `tolerance` of the line through their
   // neighbours (the ends are kept).
   static std::vector<Vector2> Simplify(const std::vector<Vector2>& profile, float tolerance);

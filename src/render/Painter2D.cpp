@@ -18,57 +18,67 @@ struct Vertex {
   float pos[2];
   float uv[2];
   float color[4];
-  float shape[4];  // mode, radius, half width, half height
-  float extra[4];  // local x, local y, radial fill, shade
+  float shape[4];  // text weight, corner radius, half width, half height
+  float extra[4];  // local x, local y, radial fill, unused
 };
 
-enum Mode { kSolid = 0, kTextured = 1, kText = 2, kTextHeavy = 3 };
+// The three screen programs (see ShaderSources::kScreenFragment).
+enum Program { kPlain = 0, kText = 1, kRounded = 2, kProgramCount = 3 };
+
+Color Scaled(const Color& c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
 
 }  // namespace
 
 struct Painter2D::Impl {
-  GlShader shader;
+  GlShader shaders[kProgramCount];
   GLuint vao = 0;
   StreamBuffer stream;
   struct Batch {
+    int program;
     unsigned texture;
     size_t first, count;
   };
   std::vector<Batch> batches;  // drawn at End, after one upload of every vertex
   const FontAtlas* font = nullptr;
   unsigned fontTexture = 0;
+  Vector2 whiteUv{0, 0};  // a white spot of the font atlas, for plain panels
   TextureCache* textures = nullptr;
   std::vector<Vertex> verts;
+  int batchProgram = kPlain;
   unsigned batchTexture = 0;
   int width = 1, height = 1;
   int drawCalls = 0;
   bool ready = false;
-  bool active = false;
 
   void Flush();  // closes the current batch
   void DrawBatches();
-  void Use(unsigned texture) {
-    if (texture != batchTexture) {
+  void Use(int program, unsigned texture) {
+    if (texture != batchTexture || program != batchProgram) {
       Flush();
       batchTexture = texture;
+      batchProgram = program;
     }
   }
-  void Emit(const Corners& q, const Rect& uv, const Color& c, int mode, const Look& look, const Corners* local = nullptr);
-  Vector2 Text(std::string_view text, float x, float top, const TextBlock& block, const Color& c, bool heavy, float shadow,
-               float size);
+  // One quad given by its corners (bottom-left, top-left, top-right, bottom-right) with
+  // uvs at those corners, colours at the bottom and the top, and local positions.
+  void Quad(const Corners& q, const Vector2 uv[4], const Color& bottom, const Color& top, const float shape[4],
+            const Vector2 local[4], float fill);
+  void Panel(const Corners& q, const Color& c, const Look& look);
+  Vector2 Text(float x, float top, const TextBlock& block, const Color& c, bool heavy, float shadow, float size);
 };
 
 void Painter2D::Impl::Flush() {
   size_t first = batches.empty() ? 0 : batches.back().first + batches.back().count;
-  if (verts.size() > first) batches.push_back({batchTexture, first, verts.size() - first});
+  if (verts.size() > first) batches.push_back({batchProgram, batchTexture, first, verts.size() - first});
 }
 
 void Painter2D::Impl::DrawBatches() {
   Flush();
-  if (batches.empty() || !ready) return;
-  shader.Use();
-  glUniform2f(shader.Uniform("uScreen"), float(width), float(height));
-  glUniform1i(shader.Uniform("uTexture"), 0);
+  if (batches.empty() || !ready) {
+    batches.clear();
+    verts.clear();
+    return;
+  }
   glActiveTexture(GL_TEXTURE0);
   glBindVertexArray(vao);
   stream.Upload(verts.data(), verts.size() * sizeof(Vertex));
@@ -78,7 +88,13 @@ void Painter2D::Impl::DrawBatches() {
   glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, color)));
   glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, shape)));
   glVertexAttribPointer(4, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, extra)));
+  int current = -1;
   for (const Batch& b : batches) {
+    if (b.program != current) {
+      current = b.program;
+      shaders[current].Use();
+      glUniform2f(shaders[current].Uniform("uScreen"), float(width), float(height));
+    }
     glBindTexture(GL_TEXTURE_2D, b.texture);
     glDrawArrays(GL_TRIANGLES, GLint(b.first), GLsizei(b.count));
     ++drawCalls;
@@ -87,37 +103,71 @@ void Painter2D::Impl::DrawBatches() {
   verts.clear();
 }
 
-void Painter2D::Impl::Emit(const Corners& q, const Rect& uv, const Color& c, int mode, const Look& look, const Corners* local) {
-  // Local coordinates from the quad's centre along its own sides, for rounded corners and radial fills.
-  float hw = glm::length(q[3] - q[0]) * 0.5f, hh = glm::length(q[1] - q[0]) * 0.5f;
-  Corners loc = local ? *local : Corners{Vector2(-hw, -hh), Vector2(-hw, hh), Vector2(hw, hh), Vector2(hw, -hh)};
-  if (local) {
-    hw = std::max(std::fabs((*local)[0].x), std::fabs((*local)[2].x));
-    hh = std::max(std::fabs((*local)[0].y), std::fabs((*local)[2].y));
-  }
-  float radius = std::min(look.radius, std::min(hw, hh));
-  Vector2 uvs[4] = {{uv.x, uv.y}, {uv.x, uv.y + uv.height}, {uv.x + uv.width, uv.y + uv.height}, {uv.x + uv.width, uv.y}};
+void Painter2D::Impl::Quad(const Corners& q, const Vector2 uv[4], const Color& bottom, const Color& top,
+                           const float shape[4], const Vector2 local[4], float fill) {
   Vertex v[4];
-  for (int k = 0; k < 4; ++k)
+  for (int k = 0; k < 4; ++k) {
+    const Color& c = (k == 1 || k == 2) ? top : bottom;
     v[k] = {{q[size_t(k)].x, q[size_t(k)].y},
-            {uvs[k].x, uvs[k].y},
+            {uv[k].x, uv[k].y},
             {c.r, c.g, c.b, c.a},
-            {float(mode), radius, hw, hh},
-            {loc[size_t(k)].x, loc[size_t(k)].y, look.radialFill, look.shade}};
+            {shape[0], shape[1], shape[2], shape[3]},
+            {local[k].x, local[k].y, fill, 0}};
+  }
   for (int k : {0, 1, 2, 0, 2, 3}) verts.push_back(v[k]);
 }
 
-Vector2 Painter2D::Impl::Text(std::string_view, float x, float top, const TextBlock& block, const Color& c, bool heavy,
-                              float shadow, float size) {
-  Use(fontTexture);
+void Painter2D::Impl::Panel(const Corners& q, const Color& c, const Look& look) {
+  const float hw = glm::length(q[3] - q[0]) * 0.5f, hh = glm::length(q[1] - q[0]) * 0.5f;
+  if (hw <= 0 || hh <= 0) return;
+  const float radius = std::min(look.radius, std::min(hw, hh));
+  const float shape[4] = {0, radius, hw, hh};
+  // A point of the quad at fractions (u across, v up), and its colour.
+  auto at = [&](float u, float v) { return glm::mix(glm::mix(q[0], q[3], u), glm::mix(q[1], q[2], u), v); };
+  auto tint = [&](float v) { return Scaled(c, 1.f + look.shade * (2.f * v - 1.f)); };
+  auto patch = [&](float u0, float v0, float u1, float v1, int program) {
+    Use(program, fontTexture);
+    Corners pq = {at(u0, v0), at(u0, v1), at(u1, v1), at(u1, v0)};
+    Vector2 uv[4] = {whiteUv, whiteUv, whiteUv, whiteUv};
+    Vector2 local[4] = {{(u0 - 0.5f) * 2 * hw, (v0 - 0.5f) * 2 * hh}, {(u0 - 0.5f) * 2 * hw, (v1 - 0.5f) * 2 * hh},
+                        {(u1 - 0.5f) * 2 * hw, (v1 - 0.5f) * 2 * hh}, {(u1 - 0.5f) * 2 * hw, (v0 - 0.5f) * 2 * hh}};
+    Color bottom = tint(v0), top = tint(v1);
+    Quad(pq, uv, bottom, top, shape, local, look.radialFill);
+  };
+  if (look.radialFill < 1.f) {
+    patch(0, 0, 1, 1, kRounded);
+    return;
+  }
+  if (radius < 0.5f) {
+    patch(0, 0, 1, 1, kPlain);
+    return;
+  }
+  // Nine patches: only the four corners need the rounded program.
+  const float ru = radius / (2 * hw), rv = radius / (2 * hh);
+  patch(ru, 0, 1 - ru, 1, kPlain);
+  patch(0, rv, ru, 1 - rv, kPlain);
+  patch(1 - ru, rv, 1, 1 - rv, kPlain);
+  patch(0, 0, ru, rv, kRounded);
+  patch(0, 1 - rv, ru, 1, kRounded);
+  patch(1 - ru, 1 - rv, 1, 1, kRounded);
+  patch(1 - ru, 0, 1, rv, kRounded);
+}
+
+Vector2 Painter2D::Impl::Text(float x, float top, const TextBlock& block, const Color& c, bool heavy, float shadow,
+                              float size) {
+  Use(kText, fontTexture);
   x = std::round(x);
   top = std::round(top);
-  int mode = heavy || size < 15 ? kTextHeavy : kText;
+  // Small or bold text is drawn a little heavier, so that it stays readable.
+  const float weight = heavy || size < 15 ? 0.06f : 0.f;
+  const float shape[4] = {weight, 0, 0, 0};
+  const Vector2 local[4] = {};
   auto emitAll = [&](Vector2 off, const Color& col) {
     for (const GlyphQuad& g : block.quads) {
       Corners q = {Vector2(x + g.p0.x + off.x, top + g.p0.y + off.y), Vector2(x + g.p0.x + off.x, top + g.p1.y + off.y),
                    Vector2(x + g.p1.x + off.x, top + g.p1.y + off.y), Vector2(x + g.p1.x + off.x, top + g.p0.y + off.y)};
-      Emit(q, Rect{g.uv0.x, g.uv0.y, g.uv1.x - g.uv0.x, g.uv1.y - g.uv0.y}, col, mode, Look{});
+      Vector2 uv[4] = {{g.uv0.x, g.uv0.y}, {g.uv0.x, g.uv1.y}, {g.uv1.x, g.uv1.y}, {g.uv1.x, g.uv0.y}};
+      Quad(q, uv, col, col, shape, local, 1);
     }
   };
   if (shadow > 0) {
@@ -137,9 +187,17 @@ Painter2D::Corners Painter2D::CornersOf(const Rect& r) {
 
 bool Painter2D::Init(bool gles, const FontAtlas* font, unsigned fontTexture, TextureCache* textures) {
   Impl& d = *impl_;
-  if (!d.shader.Build("screen", ShaderSources::kScreenVertex, ShaderSources::kScreenFragment, gles)) return false;
+  const char* defines[kProgramCount] = {"", "#define TEXT\n", "#define ROUNDED\n"};
+  const char* names[kProgramCount] = {"screen", "screen text", "screen rounded"};
+  for (int i = 0; i < kProgramCount; ++i) {
+    if (!d.shaders[i].Build(names[i], ShaderSources::kScreenVertex, ShaderSources::kScreenFragment, gles, defines[i]))
+      return false;
+    d.shaders[i].Use();
+    glUniform1i(d.shaders[i].Uniform("uTexture"), 0);
+  }
   d.font = font;
   d.fontTexture = fontTexture;
+  d.whiteUv = font && font->loaded() ? font->whiteUv() : Vector2(0.5f, 0.5f);
   d.textures = textures;
   glGenVertexArrays(1, &d.vao);
   glBindVertexArray(d.vao);
@@ -154,7 +212,7 @@ void Painter2D::Release() {
   if (!d.ready) return;
   d.stream.Release();
   glDeleteVertexArrays(1, &d.vao);
-  d.shader.Release();
+  for (GlShader& s : d.shaders) s.Release();
   d.ready = false;
 }
 
@@ -166,7 +224,7 @@ void Painter2D::Begin(int width, int height) {
   d.verts.clear();
   d.batches.clear();
   d.batchTexture = d.fontTexture;
-  d.active = true;
+  d.batchProgram = kPlain;
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
@@ -175,7 +233,6 @@ void Painter2D::Begin(int width, int height) {
 
 void Painter2D::End() {
   impl_->DrawBatches();
-  impl_->active = false;
   glBindVertexArray(0);
 }
 
@@ -188,8 +245,7 @@ void Painter2D::FillRect(const Rect& r, const Color& c, const Look& look) { Fill
 
 void Painter2D::FillQuad(const Corners& q, const Color& c, const Look& look) {
   if (c.a <= 0.001f) return;
-  impl_->Use(impl_->batchTexture ? impl_->batchTexture : impl_->fontTexture);
-  impl_->Emit(q, Rect{0, 0, 1, 1}, c, kSolid, look);
+  impl_->Panel(q, c, look);
 }
 
 bool Painter2D::DrawPicture(std::string_view name, const Corners& q, const Color& c, const Rect& uv, const Look& look) {
@@ -201,9 +257,15 @@ bool Painter2D::DrawPicture(std::string_view name, const Corners& q, const Color
 }
 
 void Painter2D::DrawTexture(unsigned texture, const Corners& q, const Color& c, const Rect& uv, const Look& look) {
+  Impl& d = *impl_;
   if (c.a <= 0.001f || !texture) return;
-  impl_->Use(texture);
-  impl_->Emit(q, uv, c, kTextured, look);
+  const float hw = glm::length(q[3] - q[0]) * 0.5f, hh = glm::length(q[1] - q[0]) * 0.5f;
+  const bool rounded = look.radius > 0.5f || look.radialFill < 1.f;
+  d.Use(rounded ? kRounded : kPlain, texture);
+  Vector2 uvs[4] = {{uv.x, uv.y}, {uv.x, uv.y + uv.height}, {uv.x + uv.width, uv.y + uv.height}, {uv.x + uv.width, uv.y}};
+  const float shape[4] = {0, std::min(look.radius, std::min(hw, hh)), hw, hh};
+  const Vector2 local[4] = {{-hw, -hh}, {-hw, hh}, {hw, hh}, {hw, -hh}};
+  d.Quad(q, uvs, Scaled(c, 1.f - look.shade), Scaled(c, 1.f + look.shade), shape, local, look.radialFill);
 }
 
 Vector2 Painter2D::PictureSize(std::string_view name) const {
@@ -227,7 +289,7 @@ Vector2 Painter2D::DrawText(std::string_view text, const Rect& box, const Color&
   TextBlock block = TextLayout::Lay(*d.font, text, style.size, style.bold, wrap, align);
   float x = wrap > 0 ? box.x : box.x + (box.width - block.size.x) * float(col) * 0.5f;
   float top = row == 0 ? box.y + box.height : row == 1 ? box.y + (box.height + block.size.y) * 0.5f : box.y + block.size.y;
-  return d.Text(text, x, top, block, c, style.bold, style.shadow, style.size);
+  return d.Text(x, top, block, c, style.bold, style.shadow, style.size);
 }
 
 Vector2 Painter2D::DrawTextAt(std::string_view text, Vector2 point, const Color& c, const TextStyle& style) {
@@ -239,7 +301,7 @@ Vector2 Painter2D::DrawTextAt(std::string_view text, Vector2 point, const Color&
   TextBlock block = TextLayout::Lay(*d.font, text, style.size, style.bold, 0, align);
   float x = point.x - block.size.x * float(col) * 0.5f;
   float top = point.y + block.size.y * float(row) * 0.5f;
-  return d.Text(text, x, top, block, c, style.bold, style.shadow, style.size);
+  return d.Text(x, top, block, c, style.bold, style.shadow, style.size);
 }
 
 }  // namespace gf::render

@@ -5,7 +5,6 @@
 
 #include <chrono>
 #include <ctime>
-#include <cstring>
 #include <string>
 
 #include "platform/Camera.h"
@@ -80,11 +79,16 @@ bool Renderer::Init(bool gles) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   } else {
     // Texts are left out, but the game still draws: one white pixel stands in for the atlas.
-    const uint8_t px = 0;
+    const uint8_t px = 255;
     glGenTextures(1, &d.fontTexture);
     glBindTexture(GL_TEXTURE_2D, d.fontTexture);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, 1, 1, 0, GL_RED, GL_UNSIGNED_BYTE, &px);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
   }
+  // One channel read as white with that alpha: panels multiply by its white spot.
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_RED);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_RED);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
   if (!d.world.Init(gles) || !d.painter.Init(gles, &d.font, d.fontTexture, &d.textures)) {
     LogError("The renderer cannot start: its shaders do not build on this GL");
     return false;
@@ -117,11 +121,12 @@ void Renderer::DrawFrame() {
   glViewport(0, 0, w, h);
   glDepthMask(GL_TRUE);
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-  glClearColor(0.06f, 0.07f, 0.10f, 1.f);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-
   Stats s;
-  if (const Camera* cam = ViewCamera()) {
+  const Camera* cam = ViewCamera();
+  // With a camera the sky covers whatever the scene leaves: only the depth needs clearing.
+  glClearColor(0.06f, 0.07f, 0.10f, 1.f);
+  glClear(cam ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  if (cam) {
     WorldPass::Stats ws;
     d.world.Draw(*cam, w, h, Time::unscaledTime(), d.textures, d.font, d.fontTexture, ws);
     s.drawCalls = ws.drawCalls;
@@ -130,12 +135,10 @@ void Renderer::DrawFrame() {
     s.triangles = ws.triangles;
     s.particles = ws.particles;
   }
-  auto tWorld = std::chrono::steady_clock::now();
   std::vector<UISystem::DrawItem> items = UISystem::Get().DrawList();
-  auto tList = std::chrono::steady_clock::now();
   s.uiItems = int(items.size());
   d.painter.Begin(w, h);
-  if (!getenv("GF_SKIP") || !strchr(getenv("GF_SKIP"), 'u')) UiPass::Draw(d.painter, items);
+  UiPass::Draw(d.painter, items);
   UiPass::DrawNotices(d.painter, Time::unscaledTime());
   if (d.overlay) d.overlay(d.painter);
   d.painter.End();
@@ -145,10 +148,6 @@ void Renderer::DrawFrame() {
   glDisable(GL_BLEND);
   s.wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   s.cpuMs = ThreadCpuMs() - cpuStart;
-  if (getenv("GF_TIMING"))
-    fprintf(stderr, "world %.2f list %.2f ui %.2f\n", std::chrono::duration<double, std::milli>(tWorld - start).count(),
-            std::chrono::duration<double, std::milli>(tList - tWorld).count(),
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - tList).count());
   d.stats = s;
 }
 

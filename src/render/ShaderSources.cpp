@@ -236,8 +236,9 @@ uniform vec3 uGroundAmbient;
 uniform float uPulse;
 out vec4 oColor;
 void main() {
-  float r = texture(uProfile, vec2(vLocal.y, 0.5)).r;
   float x = vLocal.x;
+  float pixel = max(fwidth(x), 1e-4);  // before any discard: derivatives need every pixel of the quad
+  float r = texture(uProfile, vec2(vLocal.y, 0.5)).r;
   float edge = r - abs(x);
   if (edge <= 0.0) discard;
   float nx = clamp(x / r, -1.0, 1.0);
@@ -262,7 +263,7 @@ void main() {
   float a = mix(clamp(base.a + fresnel * 0.45 + spec, 0.0, 1.0), 1.0, solid);
   c += vColor.rgb * vParams.x * uPulse;
   // A soft silhouette: the last pixel of the edge fades.
-  a *= clamp(edge / max(fwidth(x), 1e-4), 0.0, 1.0);
+  a *= clamp(edge / pixel, 0.0, 1.0);
   oColor = vec4(mix(c, uFogColor, vFog), a);
 }
 )";
@@ -372,24 +373,36 @@ void main() {
 }
 )";
 
+// Screen drawing comes in three programs (defines): plain (colour x picture: panels use a
+// white spot of the font atlas), TEXT (distance-field glyphs) and ROUNDED (the corners of
+// rounded panels and radial fills, worked out per pixel). Panels are cut so that only
+// their corners take the rounded program.
 const char* const ShaderSources::kScreenVertex = R"(
 layout(location = 0) in vec2 aPos;      // pixels, origin bottom-left
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
-layout(location = 3) in vec4 aShape;    // mode, corner radius, half width, half height (pixels)
-layout(location = 4) in vec4 aExtra;    // local x, local y (pixels from the centre), radial fill, shading
+layout(location = 3) in vec4 aShape;    // text weight, corner radius, half width, half height (pixels)
+layout(location = 4) in vec4 aExtra;    // local x, local y (pixels from the rectangle's centre), radial fill
 uniform vec2 uScreen;
 out vec2 vUv;
 out vec4 vColor;
+#if defined(TEXT)
+flat out float vWeight;
+#elif defined(ROUNDED)
 out vec2 vLocal;
 flat out vec4 vShape;
-flat out vec2 vExtra;
+flat out float vFill;
+#endif
 void main() {
   vUv = aUv;
   vColor = aColor;
+#if defined(TEXT)
+  vWeight = aShape.x;
+#elif defined(ROUNDED)
   vLocal = aExtra.xy;
   vShape = aShape;
-  vExtra = aExtra.zw;
+  vFill = aExtra.z;
+#endif
   gl_Position = vec4(aPos / uScreen * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
@@ -397,36 +410,34 @@ void main() {
 const char* const ShaderSources::kScreenFragment = R"(
 in vec2 vUv;
 in vec4 vColor;
+#if defined(TEXT)
+flat in float vWeight;
+#elif defined(ROUNDED)
 in vec2 vLocal;
 flat in vec4 vShape;
-flat in vec2 vExtra;
+flat in float vFill;
+#endif
 uniform sampler2D uTexture;
 out vec4 oColor;
 void main() {
-  vec4 c = vColor;
-  int mode = int(vShape.x + 0.5);
-  if (mode == 1) {
-    c *= texture(uTexture, vUv);
-  } else if (mode >= 2) {
-    // Distance-field text; mode 3 is drawn a little heavier (outlines and small sizes).
-    float d = texture(uTexture, vUv).r + (mode == 3 ? 0.06 : 0.0);
-    float w = max(fwidth(d) * 0.7, 1e-4);
-    c.a *= smoothstep(0.5 - w, 0.5 + w, d);
-  }
-  if (vShape.y > 0.0) {
-    vec2 q = abs(vLocal) - (vShape.zw - vShape.y);
-    float dist = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - vShape.y;
-    c.a *= clamp(0.5 - dist, 0.0, 1.0);
-  }
-  if (vExtra.x < 1.0) {
-    // Radial fill, clockwise from the top.
-    float a = atan(vLocal.x, vLocal.y);
-    if (a < 0.0) a += 6.2831853;
-    if (a > vExtra.x * 6.2831853) discard;
-  }
-  if (vExtra.y != 0.0) c.rgb *= 1.0 + vExtra.y * clamp(vLocal.y / max(vShape.w, 1.0), -1.0, 1.0);
-  if (c.a <= 0.002) discard;
+#if defined(TEXT)
+  float d = texture(uTexture, vUv).r + vWeight;
+  float w = max(fwidth(d) * 0.7, 1e-4);
+  oColor = vec4(vColor.rgb, vColor.a * smoothstep(0.5 - w, 0.5 + w, d));
+#elif defined(ROUNDED)
+  vec4 c = vColor * texture(uTexture, vUv);
+  float r = vShape.y;
+  vec2 q = abs(vLocal) - (vShape.zw - r);
+  float dist = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
+  c.a *= clamp(0.5 - dist, 0.0, 1.0);
+  // Radial fill, clockwise from the top.
+  float a = atan(vLocal.x, vLocal.y);
+  if (a < 0.0) a += 6.2831853;
+  if (a > vFill * 6.2831853 + 1e-4) c.a = 0.0;
   oColor = c;
+#else
+  oColor = vColor * texture(uTexture, vUv);
+#endif
 }
 )";
 

@@ -144,9 +144,21 @@ bool Window::Open(const Options& options) {
   if (d.offscreen) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
   bool ok = false;
   for (bool es : {true, false}) {
+    if (options.desktopGL && es) continue;
     if (options.msaa > 1 && d.TryContext(es, options.msaa)) {
-      ok = true;
-      break;
+      // A software renderer pays for every sample: it draws without them.
+      const GLubyte* r = glGetString(GL_RENDERER);
+      std::string renderer = r ? reinterpret_cast<const char*>(r) : "";
+      if (renderer.find("llvmpipe") == std::string::npos && renderer.find("softpipe") == std::string::npos &&
+          renderer.find("SwiftShader") == std::string::npos) {
+        ok = true;
+        break;
+      }
+      Log("Software GL (" + renderer + "): drawing without anti-aliasing");
+      SDL_GL_DeleteContext(d.context);
+      SDL_DestroyWindow(d.window);
+      d.context = nullptr;
+      d.window = nullptr;
     }
     if (d.TryContext(es, 0)) {
       ok = true;

@@ -22,7 +22,8 @@ class Window {
     bool fullScreen = false;
     bool offscreen = false;  // SDL's offscreen driver: real GL, no display needed
     bool vsync = true;
-    int msaa = 4;            // samples per pixel (0 or 1: none); dropped when the GL refuses
+    int msaa = 4;            // samples per pixel (0 or 1: none); dropped when the GL refuses or draws in software
+    bool desktopGL = false;  // skip GL ES and ask for desktop GL 3.3 core straight away
     std::string title = "Glimmerfold";
   };
 

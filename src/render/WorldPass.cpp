@@ -6,8 +6,6 @@
 #include <cmath>
 #include <cstring>
 #include <map>
-#include <chrono>
-#include <cstdio>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
@@ -148,6 +146,7 @@ struct WorldPass::Impl {
   Vector3 sunDir{-0.35f, 0.8f, -0.5f};
   Vector3 sunColor{1.0f, 0.96f, 0.88f};
   bool sunFromScene = false;
+  bool hasGround = false;  // the scene has a floor (tag "Ground"): grass to the horizon and an open sky
 
   // ---- frame inputs
   glm::mat4 viewProj{1};
@@ -369,6 +368,7 @@ void WorldPass::Impl::AddLight(const Light& l, const glm::mat4& m) {
 void WorldPass::Impl::Collect(GameObject& obj, const glm::mat4& parent, TextureCache& textures, const FontAtlas& font,
                               WorldPass::Stats& stats) {
   if (!obj.activeSelf() || obj.destroyRequested()) return;
+  if (obj.tag == "Ground") hasGround = true;
   const Transform& t = obj.transform();
   glm::mat4 m = parent * glm::translate(glm::mat4(1.f), t.localPosition()) * glm::mat4_cast(t.localRotation()) *
                 glm::scale(glm::mat4(1.f), t.localScale());
@@ -406,7 +406,7 @@ const GlShader* WorldPass::Impl::Mesh(int variant) {
 
 void WorldPass::Impl::SetLighting(const GlShader& s, const Color& bg) {
   Vector3 sky(bg.r, bg.g, bg.b);
-  Vector3 horizon = Mix(sky, Vector3(1), 0.55f);
+  Vector3 horizon = Mix(sky, Vector3(1), hasGround ? 0.55f : 0.1f);
   glUniform3fv(s.Uniform("uCameraPos"), 1, glm::value_ptr(camPos));
   Vector3 sd = glm::normalize(sunDir);
   glUniform3fv(s.Uniform("uSunDir"), 1, glm::value_ptr(sd));
@@ -447,7 +447,9 @@ void WorldPass::Impl::Sort(std::vector<Item>& items, bool transparent) {
     std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.depth > b.depth; });
   else
     std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+      // Floors go last, nearest first, so that hidden parts of them are not shaded.
       if (a.large != b.large) return b.large;
+      if (a.large) return a.depth < b.depth;
       if (a.variant != b.variant) return a.variant < b.variant;
       if (a.mesh != b.mesh) return a.mesh < b.mesh;
       if (a.texture != b.texture) return a.texture < b.texture;
@@ -505,7 +507,7 @@ void WorldPass::Impl::DrawItems(const std::vector<Item>& items, size_t firstInst
 
 void WorldPass::Impl::AddFarGround(const Camera& camera, TextureCache& textures) {
   // Grass to the horizon, a little below the scene's own floor so that the floor wins.
-  if (camPos.y <= 0.f) return;
+  if (!hasGround || camPos.y <= 0.f) return;
   const TextureCache::Texture& grass = textures.Get("Grass");
   if (!grass.id) return;
   float radius = std::min(camera.farClipPlane * 0.95f, 900.f);
@@ -520,10 +522,12 @@ void WorldPass::Impl::AddFarGround(const Camera& camera, TextureCache& textures)
 
 void WorldPass::Impl::DrawSky(const Camera& camera, float aspect, const Color& bg, WorldPass::Stats& stats) {
   Vector3 f = camForward, r = camera.transform().right() * tanHalf * aspect, u = camera.transform().up() * tanHalf;
+  // An open sky over a floor; a scene without one gets a backdrop of its background colour.
   Vector3 sky(bg.r, bg.g, bg.b);
-  Vector3 zenith = sky * 0.85f;
-  Vector3 horizon = Mix(sky, Vector3(1), 0.55f);
+  Vector3 zenith = sky * (hasGround ? 0.85f : 0.9f);
+  Vector3 horizon = Mix(sky, Vector3(1), hasGround ? 0.55f : 0.1f);
   Vector3 sd = glm::normalize(sunDir);
+  Vector3 sun = hasGround ? sunColor : Vector3(0);
   this->sky.Use();
   glUniform3fv(this->sky.Uniform("uForward"), 1, glm::value_ptr(f));
   glUniform3fv(this->sky.Uniform("uRight"), 1, glm::value_ptr(r));
@@ -531,7 +535,7 @@ void WorldPass::Impl::DrawSky(const Camera& camera, float aspect, const Color& b
   glUniform3fv(this->sky.Uniform("uHorizon"), 1, glm::value_ptr(horizon));
   glUniform3fv(this->sky.Uniform("uZenith"), 1, glm::value_ptr(zenith));
   glUniform3fv(this->sky.Uniform("uSunDir"), 1, glm::value_ptr(sd));
-  glUniform3fv(this->sky.Uniform("uSunColor"), 1, glm::value_ptr(sunColor));
+  glUniform3fv(this->sky.Uniform("uSunColor"), 1, glm::value_ptr(sun));
   glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_FALSE);
   glDisable(GL_CULL_FACE);
@@ -594,7 +598,7 @@ bool WorldPass::Init(bool gles) {
   glEnableVertexAttribArray(0);
   glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
   d.farGround = d.MakeMesh(MeshBuilder::GroundDisc(), false);
-  d.card = d.MakeMesh(MeshBuilder::Quad(), true);
+  d.card = d.MakeMesh(MeshBuilder::Card(MeshRenderer::DefaultBottleProfile()), true);
 
   // The default bottle's radius by height, for the cards.
   const std::vector<Vector2>& profile = MeshRenderer::DefaultBottleProfile();
@@ -723,6 +727,7 @@ void WorldPass::Draw(const Camera& camera, int width, int height, float time, Te
   d.textVerts.clear();
   d.lights.clear();
   d.sunFromScene = false;
+  d.hasGround = false;
   d.sunDir = Vector3(-0.35f, 0.8f, -0.5f);
   d.sunColor = Vector3(1.0f, 0.96f, 0.88f);
   for (GameObject* obj : GameObject::AllObjects())
@@ -745,15 +750,6 @@ void WorldPass::Draw(const Camera& camera, int width, int height, float time, Te
   glActiveTexture(GL_TEXTURE0);
   d.pulse = 0.9f * (0.85f + 0.15f * std::sin(time * 5.f));
 
-  auto T = [] { return std::chrono::steady_clock::now(); };
-  auto ms = [](auto a, auto b) { return std::chrono::duration<double, std::milli>(b - a).count(); };
-  auto t0 = T();
-  static const char* skip = getenv("GF_SKIP") ? getenv("GF_SKIP") : "";
-  auto skipped = [](char c) { return strchr(skip, c) != nullptr; };
-  if (skipped('o')) d.opaque.clear();
-  if (skipped('g')) d.glass.clear();
-  if (skipped('p')) { d.shards.clear(); d.glows.clear(); }
-  if (skipped('f')) std::erase_if(d.opaque, [](const Item& it) { return it.large; });
   // Every buffer is written once per frame, before any drawing.
   Impl::Sort(d.opaque, false);
   Impl::Sort(d.glass, true);
@@ -767,17 +763,12 @@ void WorldPass::Draw(const Camera& camera, int width, int height, float time, Te
   if (!d.textVerts.empty()) d.textStream.Upload(d.textVerts.data(), d.textVerts.size() * sizeof(TextVertex));
 
   // Opaque meshes, then the sky and far ground where nothing was drawn, then glass from far to near.
-  auto t1 = T();
   d.DrawItems(d.opaque, 0, false, bg, stats);
-  auto t2 = T();
-  if (!skipped('s')) d.DrawSky(camera, aspect, bg, stats);
-  auto t3 = T();
+  d.DrawSky(camera, aspect, bg, stats);
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
   d.DrawItems(d.glass, d.opaque.size(), true, bg, stats);
-  auto t4 = T();
-  if (getenv("GF_TIMING")) fprintf(stderr, "upload %.2f opaque %.2f sky %.2f glass %.2f\n", ms(t0, t1), ms(t1, t2), ms(t2, t3), ms(t3, t4));
 
   // Texts in the world.
   if (!d.textVerts.empty()) {

@@ -7,7 +7,7 @@
 #include "platform/Canvas.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
-#include "platform/Settings.h"
+#include "platform/BuildSettings.h"
 #include "platform/Text.h"
 #include "scenes/SceneBuilders.h"
 #include "scenes/SceneKit.h"
@@ -41,7 +41,7 @@ void BuildWelcomeGift() {
   Transform& panel = popUp.transform();
   MakeText(panel, "WelcomeGiftTitle", "WELCOME GIFT", {0, 140}, {600, 70}, 48, TextAnchor::MiddleCenter, kGold);
   Text& desc = MakeText(panel, "WelcomeGiftDesc", "", {0, 30}, {560, 120}, 30);
-  const int reward = Settings::GetInt("welcome_gift_reward");
+  const int reward = BuildSettings::GetInt("welcome_gift_reward");
   desc.text = "Thanks for playing!\nHere are " + std::to_string(reward) + " coins to start with.";
   Button& claim = MakeButton(panel, "welcomeClaimBtn", "CLAIM", {0, -130}, {260, 84}, {0.2f, 0.62f, 0.3f, 1}, {});
 
@@ -64,7 +64,7 @@ bool BuildBootScene() {
   adManager->AddComponent<class DontDestroyOnLoad>();
   auto* ads = adManager->AddComponent<AdManager>();
   ads->Loading = &BuildLoadingOverlay(adManager->transform());
-  ads->WelcomeGiftReward = Settings::GetInt("welcome_gift_reward");
+  ads->WelcomeGiftReward = BuildSettings::GetInt("welcome_gift_reward");
 
   BuildWelcomeGift();
   return true;

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/Settings.h"
+#include "platform/BuildSettings.h"
 
 #ifndef GF_DATA_DIR
 #define GF_DATA_DIR "data"
@@ -176,7 +176,7 @@ std::optional<LevelLoader::LevelData> LevelLoader::LoadFile(const std::string& p
 
 std::string LevelLoader::LevelsDir() {
   if (!levelsDirOverride.empty()) return levelsDirOverride;
-  std::string dir = Settings::GetString("levels_dir");
+  std::string dir = BuildSettings::GetString("levels_dir");
   if (!dir.empty()) return dir;
   return std::string(GF_DATA_DIR) + "/levels";
 }

@@ -13,7 +13,7 @@
 #include "menus/ButtonEvents.h"
 #include "menus/MenuCs.h"
 #include "menus/MenuUiAnimation.h"
-#include "menus/SettingsPage.h"
+#include "menus/Settings.h"
 #include "menus/ShowWithPage.h"
 #include "menus/Trackstweener.h"
 #include "menus/tweens.h"
@@ -60,7 +60,7 @@ const Vector3 kCameraPosition{0, 6, -10};  // well above the ground, so nothing 
 // ---- the ten guns: what the page shows and what each costs. Prices follow the level
 // rewards so that a player who keeps completing levels can buy the next gun about every
 // second level (1100 coins after two levels, 1900 more after the next two, ...).
-struct GunSpec {
+struct GunEntry {
   const char* name;
   int price;
   const char* priceText;
@@ -70,7 +70,7 @@ struct GunSpec {
   bool scope;
   bool magazine;
 };
-const std::array<GunSpec, 10> kGuns{{
+const std::array<GunEntry, 10> kGuns{{
     {"SPARROW P9", 0, "FREE", {0.3f, 0.32f, 0.36f, 1}, {0.55f, 0.42f, 0.3f, 1}, 1.6f, 0.55f, 1.0f, 0.1f, 0, false, true},
     {"MARLOW .38", 1000, "1000 COINS", {0.55f, 0.56f, 0.6f, 1}, {0.45f, 0.28f, 0.16f, 1}, 1.4f, 0.6f, 1.6f, 0.13f, 0, false, false},
     {"KESTREL SMG", 1800, "1800 COINS", {0.2f, 0.22f, 0.25f, 1}, {0.3f, 0.45f, 0.35f, 1}, 2.4f, 0.7f, 1.2f, 0.12f, 1.0f, false, true},
@@ -84,11 +84,11 @@ const std::array<GunSpec, 10> kGuns{{
 }};
 
 // The four bars of the gun page (label, step per gun as the page eases them).
-struct StatSpec {
+struct StatRow {
   const char* label;
   float step;
 };
-const std::array<StatSpec, 4> kStats{{{"POWER", 0.03f}, {"RANGE", 0.07f}, {"STABILITY", 0.04f}, {"FIRE RATE", 0.085f}}};
+const std::array<StatRow, 4> kStats{{{"POWER", 0.03f}, {"RANGE", 0.07f}, {"STABILITY", 0.04f}, {"FIRE RATE", 0.085f}}};
 // Each bar starts with a fixed part; the eased fill covers the rest.
 constexpr float kBarWidth = 300, kBarBase = 0.2f;
 
@@ -185,7 +185,7 @@ GameObject& Part(Transform& parent, const std::string& name, MeshRenderer::Shape
 // ---- 3D: guns, their backdrop, the shelf of bottles, the level page's arrows
 
 // One gun model pointing right (+x), its grip centred on its origin.
-GameObject& BuildGunModel(Transform& parent, int index, const GunSpec& g) {
+GameObject& BuildGunModel(Transform& parent, int index, const GunEntry& g) {
   using Shape = MeshRenderer::Shape;
   GameObject* root = GameObject::Create("gun" + std::to_string(index + 1), &parent);
   Transform& t = root->transform();
@@ -313,8 +313,8 @@ GameObject& BuildMainMenu(Transform& canvas, Scene3D& scene) {
 }
 
 // One switch row of the settings page; returns the toggle's on and off faces.
-std::pair<GameObject*, GameObject*> SwitchRow(Transform& panel, SettingsPage* settings, const std::string& what,
-                                              const std::string& title, float y, void (SettingsPage::*toggle)()) {
+std::pair<GameObject*, GameObject*> SwitchRow(Transform& panel, Settings* settings, const std::string& what,
+                                              const std::string& title, float y, void (Settings::*toggle)()) {
   Label(panel, what + "Label", title, {-130, y}, {260, 60}, 32, TextAnchor::MiddleLeft);
   Button& button = ActionButton(panel, what + "ToggleBtn", "", {150, y}, {180, 64}, kGrey, 28, settings, toggle);
   Transform& b = button.transform();
@@ -333,9 +333,9 @@ GameObject& BuildSettings(Transform& canvas) {
   panel.gameObject().AddComponent<tweens>()->buttonTween = Tweenbuttons::popup;
   Transform& t = panel.transform();
   Label(t, "settingsTitle", "SETTINGS", {0, 160}, {560, 70}, 48, TextAnchor::MiddleCenter, kGold).bold = true;
-  auto* settings = page.AddComponent<SettingsPage>();
-  auto [soundOn, soundOff] = SwitchRow(t, settings, "sound", "SOUND", 50, &SettingsPage::CheckSound);
-  auto [musicOn, musicOff] = SwitchRow(t, settings, "music", "MUSIC", -50, &SettingsPage::CheckMusic);
+  auto* settings = page.AddComponent<Settings>();
+  auto [soundOn, soundOff] = SwitchRow(t, settings, "sound", "SOUND", 50, &Settings::CheckSound);
+  auto [musicOn, musicOff] = SwitchRow(t, settings, "music", "MUSIC", -50, &Settings::CheckMusic);
   settings->soundOnBtn = soundOn;
   settings->soundOffBtn = soundOff;
   settings->musicOnBtn = musicOn;
@@ -415,7 +415,7 @@ GameObject& BuildGunPage(Transform& canvas, Scene3D& scene) {
   gunPage->sharebtn = &share.gameObject();
 
   for (Transform* gun : scene.guns->transform().children()) gunPage->guns.push_back(&gun->gameObject());
-  for (const GunSpec& g : kGuns) {
+  for (const GunEntry& g : kGuns) {
     gunPage->gunsCosts.push_back(g.price);
     gunPage->gunsCostsString.push_back(g.priceText);
   }

@@ -1,7 +1,7 @@
 // The player's road through the menu scene, driven as a player drives it: taps on named
-// controls through the automation driver, headless. Levels are finished through the level
-// controller's own counter operations (every target gone, or the level failed), since the
-// point here is what the menu and result pages do around them.
+// controls through the automation driver, headless. The demo bot plays the levels to their
+// end (it starts the level it is given afresh, once the road has led there); a failed level
+// is failed through the level controller's own operation.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/AutomationDriver.h"
+#include "app/DemoBot.h"
 #include "gameplay/GameManager.h"
 #include "menus/MenuCs.h"
 #include "platform/Application.h"
@@ -57,18 +58,16 @@ class MenuRoadTest : public ::testing::Test {
   json Pref(const std::string& key) { return Do({{"op", "pref"}, {"key", key}})["value"]; }
   std::string TextOf(const std::string& name) { return Do({{"op", "find"}, {"name", name}}).value("text", ""); }
 
-  // From the level page's continue to the level scene with its mission panel closed.
-  void StartHighlightedLevel(const std::string& level) {
+  // From the level page's continue through the loading scene to the level.
+  void StartHighlightedLevel(int level) {
     Tap("lsContinueBtn");
     Until("LoadingScene", 2);
-    Until(level, 15);
-    Wait(0.5);
-    Tap("missionCloseBtn");
-    Wait(0.2);
+    Until("Level" + std::to_string(level), 15);
+    EXPECT_EQ(LevelSelectionCs::selectedLevel, level);
   }
-  void CompleteLevel() {
-    ASSERT_TRUE(GameManager::instance);
-    while (GameManager::instance->Tgcount > 0) GameManager::instance->DecreaseTgcount();
+  void CompleteLevel(int level) {
+    DemoBot::Result result = DemoBot::Play(driver, level);
+    ASSERT_TRUE(result.completed) << DemoBot::Describe(level, result);
     Until("ResultScene", 5);
     Wait(1.5);  // the page's controls slide in
   }
@@ -96,8 +95,8 @@ TEST_F(MenuRoadTest, FromTheMenuThroughLevelsToANewGunAndBack) {
   EXPECT_EQ(Page(), "levelselection");
   EXPECT_EQ(TextOf("levelsRemaing"), "1/100");
 
-  StartHighlightedLevel("Level1");
-  CompleteLevel();
+  StartHighlightedLevel(1);
+  CompleteLevel(1);
   EXPECT_EQ(Page(), "levelcomplete");
   EXPECT_EQ(TextOf("lcReward"), "500");
   EXPECT_EQ(TextOf("lcCoins"), "600");
@@ -112,8 +111,8 @@ TEST_F(MenuRoadTest, FromTheMenuThroughLevelsToANewGunAndBack) {
   EXPECT_EQ(Page(), "gunselection");  // "lcNext" asked for the gun page
   Tap("gunContinueBtn");
   Wait(1);
-  StartHighlightedLevel("Level2");  // the highest unlocked level is highlighted
-  CompleteLevel();
+  StartHighlightedLevel(2);  // the highest unlocked level is highlighted
+  CompleteLevel(2);
   EXPECT_EQ(Pref("totalmoney"), 1200);
 
   Tap("lcNext");
@@ -129,8 +128,8 @@ TEST_F(MenuRoadTest, FromTheMenuThroughLevelsToANewGunAndBack) {
   Tap("gunContinueBtn");
   Wait(1);
   EXPECT_EQ(Page(), "levelselection");
-  StartHighlightedLevel("Level3");
-  CompleteLevel();
+  StartHighlightedLevel(3);
+  CompleteLevel(3);
   EXPECT_EQ(Pref("totalmoney"), 1000);
 
   Tap("homeBtnLC");
@@ -150,7 +149,11 @@ TEST_F(MenuRoadTest, AFailedLevelShowsTheFailedPageAndRetryRestartsIt) {
   Wait(1);
   Tap("gunContinueBtn");
   Wait(1);
-  StartHighlightedLevel("Level4");
+  StartHighlightedLevel(4);
+  Wait(0.5);
+  Tap("missionCloseBtn");
+  Wait(0.2);
+  ASSERT_TRUE(GameManager::instance);
   GameManager::instance->LevelFailed();
   Until("ResultScene", 5);
   Wait(1.5);

@@ -9,10 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "core/AdManager.h"
 #include "core/Loading.h"
 #include "gameplay/GameManager.h"
-#include "guns/GunSelectionCs.h"
 #include "menus/MenuCs.h"
 #include "platform/AudioSource.h"
 #include "platform/Canvas.h"
@@ -22,7 +20,6 @@
 #include "platform/Log.h"
 #include "platform/PrefStore.h"
 #include "platform/SceneManager.h"
-#include "progression/LevelCompleteCs.h"
 #include "progression/LevelSelectionCs.h"
 
 class MenuFixture : public ::testing::Test {

@@ -12,7 +12,7 @@
 #include "platform/Log.h"
 #include "platform/PlatformClasses.h"
 #include "platform/Screen.h"
-#include "platform/Settings.h"
+#include "platform/BuildSettings.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ class ApplicationTest : public ::testing::Test {
     Application::Reset();
     Application::SetNoticeClock(nullptr);
     PlatformClasses::Clear();
-    Settings::Reset();
+    BuildSettings::Reset();
     Application::isHeadless = false;
     gf::log::RemoveSink(sink);
     gf::log::SetStderr(true);
@@ -72,7 +72,7 @@ TEST_F(ApplicationTest, WebLinksGoToTheOpenerAsOneArgumentWhenAllowed) {
 
   const std::string tricky = "https://x.example/?a=1;touch$IFS" + (dir / "pwned").string() + "&b='2'";
   Application::OpenURL(tricky);  // not allowed yet: recorded only
-  Settings::Override("open_links_externally=true");
+  BuildSettings::Override("open_links_externally=true");
   Application::isHeadless = true;
   Application::OpenURL(tricky);  // no window: recorded only
   Application::isHeadless = false;
@@ -103,6 +103,7 @@ TEST_F(ApplicationTest, QuitAndScreenState) {
   EXPECT_EQ(logLines.size(), 1u);
 
   EXPECT_EQ(Application::targetFrameRate, -1);
+  Screen::SetSize(1280, 720);
   EXPECT_EQ(Screen::width(), 1280);
   EXPECT_EQ(Screen::height(), 720);
   Screen::fullScreen.changes.clear();

@@ -62,8 +62,9 @@ void EnsureGroundCollider() {
 
 void BuildGunRig(GameObject& rig) {
   GameObject* mount = GameObject::Create("GunMount", &rig.transform());
-  mount->transform().SetLocalPosition({0.26f, -0.24f, 0.5f});
+  mount->transform().SetLocalPosition({0.3f, -0.27f, 0.62f});
   mount->transform().SetLocalRotation(Quat::Euler(0, -4, 0));
+  mount->transform().SetLocalScale({0.8f, 0.8f, 0.8f});
   for (int n = 1; n <= GunModels::kCount; ++n) GunModels::Build(n, mount->transform());
 
   int selected = PrefStore::GetInt(PrefKeys::SelectedGunNumber, 0);

@@ -34,9 +34,7 @@ GameObject& BottleAt(GameObject& parent, BottleKind kind, Vector3 localPos, Quat
 }  // namespace
 
 void BuildTable(GameObject& root, float width, float height) {
-  MeshRenderer& top = Solid(root, "Top", {0, height - 0.05f, 0}, {width, 0.1f, 0.8f}, kWood);
-  top.pattern = MeshRenderer::Pattern::Stripes;
-  top.patternColor = kDarkWood;
+  Solid(root, "Top", {0, height - 0.05f, 0}, {width, 0.1f, 0.8f}, kWood).texture = "Wood";
   for (float x : {-width / 2 + 0.1f, width / 2 - 0.1f})
     for (float z : {-0.3f, 0.3f}) Shapes::Part(root, "Leg", Shape::Box, {x, (height - 0.1f) / 2, z}, {0.08f, height - 0.1f, 0.08f}, kDarkWood);
 }
@@ -45,13 +43,12 @@ void BuildShelf(GameObject& root, float width, int levels, float gap) {
   float top = gap * float(levels);
   for (float x : {-width / 2, width / 2}) Solid(root, "Side", {x, top / 2, 0}, {0.08f, top + 0.1f, 0.5f}, kDarkWood);
   Shapes::Part(root, "Back", Shape::Box, {0, top / 2, 0.24f}, {width, top, 0.03f}, {0.55f, 0.38f, 0.2f, 1});
-  for (int i = 1; i <= levels; ++i) Solid(root, "Board" + std::to_string(i), {0, gap * float(i) - 0.03f, 0}, {width, 0.06f, 0.5f}, kWood);
+  for (int i = 1; i <= levels; ++i)
+    Solid(root, "Board" + std::to_string(i), {0, gap * float(i) - 0.03f, 0}, {width, 0.06f, 0.5f}, kWood).texture = "Wood";
 }
 
 void BuildCrate(GameObject& root, float size) {
-  MeshRenderer& crate = Solid(root, "Crate", {0, size / 2, 0}, {size, size, size}, {0.6f, 0.42f, 0.22f, 1});
-  crate.pattern = MeshRenderer::Pattern::Checker;
-  crate.patternColor = {0.5f, 0.34f, 0.16f, 1};
+  Solid(root, "Crate", {0, size / 2, 0}, {size, size, size}, {0.8f, 0.7f, 0.55f, 1}).texture = "Crate";
 }
 
 void BuildBarrel(GameObject& root) {
@@ -65,9 +62,7 @@ void BuildBarrel(GameObject& root) {
 }
 
 void BuildWall(GameObject& root, float width, float height) {
-  MeshRenderer& wall = Solid(root, "Wall", {0, height / 2, 0}, {width, height, 0.3f}, {0.7f, 0.68f, 0.62f, 1});
-  wall.pattern = MeshRenderer::Pattern::Checker;
-  wall.patternColor = {0.6f, 0.58f, 0.52f, 1};
+  Solid(root, "Wall", {0, height / 2, 0}, {width, height, 0.3f}, {0.9f, 0.85f, 0.8f, 1}).texture = "Brick";
 }
 
 void BuildPost(GameObject& root, float height) {

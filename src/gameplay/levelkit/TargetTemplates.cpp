@@ -40,8 +40,8 @@ constexpr KindLook kLooks[] = {
 };
 const KindLook& Look(BottleKind k) { return kLooks[int(k)]; }
 
-constexpr float kHeight = 0.8f;
-constexpr float kWidth = 0.28f;
+constexpr float kHeight = 0.9f;
+constexpr float kWidth = 0.36f;
 
 std::shared_ptr<const AnimatorController> BlastController() {
   static std::shared_ptr<const AnimatorController> shared = [] {
@@ -77,8 +77,8 @@ void BottleCollider(GameObject& root, BottleKind kind) {
   if (kind == BottleKind::Green) {
     // The green bottle's collider is a sphere round its body (the hit table switches it off).
     auto* sphere = root.AddComponent<SphereCollider>();
-    sphere->center = {0, 0.33f, 0};
-    sphere->radius = 0.24f;
+    sphere->center = {0, 0.36f, 0};
+    sphere->radius = 0.27f;
   } else {
     auto* capsule = root.AddComponent<CapsuleCollider>();
     capsule->center = {0, kHeight / 2, 0};
@@ -182,9 +182,7 @@ Template ParachuteBottle(BottleKind kind) {
 void BuildBox(GameObject& root) {
   root.tag = "Box";
   constexpr float s = 0.5f;
-  MeshRenderer& crate = Shapes::Part(root, "Crate", Shape::Box, {0, s / 2, 0}, {s, s, s}, {0.78f, 0.55f, 0.25f, 1});
-  crate.pattern = Pattern::Checker;
-  crate.patternColor = {0.6f, 0.4f, 0.16f, 1};
+  Shapes::Part(root, "Crate", Shape::Box, {0, s / 2, 0}, {s, s, s}, {1, 0.85f, 0.55f, 1}).texture = "Crate";
   // Dark slats round the edges and a bright band: the bonus box reads as a crate of ammunition.
   const Color slat{0.38f, 0.24f, 0.1f, 1};
   for (float y : {0.03f, s - 0.03f})

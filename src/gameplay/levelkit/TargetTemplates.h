@@ -3,7 +3,7 @@
 // flying, under a parachute), the bonus box, fruit, and the bursts the hit table leaves.
 // Each carries its own tag, collider, rigid body and scripts.
 //
-// Bottles are 0.8 tall with their base at the object's origin. Kinds are marked apart by
+// Bottles are 0.9 tall with their base at the object's origin. Kinds are marked apart by
 // pattern as well as by colour: blue stripes, green dots, yellow rings, pink zigzag,
 // special (gold, glowing) checker.
 #include <optional>

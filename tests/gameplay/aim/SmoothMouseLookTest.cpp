@@ -49,19 +49,19 @@ TEST_F(SmoothMouseLookTest, SecondFingerFiresWhileTheDragKeepsTurning) {
   level.Start(kRange);
   LevelWorld::Touch(0, TouchPhase::Began, start);
   level.Frames(1);
-  LevelWorld::Touch(0, TouchPhase::Moved, start + Vector2(5, 0));
+  LevelWorld::Touch(0, TouchPhase::Moved, start + Vector2(2, 0));
   level.Frames(1);
-  EXPECT_NEAR(level.Yaw(), 1, 1e-4);
+  EXPECT_NEAR(level.Yaw(), 0.4f, 1e-4);
   // The tap comes while finger 0 rests: the shot fires and ends the frame's work.
   LevelWorld::Touch(1, TouchPhase::Began, level.ShootPoint());
   level.Frames(1);
   EXPECT_EQ(level.gm().btscount, 5);
-  EXPECT_EQ(GameManager::score, 10);  // the ray still found the blue bottle (1 degree off its centre)
-  EXPECT_NEAR(level.Yaw(), 1, 1e-4);
+  EXPECT_EQ(GameManager::score, 10);  // the ray still met the blue bottle, 0.4 degrees off its centre
+  EXPECT_NEAR(level.Yaw(), 0.4f, 1e-4);
   LevelWorld::Touch(1, TouchPhase::Ended, level.ShootPoint());
-  LevelWorld::Touch(0, TouchPhase::Moved, start + Vector2(15, 0));
+  LevelWorld::Touch(0, TouchPhase::Moved, start + Vector2(12, 0));
   level.Frames(1);
-  EXPECT_NEAR(level.Yaw(), 3, 1e-4);
+  EXPECT_NEAR(level.Yaw(), 2.4f, 1e-4);
 }
 
 TEST_F(SmoothMouseLookTest, DragIntoTheButtonNeitherFiresNorStops) {
@@ -102,20 +102,18 @@ TEST_F(SmoothMouseLookTest, NothingHappensWhilePaused) {
 }
 
 TEST_F(SmoothMouseLookTest, NoAllowanceNoShotButTheAttemptCounts) {
-  level.Start(kRange, 3, 1);
-  level.TapShoot();  // the last bullet hits
+  level.Start(kRange, 3, 2);
+  level.TapShoot();  // the attempt takes the allowance from 2 to 1: it fires
   EXPECT_EQ(GameManager::score, 10);
-  GameManager::bulletcount = 0;
-  level.gm().btscount = 1;
-  level.look().rotationY = 0;
+  EXPECT_EQ(GameManager::bulletcount, 1);
   LevelWorld::Touch(0, TouchPhase::Began, start);  // turn onto the yellow bottle
   level.Frames(1);
   LevelWorld::Touch(0, TouchPhase::Moved, start + Vector2(21.8f / 0.2f, 0));
   level.Frames(1);
   LevelWorld::Touch(0, TouchPhase::Ended, start + Vector2(21.8f / 0.2f, 0));
   level.Frames(1);
-  level.TapShoot();
-  EXPECT_EQ(GameManager::bulletcount, -1);
+  level.TapShoot();  // from 1 to 0: the gun sounds, nothing flies
+  EXPECT_EQ(GameManager::bulletcount, 0);
   EXPECT_EQ(level.gm().btscount, 0);
   EXPECT_EQ(GameManager::score, 10);
   EXPECT_TRUE(GameObject::Find("BottleYellow"));

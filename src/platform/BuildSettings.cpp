@@ -1,4 +1,4 @@
-#include "platform/Settings.h"
+#include "platform/BuildSettings.h"
 
 #include <algorithm>
 #include <cctype>
@@ -13,12 +13,12 @@
 
 namespace {
 
-using Type = Settings::Type;
+using Type = BuildSettings::Type;
 
 // The one table of settings. Add new settings here (and run the settings test, which
 // checks that data/settings.ini lists them).
-const std::vector<Settings::Definition>& Table() {
-  static const std::vector<Settings::Definition> table = {
+const std::vector<BuildSettings::Definition>& Table() {
+  static const std::vector<BuildSettings::Definition> table = {
       {"common_xml_url", Type::Text, "https://config.quorvane.example/glimmerfold/common.xml",
        "Address of the common remote configuration document (root \"GameData\").", {}, 0, 0},
       {"menu_ad_xml_base", Type::Text, "https://config.quorvane.example/catergoryxmls/",
@@ -51,7 +51,7 @@ struct Parsed {
 };
 
 struct State {
-  std::unordered_map<std::string, const Settings::Definition*> defs;
+  std::unordered_map<std::string, const BuildSettings::Definition*> defs;
   std::unordered_map<std::string, Parsed> defaults, file, commandLine;
   std::set<std::string> unknownLogged;
 };
@@ -75,7 +75,7 @@ std::string Number(double v) {
 }
 
 // Checks a value against its definition; on failure `expected` says what was wanted.
-std::optional<Parsed> Parse(const Settings::Definition& d, const std::string& text, std::string& expected) {
+std::optional<Parsed> Parse(const BuildSettings::Definition& d, const std::string& text, std::string& expected) {
   Parsed p;
   p.text = text;
   const char* first = text.data();
@@ -170,12 +170,12 @@ const Parsed& Lookup(const std::string& key) {
 
 }  // namespace
 
-std::string Settings::GetString(const std::string& key) { return Lookup(key).text; }
-int Settings::GetInt(const std::string& key) { return int(Lookup(key).i); }
-float Settings::GetFloat(const std::string& key) { return float(Lookup(key).f); }
-bool Settings::GetBool(const std::string& key) { return Lookup(key).b; }
+std::string BuildSettings::GetString(const std::string& key) { return Lookup(key).text; }
+int BuildSettings::GetInt(const std::string& key) { return int(Lookup(key).i); }
+float BuildSettings::GetFloat(const std::string& key) { return float(Lookup(key).f); }
+bool BuildSettings::GetBool(const std::string& key) { return Lookup(key).b; }
 
-bool Settings::LoadFile(const std::string& path) {
+bool BuildSettings::LoadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) {
     LogWarning("Settings: no settings file at " + path + "; using the defaults");
@@ -186,7 +186,7 @@ bool Settings::LoadFile(const std::string& path) {
   return LoadText(text.str(), path);
 }
 
-bool Settings::LoadText(std::string_view text, const std::string& source) {
+bool BuildSettings::LoadText(std::string_view text, const std::string& source) {
   bool good = true;
   int lineNo = 0;
   while (!text.empty()) {
@@ -207,7 +207,7 @@ bool Settings::LoadText(std::string_view text, const std::string& source) {
   return good;
 }
 
-bool Settings::Override(const std::string& keyEqualsValue) {
+bool BuildSettings::Override(const std::string& keyEqualsValue) {
   size_t eq = keyEqualsValue.find('=');
   if (eq == std::string::npos) {
     LogWarning("command line: --set expects key=value, got \"" + keyEqualsValue + "\"; ignored");
@@ -217,7 +217,7 @@ bool Settings::Override(const std::string& keyEqualsValue) {
                "command line");
 }
 
-bool Settings::ApplyCommandLine(const std::vector<std::string>& args) {
+bool BuildSettings::ApplyCommandLine(const std::vector<std::string>& args) {
   bool good = true;
   for (size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "--set") {
@@ -234,14 +234,14 @@ bool Settings::ApplyCommandLine(const std::vector<std::string>& args) {
   return good;
 }
 
-void Settings::Reset() {
+void BuildSettings::Reset() {
   S().file.clear();
   S().commandLine.clear();
 }
 
-const std::vector<Settings::Definition>& Settings::Definitions() { return Table(); }
+const std::vector<BuildSettings::Definition>& BuildSettings::Definitions() { return Table(); }
 
-std::string Settings::DefaultsText() {
+std::string BuildSettings::DefaultsText() {
   std::string out =
       "# Glimmerfold build settings: every setting with its default.\n"
       "# \"key = value\" lines; lines starting with '#' are comments.\n"

@@ -3,18 +3,17 @@
 // ("musicKey"), each 0 for on and 1 for off. Of each pair of objects exactly one shows:
 // the "on" object while the switch is on. Turning music on or off is heard at once on the
 // menu track; later page changes follow the music rule with the new value.
-// (The engine's build settings already use the name Settings.)
 #include "platform/Behaviour.h"
 #include "platform/Ref.h"
 
 class GameObject;
 
-class SettingsPage : public Behaviour {
+class Settings : public Behaviour {
  public:
   Ref<GameObject> soundOnBtn, soundOffBtn;
   Ref<GameObject> musicOnBtn, musicOffBtn;
 
-  SettingsPage();
+  Settings();
 
   // Shows the stored state of both switches.
   void Start() override;

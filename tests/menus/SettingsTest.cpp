@@ -2,20 +2,20 @@
 
 #include "menus/CheckBgSound.h"
 #include "menus/MenuFixture.h"
-#include "menus/SettingsPage.h"
+#include "menus/Settings.h"
 #include "platform/PrefStore.h"
 
 namespace {
 
-class SettingsPageTest : public MenuFixture {
+class SettingsTest : public MenuFixture {
  protected:
-  Ref<SettingsPage> settings;
+  Ref<Settings> settings;
   Ref<GameObject> soundOn, soundOff, musicOn, musicOff;
 
-  SettingsPageTest() {
+  SettingsTest() {
     onPage = [this](GameObject& page, const std::string& name) {
       if (name != "settings") return;
-      auto* s = page.AddComponent<SettingsPage>();
+      auto* s = page.AddComponent<Settings>();
       s->soundOnBtn = soundOn = GameObject::Create("soundOnBtn", &page.transform());
       s->soundOffBtn = soundOff = GameObject::Create("soundOffBtn", &page.transform());
       s->musicOnBtn = musicOn = GameObject::Create("musicOnBtn", &page.transform());
@@ -38,7 +38,7 @@ class SettingsPageTest : public MenuFixture {
   }
 };
 
-TEST_F(SettingsPageTest, StartShowsTheStoredSwitches) {
+TEST_F(SettingsTest, StartShowsTheStoredSwitches) {
   struct Case {
     int sound, music;
     const char* shown;
@@ -54,13 +54,13 @@ TEST_F(SettingsPageTest, StartShowsTheStoredSwitches) {
   }
 }
 
-TEST_F(SettingsPageTest, NewInstallationShowsBothOn) {
+TEST_F(SettingsTest, NewInstallationShowsBothOn) {
   OpenSettings();
   EXPECT_EQ(Shown(), "on/on");
   EXPECT_FALSE(PrefStore::HasKey("soundKey"));
 }
 
-TEST_F(SettingsPageTest, SoundToggleFlipsTheSwitchBackAndForth) {
+TEST_F(SettingsTest, SoundToggleFlipsTheSwitchBackAndForth) {
   OpenSettings();
   settings->CheckSound();
   EXPECT_EQ(Shown(), "off/on");
@@ -70,7 +70,7 @@ TEST_F(SettingsPageTest, SoundToggleFlipsTheSwitchBackAndForth) {
   EXPECT_EQ(PrefStore::GetInt("soundKey"), 0);
 }
 
-TEST_F(SettingsPageTest, MusicOffSilencesTheMenuTrackAndLaterPagesChangeNothing) {
+TEST_F(SettingsTest, MusicOffSilencesTheMenuTrackAndLaterPagesChangeNothing) {
   OpenSettings();
   EXPECT_EQ(Volumes(), (std::vector<float>{1, 0, 0, 0}));  // the menu page played first
   settings->CheckMusic();
@@ -86,7 +86,7 @@ TEST_F(SettingsPageTest, MusicOffSilencesTheMenuTrackAndLaterPagesChangeNothing)
   EXPECT_EQ(Volumes(), (std::vector<float>{1, 0, 0, 0}));
 }
 
-TEST_F(SettingsPageTest, BackgroundSourceIsMutedOnceAtStart) {
+TEST_F(SettingsTest, BackgroundSourceIsMutedOnceAtStart) {
   for (int music : {0, 1}) {
     SCOPED_TRACE(music);
     PrefStore::SetInt("musicKey", music);

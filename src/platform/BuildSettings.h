@@ -1,7 +1,7 @@
 #pragma once
 // Build settings: remote document addresses, network mode, window size, simulated advert
 // behaviour and the like. Every setting has a documented default in one table
-// (Settings.cpp; data/settings.ini lists them all). A settings file overrides the
+// (BuildSettings.cpp; data/settings.ini lists them all). A settings file overrides the
 // defaults and "--set key=value" on the command line overrides the file, whichever is
 // applied first. A bad value is logged once and ignored, so the default applies.
 // Main thread only.
@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-class Settings {
+class BuildSettings {
  public:
   enum class Type { Text, Int, Float, Bool, Choice };
   struct Definition {

@@ -1,4 +1,4 @@
-#include "platform/Settings.h"
+#include "platform/BuildSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -11,15 +11,15 @@
 
 namespace {
 
-class SettingsTest : public ::testing::Test {
+class BuildSettingsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Settings::Reset();
+    BuildSettings::Reset();
     sink = gf::log::AddSink([this](LogLevel, std::string_view line) { logLines.emplace_back(line); });
     gf::log::SetStderr(false);
   }
   void TearDown() override {
-    Settings::Reset();
+    BuildSettings::Reset();
     gf::log::RemoveSink(sink);
     gf::log::SetStderr(true);
   }
@@ -27,22 +27,22 @@ class SettingsTest : public ::testing::Test {
   std::vector<std::string> logLines;
 };
 
-TEST_F(SettingsTest, DefaultsOfTheTable) {
-  EXPECT_EQ(Settings::GetString("common_xml_url"), "https://config.quorvane.example/glimmerfold/common.xml");
-  EXPECT_EQ(Settings::GetString("menu_ad_xml_base"), "https://config.quorvane.example/catergoryxmls/");
-  EXPECT_EQ(Settings::GetString("network"), "auto");
-  EXPECT_EQ(Settings::GetInt("welcome_gift_reward"), 100);
-  EXPECT_EQ(Settings::GetInt("window_width"), 1280);
-  EXPECT_EQ(Settings::GetInt("window_height"), 720);
-  EXPECT_EQ(Settings::GetInt("target_fps"), 60);
-  EXPECT_FLOAT_EQ(Settings::GetFloat("web_timeout_s"), 10.0f);
-  EXPECT_FLOAT_EQ(Settings::GetFloat("ad_ready_latency_s"), 1.0f);
-  EXPECT_EQ(Settings::GetString("ad_outcome"), "watched");
-  EXPECT_FALSE(Settings::GetBool("open_links_externally"));
+TEST_F(BuildSettingsTest, DefaultsOfTheTable) {
+  EXPECT_EQ(BuildSettings::GetString("common_xml_url"), "https://config.quorvane.example/glimmerfold/common.xml");
+  EXPECT_EQ(BuildSettings::GetString("menu_ad_xml_base"), "https://config.quorvane.example/catergoryxmls/");
+  EXPECT_EQ(BuildSettings::GetString("network"), "auto");
+  EXPECT_EQ(BuildSettings::GetInt("welcome_gift_reward"), 100);
+  EXPECT_EQ(BuildSettings::GetInt("window_width"), 1280);
+  EXPECT_EQ(BuildSettings::GetInt("window_height"), 720);
+  EXPECT_EQ(BuildSettings::GetInt("target_fps"), 60);
+  EXPECT_FLOAT_EQ(BuildSettings::GetFloat("web_timeout_s"), 10.0f);
+  EXPECT_FLOAT_EQ(BuildSettings::GetFloat("ad_ready_latency_s"), 1.0f);
+  EXPECT_EQ(BuildSettings::GetString("ad_outcome"), "watched");
+  EXPECT_FALSE(BuildSettings::GetBool("open_links_externally"));
   EXPECT_TRUE(logLines.empty());
 }
 
-TEST_F(SettingsTest, FileThenCommandLineWithBadValuesIgnored) {
+TEST_F(BuildSettingsTest, FileThenCommandLineWithBadValuesIgnored) {
   const char* file =
       "# a comment = not a setting\n"
       "\n"
@@ -55,10 +55,10 @@ TEST_F(SettingsTest, FileThenCommandLineWithBadValuesIgnored) {
       "mystery = 1\n"                 // unknown
       "just some words\n"             // no '='
       "common_xml_url = http://x.example/a.xml#top\n";
-  EXPECT_FALSE(Settings::LoadText(file, "settings.ini"));
-  EXPECT_TRUE(Settings::ApplyCommandLine({"--headless", "--set", "target_fps=120", "--set=open_links_externally=yes",
+  EXPECT_FALSE(BuildSettings::LoadText(file, "settings.ini"));
+  EXPECT_TRUE(BuildSettings::ApplyCommandLine({"--headless", "--set", "target_fps=120", "--set=open_links_externally=yes",
                                           "--script", "-"}));
-  EXPECT_FALSE(Settings::Override("window_width=wide"));
+  EXPECT_FALSE(BuildSettings::Override("window_width=wide"));
 
   struct Case {
     const char* key;
@@ -73,9 +73,9 @@ TEST_F(SettingsTest, FileThenCommandLineWithBadValuesIgnored) {
       {"common_xml_url", "http://x.example/a.xml#top"},
       {"open_links_externally", "yes"},
   };
-  for (auto& c : cases) EXPECT_EQ(Settings::GetString(c.key), c.value) << c.key;
-  EXPECT_EQ(Settings::GetInt("target_fps"), 120);
-  EXPECT_TRUE(Settings::GetBool("open_links_externally"));
+  for (auto& c : cases) EXPECT_EQ(BuildSettings::GetString(c.key), c.value) << c.key;
+  EXPECT_EQ(BuildSettings::GetInt("target_fps"), 120);
+  EXPECT_TRUE(BuildSettings::GetBool("open_links_externally"));
 
   ASSERT_EQ(logLines.size(), 6u);  // one line per bad entry
   EXPECT_EQ(logLines[0],
@@ -85,17 +85,17 @@ TEST_F(SettingsTest, FileThenCommandLineWithBadValuesIgnored) {
   EXPECT_NE(logLines[4].find("settings.ini:10: expected \"key = value\""), std::string::npos);
 }
 
-TEST_F(SettingsTest, ShippedFileListsEveryDefault) {
+TEST_F(BuildSettingsTest, ShippedFileListsEveryDefault) {
   std::ifstream in(std::string(GF_DATA_DIR) + "/settings.ini");
   ASSERT_TRUE(in);
   std::stringstream text;
   text << in.rdbuf();
-  EXPECT_EQ(text.str(), Settings::DefaultsText()) << "regenerate data/settings.ini from Settings::DefaultsText()";
-  EXPECT_TRUE(Settings::LoadText(text.str(), "settings.ini"));
+  EXPECT_EQ(text.str(), BuildSettings::DefaultsText()) << "regenerate data/settings.ini from BuildSettings::DefaultsText()";
+  EXPECT_TRUE(BuildSettings::LoadText(text.str(), "settings.ini"));
   EXPECT_TRUE(logLines.empty());
 }
 
-TEST_F(SettingsTest, DataDirPaths) {
+TEST_F(BuildSettingsTest, DataDirPaths) {
   std::string root = ::testing::TempDir() + "gf-data-test";
   DataDir::Set(root);
   EXPECT_EQ(DataDir::PrefsPath(), root + "/prefs.db");

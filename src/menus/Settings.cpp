@@ -1,4 +1,4 @@
-#include "menus/SettingsPage.h"
+#include "menus/Settings.h"
 
 #include "core/PrefKeys.h"
 #include "menus/MenuCs.h"
@@ -21,30 +21,30 @@ void SetMenuTrackVolume(float volume) {
 
 }  // namespace
 
-SettingsPage::SettingsPage() {
+Settings::Settings() {
   RegisterMethod("CheckSound", [this] { CheckSound(); });
   RegisterMethod("CheckMusic", [this] { CheckMusic(); });
 }
 
-void SettingsPage::Start() {
+void Settings::Start() {
   ShowPair(soundOnBtn, soundOffBtn, PrefStore::GetInt(PrefKeys::soundKey, 0) == 0);
   ShowPair(musicOnBtn, musicOffBtn, PrefStore::GetInt(PrefKeys::musicKey, 0) == 0);
 }
 
-void SettingsPage::CheckSound() {
+void Settings::CheckSound() {
   const bool wasOff = PrefStore::GetInt(PrefKeys::soundKey, 0) != 0;
   ShowPair(soundOnBtn, soundOffBtn, wasOff);
   PrefStore::SetInt(PrefKeys::soundKey, wasOff ? 0 : 1);
 }
 
-void SettingsPage::CheckMusic() {
+void Settings::CheckMusic() {
   const bool wasOff = PrefStore::GetInt(PrefKeys::musicKey, 0) != 0;
   ShowPair(musicOnBtn, musicOffBtn, wasOff);
   PrefStore::SetInt(PrefKeys::musicKey, wasOff ? 0 : 1);
   SetMenuTrackVolume(wasOff ? 1.f : 0.f);
 }
 
-void SettingsPage::Fields(FieldTable& t) {
+void Settings::Fields(FieldTable& t) {
   t.Add("soundOnBtn", soundOnBtn);
   t.Add("soundOffBtn", soundOffBtn);
   t.Add("musicOnBtn", musicOnBtn);
