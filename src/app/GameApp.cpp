@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "app/AutomationDriver.h"
+#include "app/DemoBot.h"
 #include "platform/Application.h"
 #include "platform/DataDir.h"
 #include "platform/Engine.h"
@@ -53,6 +54,7 @@ int GameApp::Run() {
   }
   if (!SetUp()) return 1;
   if (options_.script) return RunScript();
+  if (options_.bot || options_.demo) return RunBot();
   if (options_.headless) return RunHeadless();
   return RunWindowed();
 }
@@ -89,9 +91,13 @@ int GameApp::RunScript() {
   RegisterGameScenes();
   SceneManager::LoadScene(0);
   AutomationDriver::Hooks hooks;
+  AutomationDriver* self = nullptr;  // the bot's aim and shoot drive the driver's own frames
+  hooks.aim = [&self](const std::string& name, std::string& error) { return DemoBot::Aim(*self, name, error); };
+  hooks.shoot = [&self](std::string& error) { return DemoBot::Shoot(*self, error); };
   if (drawing)
     hooks.screenshot = [&front](const std::string& path, std::string& error) { return front.Screenshot(path, error); };
   AutomationDriver driver(engine, hooks);
+  self = &driver;
   int rc = 0;
   if (*options_.script == "-") {
     rc = driver.Run(std::cin, std::cout);
@@ -105,6 +111,19 @@ int GameApp::RunScript() {
   }
   engine.Shutdown();
   if (drawing) front.Detach();
+  return rc;
+}
+
+int GameApp::RunBot() {
+  Engine engine(Engine::Options{true});
+  Application::SetNoticeClock([] { return double(Time::unscaledTime()); });
+  RegisterGameScenes();
+  // The bot starts at the level itself, not at boot: the boot flow would open the menu
+  // over the level a few seconds later.
+  AutomationDriver driver(engine, AutomationDriver::Hooks{});
+  if (options_.demo) std::printf("Headless demo: the bot plays level %d through the player's input.\n", options_.level);
+  int rc = DemoBot::PlayLevel(driver, options_.level, std::cout);
+  engine.Shutdown();
   return rc;
 }
 

@@ -15,6 +15,7 @@ class GameApp {
   bool SetUp();
   int RunHeadless();
   int RunScript();
+  int RunBot();
   int RunWindowed();
 
   AppOptions options_;

@@ -36,7 +36,7 @@ constexpr KindLook kLooks[] = {
     {"green", "bottleGreen", {0.15f, 0.75f, 0.3f, 0.85f}, Pattern::Dots, {0.9f, 1, 0.85f, 1}},
     {"yellow", "bottleYellow", {1.0f, 0.82f, 0.12f, 0.85f}, Pattern::Rings, {0.55f, 0.3f, 0.05f, 1}},
     {"pink", "bottlePink", {1.0f, 0.42f, 0.72f, 0.85f}, Pattern::Zigzag, {1, 0.95f, 1, 1}},
-    {"special", "Spclbottle", {0.98f, 0.72f, 0.15f, 0.9f}, Pattern::Checker, {0.55f, 0.1f, 0.75f, 1}},
+    {"special", "Spclbottle", {0.62f, 0.22f, 0.95f, 0.9f}, Pattern::Checker, {1, 0.8f, 0.2f, 1}},
 };
 const KindLook& Look(BottleKind k) { return kLooks[int(k)]; }
 
@@ -70,7 +70,7 @@ void BottleLook(GameObject& root, BottleKind kind) {
   glass.patternColor = look.patternColor;
   if (kind == BottleKind::Special) glass.emission = 0.55f;
   Shapes::Part(root, "Cap", Shape::Cylinder, {0, kHeight * grow + 0.015f, 0}, {0.07f, 0.03f, 0.07f},
-               kind == BottleKind::Special ? Color{0.55f, 0.1f, 0.75f, 1} : Color{0.85f, 0.85f, 0.8f, 1});
+               kind == BottleKind::Special ? Color{1, 0.8f, 0.2f, 1} : Color{0.85f, 0.85f, 0.8f, 1});
 }
 
 void BottleCollider(GameObject& root, BottleKind kind) {

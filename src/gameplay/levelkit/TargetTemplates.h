@@ -5,7 +5,7 @@
 //
 // Bottles are 0.9 tall with their base at the object's origin. Kinds are marked apart by
 // pattern as well as by colour: blue stripes, green dots, yellow rings, pink zigzag,
-// special (gold, glowing) checker.
+// special (violet, glowing, gold cap) checker.
 #include <optional>
 #include <string>
 #include <string_view>
