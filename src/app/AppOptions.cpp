@@ -14,7 +14,7 @@ const char* AppOptions::Usage() {
          "  --headless              no window: fixed 1/60 s frames\n"
          "  --render                with --headless: draw offscreen (screenshots)\n"
          "  --script FILE|-         automation driver: JSON commands, one per line\n"
-         "  --bot --level N         the demo bot plays level N and reports\n"
+         "  --bot --level N         the demo bot plays level N and reports (in the window unless --headless)\n"
          "  --demo                  the headless demo (what the run command shows without a display)\n"
          "  --frames N              headless: stop after N frames\n"
          "  --data-dir DIR          where the saved progress, log and screenshots go\n"
@@ -91,7 +91,7 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
       return std::nullopt;
     }
   }
-  if (o.script || o.bot || o.demo || o.screenshotTour) o.headless = true;
+  if (o.script || o.demo || o.screenshotTour) o.headless = true;
   if (o.screenshotTour) o.render = true;
   return o;
 }

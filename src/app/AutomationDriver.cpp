@@ -86,6 +86,7 @@ AutomationDriver::~AutomationDriver() { gf::log::RemoveSink(logSink_); }
 void AutomationDriver::Step() {
   engine_.Frame(Engine::kFrameSeconds);
   ++frames_;
+  if (hooks_.afterFrame) hooks_.afterFrame();
 }
 
 void AutomationDriver::TapAt(Vector2 p) {

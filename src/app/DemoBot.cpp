@@ -13,6 +13,7 @@
 #include "gameplay/aim/SmoothMouseLook.h"
 #include "gameplay/hits/BottleCollisionCheck.h"
 #include "gameplay/hits/HitTable.h"
+#include "gameplay/screen/SlowMotion.h"
 #include "platform/Camera.h"
 #include "platform/Collider.h"
 #include "platform/GameObject.h"
@@ -32,8 +33,8 @@ constexpr int kAimFinger = 0;
 constexpr int kShootFinger = 1;
 // A player's pace: a drag moves at most this far per frame, and a shot is followed by a
 // short look before the next (skipped while a thrown bottle is in the air).
-constexpr float kMaxDragPerFrame = 40;  // pixels
-constexpr int kSettleFrames = 12;
+constexpr float kMaxDragPerFrame = 30;  // pixels
+constexpr int kSettleFrames = 24;
 const char* const kTargetTags[] = {"bottleblue", "bottleGreen", "bottleYellow", "bottlePink", "Spclbottle", "Box"};
 
 float Wrap180(float deg) {
@@ -199,9 +200,9 @@ class Player {
 
   DemoBot::Result Run(int level);
 
-  // Drags until the centre ray is on `target` (leading it `lead` frames), ending with the
-  // finger lifted; with `fire` the lift and the shot share the last frame. False when the
-  // target cannot be reached.
+  // Drags until the centre ray will be on `target` in the next frame (moving targets are
+  // led), ending with the finger lifted; with `fire` the lift and the shot share that
+  // frame. False when the target cannot be reached.
   bool AimAt(GameObject& target, bool fire, std::string& error);
   bool TapShoot(std::string& error);
   // For the driver's aim: any scene with an aim controller will do.
@@ -232,15 +233,26 @@ class Player {
   AutomationDriver& driver_;
   Tracker tracker_;
   std::string sceneName_;
-  std::map<const GameObject*, int> misses_;
+  // Shots that missed, per target (a target missed three times is left alone).
+  std::vector<std::pair<Ref<GameObject>, int>> misses_;
+  int& Misses(GameObject* g) {
+    std::erase_if(misses_, [](auto& m) { return !m.first; });
+    for (auto& m : misses_)
+      if (m.first.get() == g) return m.second;
+    return misses_.emplace_back(Ref<GameObject>(g), 0).second;
+  }
   int shots_ = 0;
+  bool sawSlowMotion_ = false;
   bool shootHeld_ = false;  // finger 1 is down on the button and lifts with the next frame
   bool aimOnly_ = false;    // the driver's aim: any scene with an aim controller will do
 };
 
 void Player::Observe() {
   tracker_.Observe(Targets());
-  if (LevelRunning()) last_ = {GameManager::instance->Tgcount, GameManager::instance->time, GameManager::instance->btscount};
+  if (GameObject* cam = GameObject::FindWithTag("MainCamera"))
+    if (auto* slow = cam->GetComponent<SlowMotion>(); slow && slow->enabled()) sawSlowMotion_ = true;
+  if (LevelRunning() && GameManager::instance)
+    last_ = {GameManager::instance->Tgcount, GameManager::instance->time, GameManager::instance->btscount};
 }
 
 std::vector<GameObject*> Player::Targets() const {
@@ -263,7 +275,7 @@ std::optional<Candidate> Player::Choose(const View& view) {
     if (!c) continue;
     bool box = g->CompareTag("Box");
     if (box && !shortOfBullets) continue;
-    if (misses_[g] >= 3) continue;
+    if (Misses(g) >= 3) continue;
     Vector3 point = tracker_.Predict(*g, *c, 3);
     if (!InClearView(view, *g, Tracker::AimPoint(*g, *c)) || !view.DragTo(point)) continue;
     if (point.y < 0.2f) continue;  // about to land
@@ -393,6 +405,9 @@ DemoBot::Result Player::Run(int level) {
     result.why = "the level did not load (see the log)";
     return result;
   }
+  // A first start's welcome gift may still be open over everything: claim it.
+  if (GameObject* gift = AutomationDriver::FindTappable("welcomeClaimBtn"))
+    if (auto at = AutomationDriver::ScreenPointOf(*gift)) driver_.TapAt(*at);
   // The level runs half a second, then freezes under the mission panel; close it.
   for (int i = 0; i < 120 && Time::timeScale != 0; ++i) Step();
   GameObject* close = AutomationDriver::FindTappable("missionCloseBtn");
@@ -434,11 +449,11 @@ DemoBot::Result Player::Run(int level) {
     Ref<GameObject> target(pick->object);
     std::string error;
     if (!AimAt(*pick->object, true, error)) {
-      if (target) misses_[target.get()] += 1;
+      if (target) Misses(target.get()) += 1;
       continue;
     }
     // The shot frame has run: a target still standing was missed.
-    if (target && SolidCollider(*target)) misses_[target.get()] += 1;
+    if (target && SolidCollider(*target)) Misses(target.get()) += 1;
     for (int i = 0; i < kSettleFrames && LevelRunning() && !ThrownInAir(); ++i) Step();
   }
   if (shootHeld_) {
@@ -448,6 +463,7 @@ DemoBot::Result Player::Run(int level) {
   gf::log::RemoveSink(sink);
   result.seconds = Time::timeAsDouble() - start;
   result.shots = shots_;
+  result.slowMotion = sawSlowMotion_;
   if (LevelRunning()) {
     result.why = "the level was still running after its time limit";
     return result;

@@ -20,6 +20,7 @@ class DemoBot {
     std::string why;     // what failed, when not completed
     double seconds = 0;  // game seconds from the panel closing to the end
     int shots = 0;       // taps of the shoot button
+    bool slowMotion = false;  // the slow-motion episode of a last green bottle was seen
   };
 
   // Loads "Level<n>" and plays it to its end (the engine and the scenes must exist).

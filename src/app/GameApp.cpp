@@ -1,11 +1,13 @@
 #include "app/GameApp.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 
 #include "app/AutomationDriver.h"
 #include "app/DemoBot.h"
+#include "app/ScreenshotTour.h"
 #include "platform/Application.h"
 #include "platform/DataDir.h"
 #include "platform/Engine.h"
@@ -52,8 +54,14 @@ int GameApp::Run() {
     std::fputs(AppOptions::Usage(), stdout);
     return 0;
   }
+  if (options_.screenshotTour && options_.dataDir.empty()) {
+    // The tour starts from a fresh installation of its own.
+    options_.dataDir = *options_.screenshotTour + "/tour-data";
+    std::error_code ec;
+    std::filesystem::remove_all(options_.dataDir, ec);
+  }
   if (!SetUp()) return 1;
-  if (options_.script) return RunScript();
+  if (options_.script || options_.screenshotTour) return RunScript();
   if (options_.bot || options_.demo) return RunBot();
   if (options_.headless) return RunHeadless();
   return RunWindowed();
@@ -99,7 +107,16 @@ int GameApp::RunScript() {
   AutomationDriver driver(engine, hooks);
   self = &driver;
   int rc = 0;
-  if (*options_.script == "-") {
+  if (options_.screenshotTour) {
+    if (!drawing) {
+      LogError("Screenshot tour: no offscreen GL context could be made");
+      rc = 3;
+    } else {
+      int missing = ScreenshotTour::Run(driver, *options_.screenshotTour);
+      std::printf("screenshot tour: %d pictures missing, written to %s\n", missing, options_.screenshotTour->c_str());
+      rc = missing == 0 ? 0 : 1;
+    }
+  } else if (*options_.script == "-") {
     rc = driver.Run(std::cin, std::cout);
   } else {
     std::ifstream in(*options_.script);
@@ -115,15 +132,32 @@ int GameApp::RunScript() {
 }
 
 int GameApp::RunBot() {
-  Engine engine(Engine::Options{true});
+  // Without --headless and with a display, the bot plays in the window so it can be watched.
+  gf::render::Frontend front;
+  bool window = false;
+  if (!options_.headless) {
+    gf::render::Frontend::Options fo;
+    fo.width = Screen::width();
+    fo.height = Screen::height();
+    window = front.Open(fo);
+  }
+  Engine engine(Engine::Options{!window});
   Application::SetNoticeClock([] { return double(Time::unscaledTime()); });
+  if (window) front.Attach(engine);
   RegisterGameScenes();
   // The bot starts at the level itself, not at boot: the boot flow would open the menu
   // over the level a few seconds later.
-  AutomationDriver driver(engine, AutomationDriver::Hooks{});
+  AutomationDriver::Hooks hooks;
+  if (window)
+    hooks.afterFrame = [&front] {
+      if (!front.PumpEvents()) Application::Quit();
+      front.Present();
+    };
+  AutomationDriver driver(engine, hooks);
   if (options_.demo) std::printf("Headless demo: the bot plays level %d through the player's input.\n", options_.level);
   int rc = DemoBot::PlayLevel(driver, options_.level, std::cout);
   engine.Shutdown();
+  if (window) front.Detach();
   return rc;
 }
 

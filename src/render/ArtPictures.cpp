@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cctype>
 #include <functional>
 
 #include "platform/Math.h"
@@ -403,6 +404,35 @@ Picture PaintShootButton() {
   return c.Take();
 }
 
+Picture PaintShootButtonPressed() {
+  Canvas c(256);
+  V2 o(0.5f, 0.49f);
+  c.Shade([&](V2 p) { return Circle(p, o, 0.45f); }, [](V2 p) { return Mix(C(0.55f, 0.05f, 0.04f), C(0.80f, 0.2f, 0.14f), p.y); });
+  c.Stroke([&](V2 p) { return Circle(p, o, 0.39f); }, 0.03f, C(1, 0.85f, 0.8f, 0.8f));
+  c.Stroke([&](V2 p) { return Circle(p, o, 0.21f); }, 0.035f, C(1, 0.9f, 0.85f));
+  c.Fill([&](V2 p) { return Circle(p, o, 0.06f); }, C(1, 0.9f, 0.85f));
+  return c.Take();
+}
+
+Picture PaintHudTop() {
+  Canvas c(64);
+  // Nearly opaque: the scene's colour gives the bar its see-through.
+  c.Shade(Everywhere, [](V2 p) { return C(0.10f, 0.12f, 0.20f, 0.85f + 0.15f * p.y); });
+  c.Fill([](V2 p) { return std::fabs(p.y - 0.03f) - 0.03f; }, C(1, 0.78f, 0.2f, 1));
+  return c.Take();
+}
+
+Picture PaintAlert() {
+  Canvas c(128);
+  c.Shade(Everywhere, [](V2 p) {
+    V2 q = glm::abs(p - V2(0.5f)) * 2.f;  // 0 at the centre, 1 at the edges
+    float e = std::max(q.x, q.y);
+    float a = std::clamp((e - 0.55f) / 0.45f, 0.f, 1.f);
+    return C(1, 1, 1, a * a);
+  });
+  return c.Take();
+}
+
 Picture PaintPauseButton() {
   Canvas c(128);
   V2 o(0.5f);
@@ -620,7 +650,27 @@ std::vector<Picture> ArtPictures::PatternLayers() {
   return layers;
 }
 
-std::optional<Picture> ArtPictures::Paint(std::string_view name) {
+std::string ArtPictures::Canonical(std::string_view name) {
+  static const std::pair<const char*, const char*> kAliases[] = {
+      {"crosshair", "Crosshair"}, {"pause_button", "PauseButton"}, {"shoot_up", "ShootButton"},
+      {"shoot_down", "ShootButtonPressed"}, {"hud_top", "HudTop"}, {"touchpad", "Clear"}, {"alert", "Alert"}};
+  for (auto [alias, real] : kAliases)
+    if (name == alias) return real;
+  auto lower = [](std::string_view s) {
+    std::string out(s);
+    for (char& ch : out) ch = char(std::tolower(static_cast<unsigned char>(ch)));
+    return out;
+  };
+  const std::string wanted = lower(name);
+  for (const std::string& n : Names())
+    if (lower(n) == wanted) return n;
+  return {};
+}
+
+std::optional<Picture> ArtPictures::Paint(std::string_view asked) {
+  const std::string canonical = Canonical(asked);
+  if (canonical.empty()) return std::nullopt;
+  const std::string_view name = canonical;
   if (name == "Crate") return PaintCrate();
   if (name == "Wood") return PaintWood();
   if (name == "Grass") return PaintGrass();
@@ -635,6 +685,10 @@ std::optional<Picture> ArtPictures::Paint(std::string_view name) {
   if (name == "Crosshair") return PaintCrosshair();
   if (name == "ShootButton") return PaintShootButton();
   if (name == "PauseButton") return PaintPauseButton();
+  if (name == "ShootButtonPressed") return PaintShootButtonPressed();
+  if (name == "HudTop") return PaintHudTop();
+  if (name == "Alert") return PaintAlert();
+  if (name == "Clear") return Solid(4, [](V2) { return C(0, 0, 0, 0); });
   if (name == "White") return Solid(4, [](V2) { return C(1, 1, 1); });
   if (name == "Circle") {
     Canvas c(128);
@@ -652,18 +706,21 @@ std::optional<Picture> ArtPictures::Paint(std::string_view name) {
   return std::nullopt;
 }
 
-bool ArtPictures::Tiles(std::string_view name) {
+bool ArtPictures::Tiles(std::string_view asked) {
+  const std::string name = Canonical(asked);
   return name == "Grass" || name == "Wood" || name == "Sand" || name == "Brick";
 }
 
-bool ArtPictures::CutsOut(std::string_view name) {
+bool ArtPictures::CutsOut(std::string_view asked) {
+  const std::string name = Canonical(asked);
   return name == "CutoutHead" || name == "CutoutBody" || name == "CutoutHand" || name == "MuzzleFlash" || name == "Shard";
 }
 
 std::vector<std::string> ArtPictures::Names() {
   std::vector<std::string> names = {"Crate",     "Wood",        "Grass",       "Sand",  "Brick",  "CutoutHead",
                                     "CutoutBody", "CutoutHand", "MuzzleFlash", "Glow",  "Shard",  "Crosshair",
-                                    "ShootButton", "PauseButton", "White",     "Circle", "RoundedPanel", "Gradient"};
+                                    "ShootButton", "ShootButtonPressed", "PauseButton", "HudTop", "Alert",
+                                    "White", "Clear", "Circle", "RoundedPanel", "Gradient"};
   names.insert(names.end(), IconNames().begin(), IconNames().end());
   return names;
 }

@@ -7,12 +7,16 @@
 //   boards    "CutoutHead", "CutoutBody", "CutoutHand" (painted cut-out character parts on a
 //             transparent ground; shapes with them are cut out along the paint)
 //   effects   "MuzzleFlash", "Glow", "Shard"
-//   HUD       "Crosshair", "ShootButton", "PauseButton", "IconPlay", "IconPause",
+//   HUD       "Crosshair", "ShootButton", "ShootButtonPressed", "PauseButton", "HudTop"
+//             (the level's top bar), "Alert" (a red wash at the screen's edges), "IconPlay", "IconPause",
 //             "IconBack", "IconClose", "IconHome", "IconRetry", "IconNext", "IconCoin",
 //             "IconLock", "IconStar", "IconStarEmpty", "IconSound", "IconSoundOff",
 //             "IconMusic", "IconSettings", "IconBullet", "IconClock", "IconTarget",
 //             "IconGift", "IconShare", "IconRate", "IconCart", "IconVideo"
-//   shapes    "White", "Circle", "RoundedPanel", "Gradient" (white, fading to clear at the top)
+//   shapes    "White", "Clear" (nothing: invisible tap areas), "Circle", "RoundedPanel",
+//             "Gradient" (white, fading to clear at the top)
+// Names are also found regardless of case, and by the names the level scene uses:
+// "crosshair", "pause_button", "shoot_up", "shoot_down", "hud_top", "touchpad", "alert".
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,6 +28,8 @@ namespace gf::render {
 
 class ArtPictures {
  public:
+  // The name a picture is painted under ("shoot_up" -> "ShootButton"), or "" when unknown.
+  static std::string Canonical(std::string_view name);
   // Paints the picture of that name; nothing for an unknown name.
   static std::optional<Picture> Paint(std::string_view name);
   // Surfaces that tile (the texture repeats instead of stretching at its edges).

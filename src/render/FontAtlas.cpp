@@ -49,6 +49,8 @@ constexpr int kWhite = 4;  // side of the white spot
 
 FontAtlas::FontAtlas() = default;
 FontAtlas::~FontAtlas() = default;
+FontAtlas::FontAtlas(FontAtlas&&) noexcept = default;
+FontAtlas& FontAtlas::operator=(FontAtlas&&) noexcept = default;
 
 bool FontAtlas::Load(const std::string& regularPath, const std::string& boldPath) {
   auto regular = std::make_unique<Face>();

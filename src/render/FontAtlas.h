@@ -27,6 +27,8 @@ class FontAtlas {
   bool Load(const std::string& regularPath, const std::string& boldPath);
   FontAtlas();
   ~FontAtlas();
+  FontAtlas(FontAtlas&&) noexcept;
+  FontAtlas& operator=(FontAtlas&&) noexcept;
   bool loaded() const { return loaded_; }
 
   // The glyph of a code point, or the one of '?' when the font lacks it.

@@ -252,7 +252,7 @@ bool Painter2D::DrawPicture(std::string_view name, const Corners& q, const Color
   if (!impl_->textures) return false;
   const TextureCache::Texture& t = impl_->textures->Get(name);
   if (!t.id) return false;
-  DrawTexture(t.id, q, c, uv, look);
+  if (!t.invisible) DrawTexture(t.id, q, c, uv, look);
   return true;
 }
 

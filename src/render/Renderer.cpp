@@ -7,6 +7,7 @@
 #include <ctime>
 #include <string>
 
+#include "platform/Application.h"
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -24,23 +25,55 @@
 
 namespace gf::render {
 
+namespace {
+// The font is built once per run (the atlas takes a moment) and shared by every renderer.
+const FontAtlas& SharedFont() {
+  static const FontAtlas font = [] {
+    FontAtlas f;
+    const std::string path = GF_FONT_PATH;
+    auto dot = path.rfind(".ttf");
+    f.Load(path, dot == std::string::npos ? path : path.substr(0, dot) + "-Bold.ttf");
+    return f;
+  }();
+  return font;
+}
+}  // namespace
+
 struct Renderer::Impl {
   bool ready = false;
-  FontAtlas font;
+  const FontAtlas& font = SharedFont();
   GLuint fontTexture = 0;
   TextureCache textures;
   WorldPass world;
   Painter2D painter;
   Overlay overlay;
   Stats stats;
+  // Notices by when they were first drawn: the application's notice clock may not be the game's.
+  struct Shown {
+    std::string text;
+    double posted;     // the notice's own stamp (with the text, what tells notices apart)
+    double firstSeen;  // unscaled game seconds
+  };
+  std::vector<Shown> shown;
+
+  std::vector<UiPass::Toast> Toasts(double now);
 };
 
-namespace {
-
-std::string BoldPath(const std::string& regular) {
-  auto dot = regular.rfind(".ttf");
-  return dot == std::string::npos ? regular : regular.substr(0, dot) + "-Bold.ttf";
+std::vector<UiPass::Toast> Renderer::Impl::Toasts(double now) {
+  std::vector<UiPass::Toast> out;
+  std::vector<Shown> listed;  // one record per notice the application still lists
+  for (const Application::Notice& n : Application::notices()) {
+    double first = now;
+    for (const Shown& s : shown)
+      if (s.text == n.text && s.posted == n.time) first = s.firstSeen;
+    listed.push_back({n.text, n.time, first});
+    if (now - first <= UiPass::kToastSeconds) out.push_back({n.text, now - first});
+  }
+  shown = std::move(listed);
+  return out;
 }
+
+namespace {
 
 // The camera that draws: the main camera, else the enabled camera of the highest depth.
 const Camera* ViewCamera() {
@@ -66,8 +99,7 @@ Renderer::~Renderer() = default;
 bool Renderer::Init(bool gles) {
   Impl& d = *impl_;
   if (d.ready) return true;
-  const std::string fontPath = GF_FONT_PATH;
-  if (d.font.Load(fontPath, BoldPath(fontPath))) {
+  if (d.font.loaded()) {
     glGenTextures(1, &d.fontTexture);
     glBindTexture(GL_TEXTURE_2D, d.fontTexture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -139,7 +171,7 @@ void Renderer::DrawFrame() {
   s.uiItems = int(items.size());
   d.painter.Begin(w, h);
   UiPass::Draw(d.painter, items);
-  UiPass::DrawNotices(d.painter, Time::unscaledTime());
+  UiPass::DrawNotices(d.painter, d.Toasts(Time::unscaledTimeAsDouble()));
   if (d.overlay) d.overlay(d.painter);
   d.painter.End();
   s.drawCalls += d.painter.drawCalls();

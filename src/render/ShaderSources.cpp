@@ -74,7 +74,14 @@ void main() {
   vLight += PointLights(world.xyz, N);
 #endif
   vFog = clamp(1.0 - exp(-uFogDensity * length(toEye)), 0.0, 1.0);
+#ifdef TILED
+  // Flat faces: the two axes across the face, in world units, one repeat every two units.
+  vec3 across = aPos * sqrt(s2);
+  vec3 an = abs(aNormal);
+  vUv = (an.x > 0.5 ? across.zy : an.y > 0.5 ? across.xz : across.xy) * 0.5;
+#else
   vUv = aUv;
+#endif
   vColor = iColor;
   vParams = iParams;
 #ifdef PATTERN

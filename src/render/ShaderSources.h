@@ -4,7 +4,7 @@ namespace gf::render {
 
 struct ShaderSources {
   // Lit meshes, one instance per object: model matrix, colour, pattern colour and looks;
-  // built in variants (see MeshVariant in WorldPass.cpp).
+  // built in variants by defines (see Variant in WorldPass.cpp).
   static const char* const kMeshVertex;
   static const char* const kMeshFragment;
   // Distant bottles of the default outline, as cards facing the camera.

@@ -45,6 +45,14 @@ const TextureCache::Texture& TextureCache::Put(const std::string& name, const Pi
   return e.texture;
 }
 
+namespace {
+bool AllClear(const Picture& p) {
+  for (size_t i = 3; i < p.rgba.size(); i += 4)
+    if (p.rgba[i]) return false;
+  return true;
+}
+}  // namespace
+
 const TextureCache::Texture& TextureCache::Get(std::string_view name) {
   static const Texture kNone{};
   if (name.empty()) return kNone;
@@ -61,9 +69,12 @@ const TextureCache::Texture& TextureCache::Get(std::string_view name) {
   e = Entry{};
   if (supplied) {
     e.texture = {Upload(*supplied, false), supplied->width, supplied->height, false};
+    e.texture.invisible = AllClear(*supplied);
     e.source = supplied;
   } else if (auto painted = ArtPictures::Paint(name)) {
-    e.texture = {Upload(*painted, ArtPictures::Tiles(name)), painted->width, painted->height, ArtPictures::CutsOut(name)};
+    const std::string canonical = ArtPictures::Canonical(name);
+    e.texture = {Upload(*painted, ArtPictures::Tiles(name)), painted->width, painted->height, ArtPictures::CutsOut(name),
+                 ArtPictures::Tiles(name), canonical == "Grass" || canonical == "Sand", AllClear(*painted)};
   } else {
     Log("No picture named \"" + std::string(name) + "\"; it is drawn as a plain rectangle");
   }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/Application.h"
 #include "platform/Button.h"
 #include "platform/GameObject.h"
 #include "render/Painter2D.h"
@@ -130,16 +129,14 @@ void UiPass::Draw(Painter2D& p, const std::vector<UISystem::DrawItem>& items) {
   }
 }
 
-void UiPass::DrawNotices(Painter2D& p, double now) {
-  const auto& notices = Application::notices();
+void UiPass::DrawNotices(Painter2D& p, const std::vector<Toast>& toasts) {
   const float unit = std::max(0.75f, float(std::min(p.width(), p.height())) / 720.f);
-  const double kShow = 3.5;
   float y = 28.f * unit;
   int shown = 0;
-  for (auto it = notices.rbegin(); it != notices.rend() && shown < 3; ++it) {
-    double age = now - it->time;
-    if (age < 0 || age > kShow) continue;
-    float alpha = float(std::min(1.0, (kShow - age) / 0.5) * std::min(1.0, age / 0.15 + 0.2));
+  for (auto it = toasts.rbegin(); it != toasts.rend() && shown < 3; ++it) {
+    double age = it->age;
+    if (age < 0 || age > kToastSeconds) continue;
+    float alpha = float(std::min(1.0, (kToastSeconds - age) / 0.5) * std::min(1.0, age / 0.15 + 0.2));
     Painter2D::TextStyle style;
     style.size = 20.f * unit;
     style.anchor = TextAnchor::MiddleCenter;

@@ -4,6 +4,7 @@
 // with rounded corners, buttons raised with a soft shadow and pressed down while held,
 // light texts with a drop shadow, texts wrapped in their boxes and shrunk (to half size
 // at most) when they would overflow them.
+#include <string>
 #include <vector>
 
 #include "platform/UISystem.h"
@@ -15,9 +16,14 @@ class Painter2D;
 class UiPass {
  public:
   static void Draw(Painter2D& painter, const std::vector<UISystem::DrawItem>& items);
-  // Recent notices of the application (toasts, opened links) at the bottom of the screen.
-  // now: the notice clock's current time, seconds.
-  static void DrawNotices(Painter2D& painter, double now);
+  // A notice being shown: its text and how long it has been on screen (seconds).
+  struct Toast {
+    std::string text;
+    double age = 0;
+  };
+  static constexpr double kToastSeconds = 3.5;
+  // The newest toasts (up to three) at the bottom of the screen, fading out at the end.
+  static void DrawNotices(Painter2D& painter, const std::vector<Toast>& toasts);
   // Corner rounding of a plain panel of that size on a screen of that size (pixels).
   static float PanelRadius(float width, float height, int screenWidth, int screenHeight);
   // The font size at which a text fits its box (the given size when it fits or wrapping is

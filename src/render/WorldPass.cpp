@@ -51,8 +51,9 @@ struct TextVertex {
 // Mesh shader variants: the defines a program is built with.
 enum Variant {
   kTextured = 1, kCutout = 2, kPattern = 4, kGlass = 8, kLights = 16, kWorldUv = 32, kShiny = 64,
-  kCard = 128,  // a distant bottle drawn as a card
-  kVariantCount = 256
+  kCard = 128,   // a distant bottle drawn as a card
+  kTiled = 256,  // the texture repeats every two world units over a flat-faced shape
+  kVariantCount = 512
 };
 
 std::string Defines(int v) {
@@ -64,6 +65,7 @@ std::string Defines(int v) {
   if (v & kLights) d += "#define LIGHTS\n";
   if (v & kWorldUv) d += "#define WORLD_UV\n";
   if (v & kShiny) d += "#define SHINY\n";
+  if (v & kTiled) d += "#define TILED\n";
   return d;
 }
 
@@ -275,7 +277,8 @@ void WorldPass::Impl::AddMesh(const MeshRenderer& r, const glm::mat4& m, Texture
       tex = t.id;
       variant |= kTextured;
       if (t.cutout) variant |= kCutout;
-      if (texName == "Grass" || texName == "Sand") variant |= kWorldUv;
+      if (t.ground) variant |= kWorldUv;
+      else if (t.tiles && (r.shape == S::Box || r.shape == S::Plane || r.shape == S::Quad)) variant |= kTiled;
     }
   }
   float layer = 0, label = 0;
@@ -645,7 +648,7 @@ bool WorldPass::Init(bool gles) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
 
   // The colour-blind marks, one layer per pattern.
-  std::vector<Picture> layers = ArtPictures::PatternLayers();
+  static const std::vector<Picture> layers = ArtPictures::PatternLayers();  // painted once per run
   glGenTextures(1, &d.patterns);
   glBindTexture(GL_TEXTURE_2D_ARRAY, d.patterns);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);

@@ -19,10 +19,16 @@ class DemoBotTest : public ::testing::Test {
 };
 
 TEST_F(DemoBotTest, CompletesLevelsOfEveryKindFromTheirOwnStart) {
-  // Still bottles and a box; a lob that must not land among bottles; the whole range.
-  for (int level : {3, 10, 20}) {
+  // Still bottles and a box; a green bottle kept for last; a lob that must not land among
+  // bottles; the whole range.
+  for (int level : {3, 4, 10, 20}) {
     std::ostringstream out;
-    int code = DemoBot::PlayLevel(driver, level, out);
+    DemoBot::Result r = DemoBot::Play(driver, level);
+    out << DemoBot::Describe(level, r) << '\n';
+    int code = r.completed ? 0 : 1;
+    if (level == 4) {
+      EXPECT_TRUE(r.slowMotion);
+    }
     EXPECT_EQ(code, 0) << out.str();
     EXPECT_TRUE(std::regex_match(out.str(), std::regex("completed level " + std::to_string(level) +
                                                        " in [0-9]+\\.[0-9] s with [0-9]+ shots\n")))

@@ -2,6 +2,7 @@
 // A level scene built from a small level file, with the rig, the HUD and the aim controller
 // of the real game, driven by the touches a player makes. Levels put the camera at
 // (0, 1.6, 0) looking along +Z, so "object BottleBlue 0 1.2 10" stands in the crosshair.
+#include <stdexcept>
 #include <string>
 
 #include "core/GameTestWorld.h"
@@ -30,7 +31,12 @@ class LevelWorld {
   }
 
   GameManager& gm() { return *GameManager::instance; }
-  SmoothMouseLook& look() { return *GameObject::FindObjectOfType<SmoothMouseLook>(); }
+  // The rig's aim controller, enabled or not.
+  SmoothMouseLook& look() {
+    for (GameObject* g : GameObject::AllObjects())
+      if (auto* l = g->GetComponent<SmoothMouseLook>()) return *l;
+    throw std::logic_error("the level has no aim controller");
+  }
   Vector2 ShootPoint() {
     Rect r = look().shootbutton->GetScreenRect();
     return {r.x + r.width / 2, r.y + r.height / 2};

@@ -61,12 +61,16 @@ class ResultPagesTest : public ProgressionFixture {
       t += 0.05f;
       for (size_t i = 0; i < rows.size(); ++i) {
         const EntryRow& r = rows[i];
-        if (t < r.delay - 0.02f) EXPECT_FLOAT_EQ(y(r.object), r.fromY) << r.object << " at " << t;
+        if (t < r.delay - 0.02f) {
+          EXPECT_FLOAT_EQ(y(r.object), r.fromY) << r.object << " at " << t;
+        }
         if (t > r.delay + r.seconds + 0.04f && !done[i]) {
           EXPECT_NEAR(y(r.object), r.homeY, 1e-3f) << r.object << " at " << t;
           done[i] = true;
         }
-        if (t > r.delay + 0.05f && t < r.delay + r.seconds - 0.05f) EXPECT_NE(y(r.object), r.fromY) << r.object;
+        if (t > r.delay + 0.05f && t < r.delay + r.seconds - 0.05f) {
+          EXPECT_NE(y(r.object), r.fromY) << r.object;
+        }
       }
     }
   }

@@ -42,10 +42,11 @@ void Carry(GameObject& root, const Load& load, Vector3 at, bool hang) {
   if (hang) Shapes::Part(root, "String", Shape::Cylinder, at - Vector3(0, 0.03f, 0), {0.012f, 0.06f, 0.012f}, {0.9f, 0.9f, 0.85f, 1});
 }
 
-GameObject& Wing(GameObject& body, float side) {
+GameObject& Wing(GameObject& body, float side, Color feathers, Color tips) {
   GameObject* wing = GameObject::Create(side < 0 ? "WingLeft" : "WingRight", &body.transform());
-  wing->transform().SetLocalPosition({side * 0.12f, 0.08f, 0});
-  Shapes::Part(*wing, "Feathers", Shape::Box, {side * 0.32f, 0, 0}, {0.62f, 0.03f, 0.3f}, {0.25f, 0.25f, 0.3f, 1});
+  wing->transform().SetLocalPosition({side * 0.16f, 0.1f, 0});
+  Shapes::Part(*wing, "Feathers", Shape::Box, {side * 0.42f, 0, 0}, {0.84f, 0.04f, 0.42f}, feathers);
+  Shapes::Part(*wing, "Tip", Shape::Box, {side * 0.95f, 0, -0.04f}, {0.24f, 0.04f, 0.34f}, tips);
   auto* anim = wing->AddComponent<Animation>();
   AnimationClip fly{"BirdFly", 0.4f, true};
   fly.Track(Ch::Rotation, {{0, {0, 0, side * -35}}, {0.2f, {0, 0, side * 30}}, {0.4f, {0, 0, side * -35}}});
@@ -58,18 +59,18 @@ GameObject& Wing(GameObject& body, float side) {
 Template Bird(int speed, Load load) {
   return Template{"Bird", [=](GameObject& root) {
                     Glide(root, speed);
-                    MeshRenderer& body = Shapes::Part(root, "Body", Shape::Capsule, {0, 0, 0}, {0.26f, 0.3f, 0.26f},
-                                                      {0.3f, 0.3f, 0.36f, 1}, {90, 0, 0});
-                    (void)body;
-                    Shapes::Part(root, "Head", Shape::Sphere, {0, 0.08f, 0.33f}, {0.2f, 0.2f, 0.2f}, {0.3f, 0.3f, 0.36f, 1});
-                    Shapes::Part(root, "Beak", Shape::Box, {0, 0.06f, 0.46f}, {0.05f, 0.05f, 0.12f}, {0.95f, 0.6f, 0.1f, 1});
-                    Wing(root, -1);
-                    Wing(root, 1);
+                    const Color feathers{0.92f, 0.92f, 0.95f, 1}, tips{0.3f, 0.32f, 0.38f, 1};
+                    Shapes::Part(root, "Body", Shape::Capsule, {0, 0, 0}, {0.36f, 0.42f, 0.36f}, feathers, {90, 0, 0});
+                    Shapes::Part(root, "Head", Shape::Sphere, {0, 0.1f, 0.46f}, {0.28f, 0.28f, 0.28f}, feathers);
+                    Shapes::Part(root, "Beak", Shape::Box, {0, 0.08f, 0.64f}, {0.07f, 0.07f, 0.16f}, {0.95f, 0.6f, 0.1f, 1});
+                    Shapes::Part(root, "Tail", Shape::Box, {0, 0.02f, -0.48f}, {0.3f, 0.04f, 0.2f}, tips);
+                    Wing(root, -1, feathers, tips);
+                    Wing(root, 1, feathers, tips);
                     auto* collider = root.AddComponent<CapsuleCollider>();
                     collider->direction = 2;
-                    collider->radius = 0.14f;
-                    collider->height = 0.75f;
-                    Carry(root, load, {0, -0.12f, 0}, true);
+                    collider->radius = 0.2f;
+                    collider->height = 1.05f;
+                    Carry(root, load, {0, -0.2f, 0}, true);
                   }};
 }
 

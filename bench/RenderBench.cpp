@@ -1,0 +1,103 @@
+// Frame costs of drawing at 1280 x 720 through the machine's GL (Mesa's software renderer
+// here, offscreen). The target is two cores: taskset -c 0,1 build/gf_bench --benchmark_filter=Render
+//   frame_ms    a whole frame: the engine's work, drawing, and waiting until GL has finished
+//   cpu_ms      the processor side of it: processor time of the game's thread for the frame
+//               (the engine's work and issuing the drawing, llvmpipe's vertex work included),
+//               without the waits for GL and without the time its drawing threads take
+//   render_ms   of which the renderer
+// Skips (with a message) when no GL context can be made.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <ctime>
+#include <string>
+
+#include "RenderWorkload.h"
+#include "platform/Button.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/SceneManager.h"
+#include "platform/Screen.h"
+#include "render/Frontend.h"
+#include "scenes/GameScenes.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+double MsSince(Clock::time_point t) { return std::chrono::duration<double, std::milli>(Clock::now() - t).count(); }
+double ThreadCpuMs() {
+  timespec ts{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+  return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
+}
+
+bool OpenFront(gf::render::Frontend& front, Engine& engine, benchmark::State& state) {
+  gf::render::Frontend::Options o;
+  o.offscreen = true;
+  o.width = 1280;
+  o.height = 720;
+  o.audio = false;
+  if (!front.Open(o)) {
+    state.SkipWithError("no GL context (SDL offscreen driver with Mesa)");
+    return false;
+  }
+  front.Attach(engine);
+  return true;
+}
+
+// Frames as the game runs them; the time reported is the whole frame until GL is done.
+void MeasureFrames(benchmark::State& state, Engine& engine, gf::render::Frontend& front) {
+  engine.RunFrames(30);  // shaders built, pictures painted, bursts under way
+  front.window().Finish();
+  double cpu = 0, render = 0, frames = 0;
+  for (auto _ : state) {
+    auto start = Clock::now();
+    double cpuStart = ThreadCpuMs();
+    engine.Frame(Engine::kFrameSeconds);
+    cpu += ThreadCpuMs() - cpuStart;
+    front.window().Finish();
+    state.SetIterationTime(MsSince(start) / 1000.0);
+    render += front.renderer().stats().cpuMs;
+    ++frames;
+  }
+  state.counters["cpu_ms"] = cpu / frames;
+  state.counters["render_ms"] = render / frames;
+  state.counters["triangles"] = front.renderer().stats().triangles;
+  state.counters["draw_calls"] = front.renderer().stats().drawCalls;
+}
+
+// A synthetic range: shelves of glass bottles of the five kinds, crates, two characters,
+// the gun, the level's top bar, buttons and crosshair, a burst of shards.
+void BM_RenderBottleYard(benchmark::State& state) {
+  gf::log::SetStderr(false);
+  Engine engine;
+  gf::render::Frontend front;
+  if (!OpenFront(front, engine, state)) return;
+  gf::bench::RenderWorkload w;
+  w.bottles = int(state.range(0));
+  w.Build();
+  MeasureFrames(state, engine, front);
+  front.Detach();
+  gf::log::SetStderr(true);
+}
+BENCHMARK(BM_RenderBottleYard)->Arg(30)->Arg(300)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// A real level while it is being played (its mission panel closed).
+void BM_RenderLevel(benchmark::State& state) {
+  gf::log::SetStderr(false);
+  Engine engine;
+  gf::render::Frontend front;
+  if (!OpenFront(front, engine, state)) return;
+  RegisterGameScenes();
+  SceneManager::LoadScene("Level" + std::to_string(state.range(0)));
+  engine.RunFrames(5);
+  if (GameObject* close = GameObject::Find("missionCloseBtn"))
+    if (auto* b = close->GetComponent<Button>()) b->Click();
+  MeasureFrames(state, engine, front);
+  front.Detach();
+  gf::log::SetStderr(true);
+}
+BENCHMARK(BM_RenderLevel)->Arg(1)->Arg(20)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+}  // namespace

@@ -1,0 +1,90 @@
+#include "app/ScreenshotTour.h"
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/AutomationDriver.h"
+#include "app/DemoBot.h"
+#include "platform/Log.h"
+
+namespace {
+
+struct Step {
+  std::string shot;                   // empty: no picture after this step
+  std::vector<std::string> commands;  // driver commands, one JSON object each
+};
+
+// The road of a first session: gift, menu pages, a level from its mission panel to its
+// result, and a level that runs out of time.
+std::vector<Step> Road() {
+  return {
+      {"01-welcome-gift", {R"({"op":"frames","n":30})"}},
+      {"02-menu", {R"({"op":"tap","name":"welcomeClaimBtn"})", R"({"op":"until","scene":"Menu","max_s":12})",
+                   R"({"op":"seconds","s":2.5})"}},
+      {"03-settings", {R"({"op":"tap","name":"settingsBtn"})", R"({"op":"seconds","s":1.2})"}},
+      {"", {R"({"op":"tap","name":"settingsBackBtn"})", R"({"op":"seconds","s":2.5})"}},
+      {"04-gun-selection", {R"({"op":"tap","name":"playBtn"})", R"({"op":"seconds","s":1.5})"}},
+      {"05-level-selection", {R"({"op":"tap","name":"gunContinueBtn"})", R"({"op":"seconds","s":1.5})"}},
+      {"06-loading", {R"({"op":"tap","name":"lsContinueBtn"})", R"({"op":"seconds","s":1.5})"}},
+      {"07-level-mission-panel", {R"({"op":"until","active":"missionCloseBtn","max_s":10})", R"({"op":"seconds","s":0.6})"}},
+      {"08-level", {R"({"op":"tap","name":"missionCloseBtn"})", R"({"op":"seconds","s":0.5})"}},
+      {"09-pause-page", {R"({"op":"tap","name":"Pausebutton"})", R"({"op":"frames","n":2})"}},
+      {"", {R"({"op":"tap","name":"resumeBtn"})", R"({"op":"frames","n":2})"}},
+  };
+}
+
+bool Ok(const std::string& answer) {
+  auto j = nlohmann::json::parse(answer, nullptr, false);
+  return j.is_object() && j.value("ok", false);
+}
+
+}  // namespace
+
+int ScreenshotTour::Run(AutomationDriver& driver, const std::string& dir) {
+  std::filesystem::create_directories(dir);
+  int missing = 0;
+  auto shoot = [&](const std::string& name) {
+    std::string answer =
+        driver.Handle(nlohmann::json{{"op", "screenshot"}, {"path", dir + "/" + name + ".png"}}.dump());
+    if (!Ok(answer)) {
+      LogError("Screenshot tour: no picture for " + name + ": " + answer);
+      ++missing;
+    } else {
+      Log("Screenshot tour: " + name + ".png");
+    }
+  };
+  for (const Step& step : Road()) {
+    for (const std::string& c : step.commands) {
+      std::string answer = driver.Handle(c);
+      if (!Ok(answer)) LogWarning("Screenshot tour: " + c + " -> " + answer);
+    }
+    if (!step.shot.empty()) shoot(step.shot);
+  }
+
+  // A level played to its end by the bot: the level complete page.
+  DemoBot::Result won = DemoBot::Play(driver, 1);
+  if (!won.completed) LogWarning("Screenshot tour: the bot did not complete level 1: " + won.why);
+  driver.Handle(R"({"op":"until","scene":"ResultScene","max_s":10})");
+  driver.Handle(R"({"op":"seconds","s":2.5})");
+  shoot("10-level-complete");
+
+  // A level left alone runs out of time: the level failed page.
+  driver.Handle(R"({"op":"tap","name":"homeBtnLC"})");
+  driver.Handle(R"({"op":"until","scene":"Menu","max_s":12})");
+  driver.Handle(R"({"op":"seconds","s":2.5})");
+  driver.Handle(R"({"op":"tap","name":"playBtn"})");
+  driver.Handle(R"({"op":"seconds","s":1.5})");
+  driver.Handle(R"({"op":"tap","name":"gunContinueBtn"})");
+  driver.Handle(R"({"op":"seconds","s":1.5})");
+  driver.Handle(R"x({"op":"tap","name":"Lvl(2)"})x");
+  driver.Handle(R"({"op":"until","active":"missionCloseBtn","max_s":10})");
+  driver.Handle(R"({"op":"seconds","s":0.6})");
+  driver.Handle(R"({"op":"tap","name":"missionCloseBtn"})");
+  driver.Handle(R"({"op":"until","scene":"ResultScene","max_s":600})");
+  driver.Handle(R"({"op":"seconds","s":2.5})");
+  shoot("11-level-failed");
+  return missing;
+}

@@ -1,0 +1,290 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+
+#include "platform/Application.h"
+#include "platform/Camera.h"
+#include "platform/Canvas.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Image.h"
+#include "platform/Light.h"
+#include "platform/MeshRenderer.h"
+#include "platform/ParticleBurst.h"
+#include "platform/RectTransform.h"
+#include "platform/Screen.h"
+#include "platform/ScreenPicture.h"
+#include "platform/Text.h"
+#include "platform/TextMesh.h"
+#include "render/Frontend.h"
+
+namespace {
+
+using gf::render::Frontend;
+
+struct Rgb {
+  int r, g, b;
+};
+
+// Draws small scenes offscreen (SDL's offscreen driver, Mesa's software GL). Skips when no
+// GL context can be made on this machine. Run with ASAN_OPTIONS=detect_leaks=0 under the
+// address sanitizer: the GL driver is unloaded at exit.
+class RendererTest : public ::testing::Test {
+ protected:
+  static constexpr int kW = 320, kH = 180;
+
+  void SetUp() override { Open(false); }
+  void TearDown() override {
+    front.Detach();
+    front.Close();
+    Screen::SetSize(1280, 720);
+  }
+  void Open(bool desktopGL) {
+    Frontend::Options o;
+    o.offscreen = true;
+    o.width = kW;
+    o.height = kH;
+    o.audio = false;
+    o.desktopGL = desktopGL;
+    if (!front.Open(o)) GTEST_SKIP() << "no GL context here (SDL offscreen driver with Mesa)";
+    front.Attach(engine);
+  }
+
+  GameObject* MakeCamera(Color background = {0.45f, 0.68f, 0.92f, 1}) {
+    GameObject* g = GameObject::Create("Main Camera");
+    g->tag = "MainCamera";
+    g->transform().SetPosition({0, 1, -5});
+    g->AddComponent<Camera>()->backgroundColor = background;
+    return g;
+  }
+  MeshRenderer* MakeMesh(MeshRenderer::Shape shape, Vector3 pos, Vector3 scale, Color c) {
+    GameObject* g = GameObject::Create("mesh");
+    g->transform().SetPosition(pos);
+    g->transform().SetLocalScale(scale);
+    auto* r = g->AddComponent<MeshRenderer>();
+    r->shape = shape;
+    r->color = c;
+    return r;
+  }
+  Rgb PixelAt(const Picture& p, int x, int yFromBottom) {
+    const uint8_t* px = &p.rgba[(size_t(p.height - 1 - yFromBottom) * size_t(p.width) + size_t(x)) * 4];
+    return {px[0], px[1], px[2]};
+  }
+  Picture Frame() {
+    engine.RunFrames(1);
+    return front.renderer().ReadPixels();
+  }
+
+  Engine engine;
+  Frontend front;
+};
+
+TEST_F(RendererTest, ABoxInFrontOfTheCameraColoursTheMiddleOfTheScreen) {
+  MakeCamera();
+  MakeMesh(MeshRenderer::Shape::Box, {0, 1, 0}, {2, 2, 2}, {0.9f, 0.1f, 0.1f, 1});
+  Picture p = Frame();
+  ASSERT_EQ(p.width, kW);
+  ASSERT_EQ(p.height, kH);
+  Rgb mid = PixelAt(p, kW / 2, kH / 2);
+  EXPECT_GT(mid.r, 120);
+  EXPECT_LT(mid.g, 60);
+  EXPECT_LT(mid.b, 60);
+  Rgb sky = PixelAt(p, 5, kH - 5);  // the top corner is sky: blue above everything else
+  EXPECT_GT(sky.b, sky.r);
+  EXPECT_GT(sky.b, 150);
+  EXPECT_EQ(p.rgba[3], 255);  // frames are opaque
+}
+
+TEST_F(RendererTest, GlassShowsWhatIsBehindIt) {
+  MakeCamera();
+  MakeMesh(MeshRenderer::Shape::Box, {0, 1, 3}, {4, 4, 0.2f}, {0.1f, 0.2f, 0.9f, 1});
+  MeshRenderer* glass = MakeMesh(MeshRenderer::Shape::Box, {0, 1, 0}, {1.5f, 1.5f, 0.2f}, {1, 1, 0.1f, 0.4f});
+  glass->glass = true;
+  Rgb through = PixelAt(Frame(), kW / 2, kH / 2);
+  EXPECT_GT(through.b, 80) << "the blue wall shows through";
+  EXPECT_GT(through.r, 80) << "tinted yellow by the glass";
+}
+
+TEST_F(RendererTest, TheGroundAndAHiddenObjectDoNotShowThroughACloserOne) {
+  MakeCamera();
+  MakeMesh(MeshRenderer::Shape::Sphere, {0, 1, 4}, {2, 2, 2}, {0.1f, 0.9f, 0.1f, 1});
+  MakeMesh(MeshRenderer::Shape::Box, {0, 1, 0}, {1, 1, 1}, {0.9f, 0.9f, 0.9f, 1});
+  Rgb mid = PixelAt(Frame(), kW / 2, kH / 2);
+  EXPECT_GT(mid.r, 120);
+  EXPECT_NEAR(mid.r, mid.g, 40);  // white-ish box, not the green sphere behind it
+}
+
+TEST_F(RendererTest, CanvasPanelsTextsAndScreenPicturesDrawOverTheView) {
+  MakeCamera();
+  GameObject* canvas = GameObject::Create("Canvas");
+  canvas->AddComponent<Canvas>();
+  GameObject* panel = GameObject::Create("panel", &canvas->transform());
+  auto& rt = RectTransform::Of(*panel);
+  rt.anchorMin = {0, 0};
+  rt.anchorMax = {0.5f, 1};
+  rt.sizeDelta = {0, 0};
+  rt.SetAnchoredPosition({0, 0});
+  panel->AddComponent<Image>()->color = {0.1f, 0.8f, 0.2f, 1};
+  GameObject* label = GameObject::Create("label", &canvas->transform());
+  auto& lt = RectTransform::Of(*label);
+  lt.sizeDelta = {600, 200};
+  lt.SetAnchoredPosition({320, 0});  // the right half, in canvas units
+  auto* text = label->AddComponent<Text>();
+  text->text = "HELLO";
+  text->fontSize = 150;
+  text->color = Color::White();
+  text->alignment = TextAnchor::MiddleCenter;
+  GameObject* dot = GameObject::Create("dot");
+  dot->transform().SetPosition({0.9f, 0.1f, 0});
+  auto* pic = dot->AddComponent<ScreenPicture>();
+  pic->color = {1, 0, 0, 1};
+  pic->pixelInset = {-5, -5, 10, 10};
+
+  Picture p = Frame();
+  Rgb left = PixelAt(p, kW / 4, kH / 2);
+  EXPECT_GT(left.g, 150);
+  EXPECT_LT(left.r, 60);
+  int white = 0;  // the letters, on the right half
+  for (int x = kW / 2; x < kW; ++x)
+    for (int y = kH / 3; y < 2 * kH / 3; ++y) {
+      Rgb c = PixelAt(p, x, y);
+      white += c.r > 230 && c.g > 230 && c.b > 230;
+    }
+  EXPECT_GT(white, 200);
+  Rgb red = PixelAt(p, int(0.9f * kW), int(0.1f * kH));
+  EXPECT_GT(red.r, 200);
+  EXPECT_LT(red.g, 40);
+}
+
+TEST_F(RendererTest, PointLightsBrightenWhatIsNearThem) {
+  MakeCamera({0.05f, 0.05f, 0.08f, 1});
+  GameObject* sun = GameObject::Create("sun");
+  auto* dim = sun->AddComponent<Light>();
+  dim->type = Light::Type::Directional;
+  dim->intensity = 0.05f;
+  MakeMesh(MeshRenderer::Shape::Box, {0, 1, 0}, {2, 2, 2}, {0.8f, 0.8f, 0.8f, 1});
+  Rgb dark = PixelAt(Frame(), kW / 2, kH / 2);
+  GameObject* lamp = GameObject::Create("muzzle flash");
+  lamp->transform().SetPosition({0, 1, -1.5f});
+  auto* flash = lamp->AddComponent<Light>();
+  flash->color = {1, 0.8f, 0.4f, 1};
+  flash->range = 5;
+  flash->intensity = 1;
+  Rgb lit = PixelAt(Frame(), kW / 2, kH / 2);
+  EXPECT_GT(lit.r, dark.r + 40);
+  flash->intensity = 0;  // faded out: as dark as before
+  Rgb faded = PixelAt(Frame(), kW / 2, kH / 2);
+  EXPECT_NEAR(faded.r, dark.r, 3);
+}
+
+TEST_F(RendererTest, CutOutBoardsShowTheirPaintAndNotTheirCorners) {
+  MakeCamera();
+  MakeMesh(MeshRenderer::Shape::Box, {0, 1, 3}, {6, 6, 0.2f}, {0.1f, 0.1f, 0.9f, 1});
+  MeshRenderer* head = MakeMesh(MeshRenderer::Shape::Quad, {0, 1, 0}, {2.5f, 2.5f, 1}, Color::White());
+  head->texture = "CutoutHead";
+  Picture p = Frame();
+  Rgb face = PixelAt(p, kW / 2, kH / 2);
+  EXPECT_GT(face.r, 150);  // skin
+  EXPECT_GT(face.r, face.b);
+  // The board's corner is cut away: the blue wall behind shows there.
+  Vector3 corner = Camera::main()->WorldToScreenPoint({-1.15f, 2.15f, 0});
+  float sx = corner.x / float(Screen::width()) * kW, sy = corner.y / float(Screen::height()) * kH;
+  Rgb cut = PixelAt(p, int(sx), int(sy));
+  EXPECT_GT(cut.b, cut.r + 50);
+}
+
+TEST_F(RendererTest, WorldTextsAndShardsAreDrawnInTheView) {
+  MakeCamera({0.2f, 0.2f, 0.2f, 1});
+  Picture empty = Frame();
+  GameObject* pop = GameObject::Create("pop");
+  pop->transform().SetPosition({-1, 1, 0});
+  auto* text = pop->AddComponent<TextMesh>();
+  text->text = "+100";
+  text->characterSize = 0.1f;
+  text->fontSize = 60;
+  text->color = {1, 0.9f, 0.2f, 1};
+  text->anchor = TextMesh::Anchor::MiddleCenter;
+  GameObject* burst = GameObject::Create("burst");
+  burst->transform().SetPosition({1.2f, 1, 0});
+  auto* shards = burst->AddComponent<ParticleBurst>();
+  shards->count = 60;
+  shards->gravityFactor = 0;
+  shards->minSpeed = shards->maxSpeed = 0.3f;
+  shards->lifetime = 10;
+  shards->size = 0.15f;
+  shards->color = {0.2f, 1, 0.3f, 1};
+  shards->seed = 3;
+  Picture p = Frame();
+  auto changed = [&](int x0, int x1) {
+    int n = 0;
+    for (int x = x0; x < x1; ++x)
+      for (int y = 0; y < kH; ++y) {
+        Rgb a = PixelAt(p, x, y), b = PixelAt(empty, x, y);
+        n += std::abs(a.r - b.r) + std::abs(a.g - b.g) > 60;
+      }
+    return n;
+  };
+  EXPECT_GT(changed(0, kW / 2), 100) << "the text, left of the middle";
+  EXPECT_GT(changed(kW / 2, kW), 30) << "the shards, right of the middle";
+}
+
+TEST_F(RendererTest, NoticesShowAtTheBottomForAFewSecondsThenGo) {
+  MakeCamera({0.9f, 0.9f, 0.9f, 1});
+  Application::Reset();
+  auto darkAtBottom = [&] {
+    Picture p = Frame();
+    int dark = 0;
+    for (int x = kW / 3; x < 2 * kW / 3; ++x)
+      for (int y = 0; y < kH / 4; ++y) {
+        Rgb c = PixelAt(p, x, y);
+        dark += c.r + c.g + c.b < 300;
+      }
+    return dark;
+  };
+  EXPECT_EQ(darkAtBottom(), 0);
+  Application::PostNotice("Saved");
+  engine.RunFrames(20);  // it fades in
+  EXPECT_GT(darkAtBottom(), 300);
+  engine.RunFrames(60 * 4);
+  EXPECT_EQ(darkAtBottom(), 0);
+  Application::Reset();
+}
+
+TEST_F(RendererTest, WithoutACameraTheScreenIsStillCleared) {
+  Rgb c = PixelAt(Frame(), kW / 2, kH / 2);
+  EXPECT_LT(c.r + c.g + c.b, 100);
+}
+
+TEST_F(RendererTest, ScreenshotsArePngFilesOfTheFrame) {
+  MakeCamera();
+  MakeMesh(MeshRenderer::Shape::Box, {0, 1, 0}, {2, 2, 2}, {0.9f, 0.1f, 0.1f, 1});
+  engine.RunFrames(1);
+  const std::string path = ::testing::TempDir() + "gf_render_shot.png";
+  std::string error;
+  ASSERT_TRUE(front.Screenshot(path, error)) << error;
+  std::ifstream in(path, std::ios::binary);
+  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::optional<Picture> back = Picture::Decode(bytes);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->width, kW);
+  EXPECT_GT(PixelAt(*back, kW / 2, kH / 2).r, 120);
+  std::remove(path.c_str());
+  EXPECT_FALSE(front.Screenshot("/no/such/folder/x.png", error));
+  EXPECT_FALSE(error.empty());
+}
+
+TEST_F(RendererTest, DesktopGlDrawsTheSameFrame) {
+  TearDown();
+  Open(true);
+  if (IsSkipped()) return;
+  MakeCamera();
+  MakeMesh(MeshRenderer::Shape::Box, {0, 1, 0}, {2, 2, 2}, {0.9f, 0.1f, 0.1f, 1});
+  Rgb mid = PixelAt(Frame(), kW / 2, kH / 2);
+  EXPECT_GT(mid.r, 120);
+  EXPECT_LT(mid.g, 60);
+  EXPECT_FALSE(front.window().gles());
+}
+
+}  // namespace
