@@ -250,7 +250,7 @@ void WorldPass::Impl::AddMesh(const MeshRenderer& r, const glm::mat4& m, Texture
   float depth = glm::dot(centre - camPos, camForward);
   float dist = std::max(glm::length(centre - camPos), 0.01f);
   float pixels = radius / (dist * tanHalf) * float(height) * 0.5f;
-  int detail = pixels > 90 ? 0 : pixels > 30 ? 1 : 2;
+  int detail = pixels > 60 ? 0 : pixels > 24 ? 1 : 2;  // radius on the screen, pixels
 
   bool transparent = r.glass || r.color.a < 0.999f;
   // Far glass bottles of the usual outline are cards: two triangles instead of eighty.

@@ -9,9 +9,9 @@
 #include <string>
 
 #include "app/AutomationDriver.h"
+#include "app/DemoBot.h"
 #include "core/GameTestWorld.h"
 #include "core/PrefKeys.h"
-#include "gameplay/GameManager.h"
 #include "menus/MenuCs.h"
 #include "platform/PrefStore.h"
 #include "platform/SceneManager.h"
@@ -38,7 +38,10 @@ class FirstJourneyTest : public ::testing::Test {
     explicit Run(const fs::path& dir) {
       PrefStore::Open((dir / "prefs.db").string());
       world = std::make_unique<GameTestWorld>(false);
-      driver = std::make_unique<AutomationDriver>(*world->engine, AutomationDriver::Hooks{});
+      AutomationDriver::Hooks hooks;
+      hooks.aim = [this](const std::string& name, std::string& error) { return DemoBot::Aim(*driver, name, error); };
+      hooks.shoot = [this](std::string& error) { return DemoBot::Shoot(*driver, error); };
+      driver = std::make_unique<AutomationDriver>(*world->engine, hooks);
       SceneManager::LoadScene(0);
     }
     ~Run() {
@@ -101,10 +104,13 @@ TEST_F(FirstJourneyTest, FreshStartToTheFirstCompletedLevelAndBack) {
     run.TapWhenShown("missionCloseBtn");
     EXPECT_EQ(run.Do({{"op", "state"}})["timeScale"], 1.0);
 
-    // Until the hit table lands, the targets are counted off in-process, as hits would.
-    GameManager* gm = GameManager::instance.get();
-    ASSERT_TRUE(gm);
-    for (int left = gm->Tgcount; left > 0; --left) gm->DecreaseTgcount();
+    // Every bottle is shot down as a player would: aim with drags, tap the shoot button.
+    for (int shot = 0; shot < 6 && run.Do({{"op", "state"}})["scene"] == "Level1"; ++shot) {
+      json bottles = run.Do({{"op", "list"}, {"tag", "bottleblue"}})["names"];
+      if (bottles.empty()) break;
+      run.Do({{"op", "aim"}, {"name", bottles[0]}});
+      run.Do({{"op", "shoot"}});
+    }
     run.Do({{"op", "until"}, {"scene", "ResultScene"}, {"max_s", 1}});
     EXPECT_TRUE(flagOnArrival);
     EXPECT_EQ(run.Do({{"op", "pref"}, {"key", "unlockedLevels"}})["value"], 2);
