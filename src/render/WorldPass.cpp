@@ -250,7 +250,9 @@ void WorldPass::Impl::AddMesh(const MeshRenderer& r, const glm::mat4& m, Texture
   float depth = glm::dot(centre - camPos, camForward);
   float dist = std::max(glm::length(centre - camPos), 0.01f);
   float pixels = radius / (dist * tanHalf) * float(height) * 0.5f;
-  int detail = pixels > 60 ? 0 : pixels > 24 ? 1 : 2;  // radius on the screen, pixels
+  // Radius on the screen, pixels. Bottles are many and narrow; balls show their facets sooner.
+  const bool bottle = r.shape == S::Bottle;
+  int detail = pixels > (bottle ? 90.f : 60.f) ? 0 : pixels > (bottle ? 30.f : 24.f) ? 1 : 2;
 
   bool transparent = r.glass || r.color.a < 0.999f;
   // Far glass bottles of the usual outline are cards: two triangles instead of eighty.
