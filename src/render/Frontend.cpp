@@ -8,6 +8,7 @@
 #include "platform/AudioSystem.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/PictureStore.h"
 
 namespace gf::render {
 
@@ -67,6 +68,8 @@ void Frontend::Attach(Engine& engine) {
   Impl& d = *impl_;
   Detach();
   d.engine = &engine;
+  // Pictures the game downloaded show under their names like painted ones.
+  if (d.renderer.ready()) d.renderer.SetPictureProvider([](std::string_view name) { return PictureStore::Get(name); });
   if (d.renderer.ready() && d.options.drawEveryFrame) {
     engine.AddExternalSystem(&d.renderer);
     d.attachedRenderer = true;

@@ -14,6 +14,7 @@
 
 #include "platform/Log.h"
 #include "platform/Picture.h"
+#include "platform/PictureStore.h"
 #include "platform/Reachability.h"
 #include "platform/Web.h"
 
@@ -206,6 +207,26 @@ TEST_F(WebRequestTest, PictureDownloadsAndDecodes) {
     EXPECT_FALSE(Picture::Decode(bad, &error));
     EXPECT_FALSE(error.empty());
   }
+}
+
+TEST_F(WebRequestTest, PictureStoreKeepsDownloadsByNameAndNothingOnFailure) {
+  int calls = 0;
+  PictureStore::Download("menuAd", server.Url("/pic"), [&](const Picture* p, const std::string&) {
+    ++calls;
+    EXPECT_TRUE(p);
+  });
+  PictureStore::Download("broken", server.Url("/missing"), [&](const Picture* p, const std::string& error) {
+    ++calls;
+    EXPECT_FALSE(p);
+    EXPECT_FALSE(error.empty());
+  });
+  ASSERT_TRUE(Web::WaitIdle(5));
+  Web::Poll();
+  EXPECT_EQ(calls, 2);
+  ASSERT_TRUE(PictureStore::Get("menuAd"));
+  EXPECT_EQ(PictureStore::Get("menuAd")->width, 2);
+  EXPECT_EQ(PictureStore::Get("broken"), nullptr);
+  PictureStore::Clear();
 }
 
 TEST_F(WebRequestTest, ShutdownCancelsWithoutCallbacks) {
