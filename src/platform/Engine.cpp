@@ -8,6 +8,7 @@
 #include "platform/Application.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
+#include "platform/PlatformClasses.h"
 #include "platform/PrefStore.h"
 #include "platform/Web.h"
 #include "platform/detail/World.h"
@@ -83,6 +84,7 @@ void Engine::Frame(double unscaledSeconds) {
   Time::time_ += scaled;
   Input::BeginFrame();
   Web::Poll();
+  PlatformClasses::DeliverMessages();
   ForEachSystem([](EngineSystem& s) { s.OnInput(); });
 
   // (2) physics

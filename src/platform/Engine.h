@@ -2,7 +2,8 @@
 // The frame loop and the world of objects. One Engine exists at a time (the game, or a test).
 //
 // Frame order:
-//  (1) input for this frame; web results and SDK events are delivered; UI presses
+//  (1) input for this frame; web results, platform messages and SDK events are delivered;
+//      UI presses
 //  (2) Start for new behaviours; as many fixed steps as the scaled clock owes, each:
 //      every FixedUpdate, one physics step of Time::fixedDeltaTime, contact and trigger calls
 //  (3) Start for new behaviours, then every Update, then every LateUpdate

@@ -1,8 +1,11 @@
 #include "platform/PlatformClasses.h"
 
+#include <deque>
 #include <map>
+#include <mutex>
 #include <utility>
 
+#include "platform/GameObject.h"
 #include "platform/Log.h"
 
 namespace {
@@ -39,4 +42,35 @@ void PlatformClasses::Clear(const std::string& className) {
     return;
   }
   std::erase_if(Methods(), [&](const auto& entry) { return entry.first.first == className; });
+}
+
+namespace {
+struct PendingMessage {
+  std::string object, method, argument;
+};
+// Platform code may answer from its own threads; the queue is the only shared state.
+std::mutex gMessagesMutex;
+std::deque<PendingMessage> gMessages;
+}  // namespace
+
+void PlatformClasses::SendMessageToObject(const std::string& objectName, const std::string& method,
+                                          const std::string& argument) {
+  std::lock_guard lock(gMessagesMutex);
+  gMessages.push_back({objectName, method, argument});
+}
+
+void PlatformClasses::DeliverMessages() {
+  std::deque<PendingMessage> batch;
+  {
+    std::lock_guard lock(gMessagesMutex);
+    batch.swap(gMessages);
+  }
+  for (auto& m : batch) {
+    GameObject* target = GameObject::Find(m.object);
+    if (!target) {
+      Log("------ Platform message " + m.method + " for '" + m.object + "' dropped: no such active object");
+      continue;
+    }
+    target->SendMessage(m.method, m.argument);
+  }
 }

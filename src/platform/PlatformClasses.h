@@ -17,4 +17,13 @@ class PlatformClasses {
   static bool Has(const std::string& className, const std::string& methodName);
   // Removes every method of `className`; with an empty name, every method of every class.
   static void Clear(const std::string& className = "");
+
+  // A platform class answering the game: the message goes to the active object of that
+  // name, to its behaviours' method registered under `method`, with one text argument.
+  // Messages wait for the start of the next frame and arrive on the main thread, in order.
+  static void SendMessageToObject(const std::string& objectName, const std::string& method,
+                                  const std::string& argument);
+  // Delivers the waiting messages (the engine calls it once per frame); an object that is
+  // not there gets one log line.
+  static void DeliverMessages();
 };

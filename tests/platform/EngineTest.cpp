@@ -8,6 +8,7 @@
 #include "platform/SceneManager.h"
 #include "platform/Time.h"
 #include "platform/Input.h"
+#include "platform/PlatformClasses.h"
 
 namespace {
 
@@ -145,6 +146,22 @@ TEST_F(EngineTest, DelayedCallsAndRoutinesDieWithTheirObject) {
   EXPECT_FALSE(resumed);
   EXPECT_EQ(std::count(log.begin(), log.end(), "d:Ping"), 2);  // at 0.1 s and 0.2 s, gone at 0.25 s
   EXPECT_EQ(log.back(), "d:OnDestroy");
+}
+
+TEST_F(EngineTest, PlatformMessagesReachTheNamedObjectAtTheNextFrame) {
+  class Bridge : public Behaviour {
+   public:
+    std::vector<std::string> got;
+    Bridge() {
+      RegisterMethodWithText("OnPageClosed", [this](std::string_view arg) { got.emplace_back(arg); });
+    }
+  };
+  auto* bridge = GameObject::Create("WebViewBridge")->AddComponent<Bridge>();
+  PlatformClasses::SendMessageToObject("WebViewBridge", "OnPageClosed", "exit");
+  PlatformClasses::SendMessageToObject("NoSuchObject", "OnPageClosed", "lost");
+  EXPECT_TRUE(bridge->got.empty());  // not before the next frame
+  engine.RunFrames(1);
+  EXPECT_EQ(bridge->got, std::vector<std::string>{"exit"});
 }
 
 TEST_F(EngineTest, RemovalWaitsForTheEndOfTheFrame) {
