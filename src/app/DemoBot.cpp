@@ -366,8 +366,10 @@ bool Player::AimAt(GameObject& target, bool fire, std::string& error) {
     float distance = glm::length(next - view->eye());
     RaycastHit hit;
     bool clear = true;
+    // A character in the line of fire blocks the shot, unless it is what was asked for
+    // (a script may aim at one on purpose; the bot never picks one).
     if (Physics::Raycast(view->centreRay(), hit, 1000.f) && hit.gameObject())
-      clear = !HitTable::IsCharacterTag(hit.gameObject()->tag);
+      clear = !HitTable::IsCharacterTag(hit.gameObject()->tag) || hit.gameObject() == keep.get();
     if (view->Miss(next) <= Tolerance(*now, distance) && clear) {
       lift(fire);
       return true;

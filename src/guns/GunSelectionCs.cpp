@@ -17,16 +17,6 @@
 
 namespace {
 
-// Tween options of this file's animations.
-TweenOptions Options(Ease ease, float delay = 0, bool local = false, int axes = TweenAxes::XYZ) {
-  TweenOptions o;
-  o.ease = ease;
-  o.delay = delay;
-  o.local = local;
-  o.axes = axes;
-  return o;
-}
-
 void SetActive(const Ref<GameObject>& obj, bool on) {
   if (obj) obj->SetActive(on);
 }
@@ -179,7 +169,7 @@ void GunSelectionCs::CheckNextPreBtns() {
     pre = 0.4f;
   else if (indx >= GunCount() - 1)
     next = 0.4f;
-  const TweenOptions linear = Options(Ease::Linear);
+  const TweenOptions linear = TweenWith(Ease::Linear);
   if (preBtn) Tweener::FadeTo(preBtn, pre, 0.2f, linear);
   if (nextBtn) Tweener::FadeTo(nextBtn, next, 0.2f, linear);
 }

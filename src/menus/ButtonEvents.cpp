@@ -15,16 +15,6 @@
 
 namespace {
 
-// Tween options of this file's animations.
-TweenOptions Options(Ease ease, float delay = 0, bool local = false, int axes = TweenAxes::XYZ) {
-  TweenOptions o;
-  o.ease = ease;
-  o.delay = delay;
-  o.local = local;
-  o.axes = axes;
-  return o;
-}
-
 void Show(const char* page) {
   if (MenuCs::_instance) MenuCs::_instance->ShowPage(page);
 }
@@ -67,7 +57,7 @@ void ButtonEvents::CheckButtonEvent(const std::string& buttonName) {
   currentButtonName = buttonName;
   if (buttonPressEffect) {
     // The press animation the delay waits for.
-    Tweener::PunchScale(&gameObject(), {0.12f, 0.12f, 0}, kPressEffectSeconds, Options(Ease::Linear, 0, false, TweenAxes::XY));
+    Tweener::PunchScale(&gameObject(), {0.12f, 0.12f, 0}, kPressEffectSeconds, TweenWith(Ease::Linear, 0, false, TweenAxes::XY));
     Invoke("ButtonClickEvents", kPressEffectSeconds);
   } else {
     ButtonClickEvents();

@@ -5,35 +5,23 @@
 #include "platform/Screen.h"
 #include "platform/Tweener.h"
 
-namespace {
-// Tween options of this file's animations.
-TweenOptions Options(Ease ease, float delay = 0, bool local = false, int axes = TweenAxes::XYZ) {
-  TweenOptions o;
-  o.ease = ease;
-  o.delay = delay;
-  o.local = local;
-  o.axes = axes;
-  return o;
-}
-}  // namespace
-
 void MenuUiAnimation::Start() {
   ButtonsTwn();
   Screen::sleepTimeout = SleepTimeout::NeverSleep;
 }
 
 void MenuUiAnimation::ButtonsTwn() {
-  if (playBtn) Tweener::MoveFromY(playBtn, -800, 1.f, Options(Ease::EaseOutExpo, 0.8f, true));
-  if (setBtn) Tweener::MoveFromY(setBtn, -800, 1.f, Options(Ease::EaseOutExpo, 0.95f, true));
+  if (playBtn) Tweener::MoveFromY(playBtn, -800, 1.f, TweenWith(Ease::EaseOutExpo, 0.8f, true));
+  if (setBtn) Tweener::MoveFromY(setBtn, -800, 1.f, TweenWith(Ease::EaseOutExpo, 0.95f, true));
   if (titleParent) {
     Vector3 e = titleParent->transform().localEulerAngles();
     Tweener::RotateFrom(titleParent, {-90, e.y, e.z}, 1.5f,
-                        Options(Ease::EaseOutElastic, 0.1f, true, TweenAxes::X));
+                        TweenWith(Ease::EaseOutElastic, 0.1f, true, TweenAxes::X));
   }
   for (auto [button, delay] : {std::pair{achBtn, 1.5f}, std::pair{lbBtn, 1.7f}}) {
     if (!button) continue;
     Vector3 s = button->transform().localScale();
-    Tweener::ScaleFrom(button, {0, 0, s.z}, 0.4f, Options(Ease::EaseOutElastic, delay, false, TweenAxes::XY));
+    Tweener::ScaleFrom(button, {0, 0, s.z}, 0.4f, TweenWith(Ease::EaseOutElastic, delay, false, TweenAxes::XY));
   }
 }
 

@@ -10,16 +10,6 @@
 
 namespace {
 
-// Tween options of this file's animations.
-TweenOptions Options(Ease ease, float delay = 0, bool local = false, int axes = TweenAxes::XYZ) {
-  TweenOptions o;
-  o.ease = ease;
-  o.delay = delay;
-  o.local = local;
-  o.axes = axes;
-  return o;
-}
-
 // Walks a list: entry i waits first + i × step, whether it is assigned or not.
 template <class Fn>
 void Walk(const std::vector<Ref<GameObject>>& list, float first, float step, bool mustBeAssigned, const char* listName,
@@ -54,13 +44,13 @@ void Trackstweener::OnEnable() {
   auto moveFrom = [](Vector3 offset) {
     return [offset](const Ref<GameObject>& obj, float delay) {
       Tweener::MoveFrom(obj, obj->transform().position() + offset, kMoveSeconds,
-                        Options(Ease::EaseOutExpo, delay));
+                        TweenWith(Ease::EaseOutExpo, delay));
     };
   };
   Walk(movefrom_obj, 0.f, 0.1f, false, "movefrom_obj", moveFrom({0, v, 0}));
   Walk(fromLeft_obj, 0.1f, 0.1f, false, "fromLeft_obj", moveFrom({-v, 0, 0}));
   Walk(scalefrom_obj, 0.1f, 0.1f, true, "scalefrom_obj", [](const Ref<GameObject>& obj, float delay) {
-    Tweener::ScaleFrom(obj, Vec3::zero, kMoveSeconds, Options(Ease::EaseOutBack, delay));
+    Tweener::ScaleFrom(obj, Vec3::zero, kMoveSeconds, TweenWith(Ease::EaseOutBack, delay));
   });
   Walk(fromDown_obj, 0.1f, 0.1f, true, "fromDown_obj", moveFrom({0, -v, 0}));
   Walk(fromRight_obj, 0.1f, 0.2f, false, "fromRight_obj", moveFrom({1000, 0, 0}));

@@ -6,16 +6,6 @@
 
 namespace {
 
-// Tween options of this file's animations.
-TweenOptions Options(Ease ease, float delay = 0, bool local = false, int axes = TweenAxes::XYZ) {
-  TweenOptions o;
-  o.ease = ease;
-  o.delay = delay;
-  o.local = local;
-  o.axes = axes;
-  return o;
-}
-
 struct Entrance {
   Vector3 offset;
   float seconds;
@@ -38,7 +28,7 @@ bool EntranceOf(Tweenbuttons kind, Entrance& out) {
 
 void tweens::OnEnable() {
   startPos = transform().localPosition();
-  const TweenOptions cubic = Options(Ease::EaseOutCubic, 0, true);
+  const TweenOptions cubic = TweenWith(Ease::EaseOutCubic, 0, true);
   if (buttonTween == Tweenbuttons::inGameEndScroller) {
     Tweener::MoveTo(&gameObject(), Vec3::zero, 1.f, cubic);
     return;

@@ -38,6 +38,16 @@ struct TweenOptions {
   std::function<void()> onComplete;  // after the last value is applied (not when stopped or gone)
 };
 
+// The usual options in one call: MoveFromY(obj, -800, 1, TweenWith(Ease::EaseOutExpo, 0.8f, true)).
+inline TweenOptions TweenWith(Ease ease, float delay = 0, bool local = false, int axes = TweenAxes::XYZ) {
+  TweenOptions o;
+  o.ease = ease;
+  o.delay = delay;
+  o.local = local;
+  o.axes = axes;
+  return o;
+}
+
 class Tweener : public EngineSystem {
  public:
   static void MoveTo(const Ref<GameObject>& obj, Vector3 position, float time, TweenOptions opts = {});

@@ -14,23 +14,13 @@
 
 namespace {
 
-// Tween options of this file's animations.
-TweenOptions Options(Ease ease, float delay = 0, bool local = false, int axes = TweenAxes::XYZ) {
-  TweenOptions o;
-  o.ease = ease;
-  o.delay = delay;
-  o.local = local;
-  o.axes = axes;
-  return o;
-}
-
 // Levels 1 to 20.
 constexpr std::array<int, 20> kRewards{500,  600,  800,  1000, 2000, 2500, 3000, 3500, 4000,  4500,
                                        5000, 5000, 5000, 5000, 6000, 5500, 5500, 6000, 7000, 10000};
 constexpr int kOtherLevelReward = 12000;
 
 void SlideFromY(const Ref<GameObject>& obj, float y, float time, float delay) {
-  if (obj) Tweener::MoveFromY(obj, y, time, Options(Ease::EaseOutExpo, delay, true));
+  if (obj) Tweener::MoveFromY(obj, y, time, TweenWith(Ease::EaseOutExpo, delay, true));
 }
 
 }  // namespace

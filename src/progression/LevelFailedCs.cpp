@@ -11,17 +11,8 @@
 
 namespace {
 
-// Tween options of this file's animations.
-TweenOptions Options(Ease ease, float delay = 0, bool local = false, int axes = TweenAxes::XYZ) {
-  TweenOptions o;
-  o.ease = ease;
-  o.delay = delay;
-  o.local = local;
-  o.axes = axes;
-  return o;
-}
 void SlideFromY(const Ref<GameObject>& obj, float y) {
-  if (obj) Tweener::MoveFromY(obj, y, 1.f, Options(Ease::EaseOutExpo, 0.1f, true));
+  if (obj) Tweener::MoveFromY(obj, y, 1.f, TweenWith(Ease::EaseOutExpo, 0.1f, true));
 }
 }  // namespace
 

@@ -16,15 +16,6 @@
 
 namespace {
 
-// Tween options of this file's animations.
-TweenOptions Options(Ease ease, float delay = 0, bool local = false, int axes = TweenAxes::XYZ) {
-  TweenOptions o;
-  o.ease = ease;
-  o.delay = delay;
-  o.local = local;
-  o.axes = axes;
-  return o;
-}
 int Unlocked() { return PrefStore::GetInt(PrefKeys::unlockedLevels, 0); }
 }  // namespace
 
@@ -98,20 +89,20 @@ void LevelSelectionCs::UnLockLevels(int UnlockNum) { PrefStore::SetInt(PrefKeys:
 void LevelSelectionCs::MoveStrip(float seconds) {
   if (!levelsObj || indx >= int(levelsObjPositions.size())) return;
   Tweener::MoveToX(levelsObj, levelsObjPositions[size_t(indx)], seconds,
-                   Options(Ease::EaseOutExpo, 0, true));
+                   TweenWith(Ease::EaseOutExpo, 0, true));
 }
 
 void LevelSelectionCs::Highlight() {
   for (size_t i = 0; i < allLevelIcons.size(); ++i) {
     if (!allLevelIcons[i]) continue;
     const float s = int(i) == indx ? 1.f : 0.7f;
-    Tweener::ScaleTo(allLevelIcons[i], {s, s, 1}, 1.f, Options(Ease::EaseOutExpo, 0, false, TweenAxes::XY));
+    Tweener::ScaleTo(allLevelIcons[i], {s, s, 1}, 1.f, TweenWith(Ease::EaseOutExpo, 0, false, TweenAxes::XY));
   }
 }
 
 void LevelSelectionCs::FadeContinue() {
   if (!continueBtn) return;
-  Tweener::FadeTo(continueBtn, indx < Unlocked() ? 1.f : 0.5f, 1.f, Options(Ease::Linear));
+  Tweener::FadeTo(continueBtn, indx < Unlocked() ? 1.f : 0.5f, 1.f, TweenWith(Ease::Linear));
 }
 
 void LevelSelectionCs::Fields(FieldTable& t) {
