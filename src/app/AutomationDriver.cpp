@@ -17,6 +17,7 @@
 #include "platform/Reachability.h"
 #include "platform/SceneManager.h"
 #include "platform/Time.h"
+#include "platform/sdk/SdkOverlay.h"
 
 using nlohmann::json;
 
@@ -67,6 +68,14 @@ GameObject* FindAny(std::string_view name) {
     }
   return inactive;
 }
+
+// The SDK overlay on screen, or null.
+SdkOverlay* ShownOverlay() {
+  SdkOverlay* o = SdkOverlay::Find();
+  return o && o->IsShowing() ? o : nullptr;
+}
+
+Vector2 Centre(const Rect& r) { return {r.x + r.width / 2, r.y + r.height / 2}; }
 
 }  // namespace
 
@@ -154,6 +163,7 @@ std::string AutomationDriver::Handle(std::string_view line) {
       auto holds = [&] {
         if (scene && SceneManager::GetActiveScene().name == *scene) return true;
         if (active && GameObject::Find(*active)) return true;
+        if (active && ShownOverlay() && ShownOverlay()->FindControl(*active)) return true;
         if (logText)
           for (auto& l : untilLines_)
             if (l.find(*logText) != std::string::npos) return true;
@@ -172,6 +182,16 @@ std::string AutomationDriver::Handle(std::string_view line) {
     if (op == "tap") {
       auto name = str("name");
       if (!name) return fail("tap needs \"name\"");
+      if (SdkOverlay* overlay = ShownOverlay()) {
+        // The overlay covers the game: only its own controls can be reached.
+        auto c = overlay->FindControl(*name);
+        if (!c)
+          return fail("no control '" + *name + "' on the " + SdkOverlay::KindName(overlay->current()->kind) +
+                      " overlay now");
+        Vector2 p = Centre(c->rect);
+        TapAt(p);
+        return when({{"ok", true}, {"screen", {p.x, p.y}}});
+      }
       GameObject* g = FindTappable(*name);
       if (!g) return fail("no visible object named '" + *name + "' to tap");
       auto p = ScreenPointOf(*g);
@@ -212,6 +232,13 @@ std::string AutomationDriver::Handle(std::string_view line) {
     if (op == "find") {
       auto name = str("name");
       if (!name) return fail("find needs \"name\"");
+      if (SdkOverlay* overlay = ShownOverlay())
+        if (auto c = overlay->FindControl(*name)) {
+          Vector2 p = Centre(c->rect);
+          return json{{"ok", true}, {"exists", true}, {"active", true}, {"screen", {p.x, p.y}}, {"text", c->label},
+                      {"overlay", SdkOverlay::KindName(overlay->current()->kind)}}
+              .dump();
+        }
       GameObject* g = FindTappable(*name);
       if (!g) g = FindAny(*name);
       if (!g) return json{{"ok", true}, {"exists", false}}.dump();
@@ -290,6 +317,7 @@ std::string AutomationDriver::Handle(std::string_view line) {
       json popups = json::array();
       if (Inspector::openPopups)
         for (auto& p : Inspector::openPopups()) popups.push_back(p);
+      if (SdkOverlay* overlay = ShownOverlay()) popups.push_back(SdkOverlay::KindName(overlay->current()->kind));
       return json{{"ok", true},         {"scene", SceneManager::GetActiveScene().name},
                   {"frame", Time::frameCount()}, {"time", Time::time()},
                   {"timeScale", Time::timeScale}, {"page", page},

@@ -85,6 +85,7 @@ void Engine::Frame(double unscaledSeconds) {
   Input::BeginFrame();
   Web::Poll();
   PlatformClasses::DeliverMessages();
+  ForEachSystem([](EngineSystem& s) { s.OnInputCapture(); });
   ForEachSystem([](EngineSystem& s) { s.OnInput(); });
 
   // (2) physics

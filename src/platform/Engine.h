@@ -29,6 +29,7 @@ class Behaviour;
 class EngineSystem {
  public:
   virtual ~EngineSystem() = default;
+  virtual void OnInputCapture() {}           // (1), before any OnInput: a full-screen overlay takes the input
   virtual void OnInput() {}                  // (1), after input and web results
   virtual void OnFixedStep(float /*dt*/) {}  // (2), after every FixedUpdate of the step
   virtual void OnTweens() {}                 // (5)

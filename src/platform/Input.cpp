@@ -32,9 +32,9 @@ InputState& S() {
 int K(KeyCode k) { return int(k); }
 }  // namespace
 
-bool Input::GetKeyDown(KeyCode k) { return S().down[K(k)]; }
-bool Input::GetKey(KeyCode k) { return S().held[K(k)]; }
-bool Input::GetKeyUp(KeyCode k) { return S().up[K(k)]; }
+bool Input::GetKeyDown(KeyCode k) { return !captured_ && S().down[K(k)]; }
+bool Input::GetKey(KeyCode k) { return !captured_ && S().held[K(k)]; }
+bool Input::GetKeyUp(KeyCode k) { return !captured_ && S().up[K(k)]; }
 
 float Input::GetAxis(std::string_view name) {
   auto& s = S();
@@ -61,6 +61,7 @@ bool Input::HasPendingEvents() { return !S().touchQueue.empty() || !S().keyQueue
 
 void Input::BeginFrame() {
   auto& s = S();
+  captured_ = false;
   // Touches that ended last frame are gone; the rest rest unless an event moves them.
   std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
   for (auto& t : touches_) {
@@ -142,4 +143,5 @@ void Input::Reset() {
   pointerDown_ = pointerHeld_ = pointerUp_ = false;
   pointerPosition_ = {0, 0};
   acceleration_ = {0, 0, 0};
+  captured_ = false;
 }

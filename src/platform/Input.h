@@ -22,14 +22,17 @@ enum class KeyCode { Escape, Backspace, Return, Space, LeftArrow, RightArrow, Up
 
 class Input {
  public:
-  static int touchCount() { return int(touches_.size()); }
-  static const Touch& GetTouch(int i) { return touches_.at(size_t(i)); }
-  static const std::vector<Touch>& touches() { return touches_; }
+  static int touchCount() { return captured_ ? 0 : int(touches_.size()); }
+  static const Touch& GetTouch(int i) { return touches().at(size_t(i)); }
+  static const std::vector<Touch>& touches() {
+    static const std::vector<Touch> none;
+    return captured_ ? none : touches_;
+  }
 
   // The primary pointer (the mouse, or finger 0): 0 is the only button.
-  static bool GetMouseButtonDown(int button) { return button == 0 && pointerDown_; }
-  static bool GetMouseButton(int button) { return button == 0 && pointerHeld_; }
-  static bool GetMouseButtonUp(int button) { return button == 0 && pointerUp_; }
+  static bool GetMouseButtonDown(int button) { return !captured_ && button == 0 && pointerDown_; }
+  static bool GetMouseButton(int button) { return !captured_ && button == 0 && pointerHeld_; }
+  static bool GetMouseButtonUp(int button) { return !captured_ && button == 0 && pointerUp_; }
   static Vector2 mousePosition() { return pointerPosition_; }
 
   static bool GetKeyDown(KeyCode k);
@@ -55,6 +58,11 @@ class Input {
   }
   // Events still waiting for a later frame.
   static bool HasPendingEvents();
+  // For the rest of this frame nothing sees touches, the pointer's buttons or keys: a
+  // full-screen overlay has taken them (it reads them first). The next frame starts clear,
+  // so the overlay still gets the release of a press it took.
+  static void CaptureFrame() { captured_ = true; }
+  static bool capturedThisFrame() { return captured_; }
 
   // ---- engine
   static void BeginFrame();
@@ -65,4 +73,5 @@ class Input {
   static inline bool pointerDown_ = false, pointerHeld_ = false, pointerUp_ = false;
   static inline Vector2 pointerPosition_{0, 0};
   static inline Vector3 acceleration_{0, 0, 0};
+  static inline bool captured_ = false;
 };

@@ -207,6 +207,12 @@ GameObject* UISystem::RaycastTopmost(Vector2 screen) {
 
 void UISystem::OnInput() {
   Layout();
+  if (Input::capturedThisFrame()) {
+    // A full-screen overlay has the input: a button held when it came up is let go unclicked.
+    if (Button* old = pressed_.get()) old->pressed_ = false;
+    pressed_.reset();
+    return;
+  }
   Vector2 pointer = Input::mousePosition();
   if (Input::GetMouseButtonDown(0)) {
     if (Button* old = pressed_.get()) old->pressed_ = false;

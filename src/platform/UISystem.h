@@ -10,6 +10,8 @@
 // all block raycasts and have an alpha above 0. The topmost one under the pointer takes
 // the press; the button on it or on the nearest parent with a button answers it. Screen
 // pictures are no tap targets here: the scenes that use them test ScreenPicture::HitTest.
+// While a full-screen overlay has captured the frame's input (Input::CaptureFrame) no button
+// takes the pointer.
 #include <array>
 #include <string>
 #include <vector>

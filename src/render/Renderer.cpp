@@ -14,7 +14,9 @@
 #include "platform/Screen.h"
 #include "platform/Time.h"
 #include "platform/UISystem.h"
+#include "platform/sdk/SdkOverlay.h"
 #include "render/FontAtlas.h"
+#include "render/OverlayPass.h"
 #include "render/Painter2D.h"
 #include "render/UiPass.h"
 #include "render/WorldPass.h"
@@ -171,6 +173,9 @@ void Renderer::DrawFrame() {
   s.uiItems = int(items.size());
   d.painter.Begin(w, h);
   UiPass::Draw(d.painter, items);
+  // The SDK overlay covers the game; notices stay readable above it.
+  if (SdkOverlay* sdk = SdkOverlay::Find())
+    if (auto view = sdk->current()) OverlayPass::Draw(d.painter, *view, Time::unscaledTimeAsDouble());
   UiPass::DrawNotices(d.painter, d.Toasts(Time::unscaledTimeAsDouble()));
   if (d.overlay) d.overlay(d.painter);
   d.painter.End();

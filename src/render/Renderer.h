@@ -1,9 +1,10 @@
 #pragma once
-// Draws the frames of the game: the main camera's 3D view (WorldPass), then the UI, the
-// notices and any overlay (UiPass, Painter2D). Added to the engine with
-// Engine::AddExternalSystem; it draws at the end of every frame (OnRender) into the current
-// GL context at Screen::width() × Screen::height(). Presenting the frame (the swap) is the
-// window's business, so that the time spent waiting for the GPU stays out of stats().
+// Draws the frames of the game: the main camera's 3D view (WorldPass), then the UI
+// (UiPass), the SDK overlay (OverlayPass), the notices, and any overlay set here
+// (Painter2D). Added to the engine with Engine::AddExternalSystem; it draws at the end of
+// every frame (OnRender) into the current GL context at Screen::width() × Screen::height().
+// Presenting the frame (the swap) is the window's business, so that the time spent waiting
+// for the GPU stays out of stats().
 #include <functional>
 #include <memory>
 #include <string>

@@ -64,7 +64,7 @@ void BuildEnvironment() {
   GameObject* fence = GameObject::Create("Backdrop");
   fence->transform().SetPosition({0, 2, 30});
   fence->transform().SetLocalScale({60, 4, 0.5f});
-  Shape(*fence, MeshRenderer::Shape::Box, {0.55f, 0.4f, 0.28f, 1});
+  Shape(*fence, MeshRenderer::Shape::Box, {0.75f, 0.6f, 0.45f, 1}).texture = "Wood";  // planks, tinted
 }
 
 // The camera rig the player turns; the aim controller and the guns go on it.

@@ -16,8 +16,6 @@ namespace CharacterTemplates {
 namespace {
 using Shape = MeshRenderer::Shape;
 using Ch = AnimationClip::Channel;
-constexpr Color kSkin{0.93f, 0.76f, 0.6f, 1};
-constexpr Color kHair{0.25f, 0.15f, 0.08f, 1};
 
 std::shared_ptr<const AnimatorController> CharacterController() {
   static std::shared_ptr<const AnimatorController> shared = [] {
@@ -53,20 +51,35 @@ std::shared_ptr<const AnimatorController> CharacterController() {
   return shared;
 }
 
-GameObject& TaggedBox(GameObject& parent, const char* name, const char* tag, Vector3 pos, Vector3 size, Color color) {
-  MeshRenderer& mesh = Shapes::Part(parent, name, Shape::Box, pos, size, color);
-  GameObject& part = mesh.gameObject();
-  part.tag = tag;
-  part.AddComponent<BoxCollider>();  // unit box × the part's scale
-  return part;
+// A hit part: a tagged box collider sized by the part's scale. What it looks like is
+// painted on the boards, so the part itself draws nothing.
+GameObject& TaggedBox(GameObject& parent, const char* name, const char* tag, Vector3 pos, Vector3 size) {
+  GameObject* part = GameObject::Create(name, &parent.transform());
+  part->transform().SetLocalPosition(pos);
+  part->transform().SetLocalScale(size);
+  part->tag = tag;
+  part->AddComponent<BoxCollider>();  // unit box × the part's scale
+  return *part;
 }
 
-// An arm hanging from the shoulder (its own object, so that it can wave).
+// A painted cut-out board standing in the parent's x-y plane, `size` wide and tall, facing -Z.
+MeshRenderer& Board(GameObject& parent, const char* name, const char* picture, Vector3 pos, float width, float height,
+                    Color tint, float roll = 0) {
+  MeshRenderer& board = Shapes::Part(parent, name, Shape::Quad, pos, {width, height, 1}, tint, {0, 0, roll});
+  board.texture = picture;
+  return board;
+}
+
+// An arm hanging from the shoulder (its own object, so that it can wave): a sleeve and a
+// painted hand, fingers down, over the arm's collider.
 GameObject& Arm(GameObject& root, const char* name, const char* tag, float side, const Options& o) {
   GameObject* shoulder = GameObject::Create(std::string(name) + "Shoulder", &root.transform());
   shoulder->transform().SetLocalPosition({side * 0.31f, 1.42f, 0});
-  GameObject& arm = TaggedBox(*shoulder, name, tag, {0, -0.28f, 0}, {0.13f, 0.58f, 0.16f}, o.shirt);
-  Shapes::Part(arm, "Hand", Shape::Sphere, {0, -0.55f, 0}, {1.0f, 0.22f, 0.8f}, kSkin);
+  GameObject& arm = TaggedBox(*shoulder, name, tag, {0, -0.28f, 0}, {0.13f, 0.58f, 0.16f});
+  if (o.boardYaw == 0) {
+    Shapes::Part(*shoulder, "Sleeve", Shape::Box, {0, -0.24f, -0.03f}, {0.12f, 0.5f, 0.02f}, o.shirt);
+    Board(*shoulder, "Hand", "CutoutHand", {0, -0.56f, -0.05f}, 0.24f, 0.24f, Color::White(), 180);
+  }
   if (o.hands) {
     auto* wave = shoulder->AddComponent<Animation>();
     AnimationClip clip{"Wave", 0.8f, true};
@@ -89,18 +102,21 @@ Color ShirtColor(const std::string& name) {
 }
 
 TargetCharacter& BuildCharacter(GameObject& root, const Options& o) {
-  TaggedBox(root, "Legs", "Body", {0, 0.44f, 0}, {0.36f, 0.88f, 0.2f}, o.trousers);
-  GameObject& torso = TaggedBox(root, "Torso", "Body", {0, 1.17f, 0}, {0.48f, 0.6f, 0.24f}, o.shirt);
-  Shapes::Part(torso, "Belt", Shape::Box, {0, -0.47f, 0}, {1.02f, 0.1f, 1.02f}, {0.15f, 0.1f, 0.05f, 1});
+  TaggedBox(root, "Legs", "Body", {0, 0.44f, 0}, {0.36f, 0.88f, 0.2f});
+  TaggedBox(root, "Torso", "Body", {0, 1.17f, 0}, {0.48f, 0.6f, 0.24f});
 
-  MeshRenderer& headMesh = Shapes::Part(root, "Head", Shape::Sphere, {0, 1.66f, 0}, {0.3f, 0.32f, 0.3f}, kSkin);
-  GameObject& head = headMesh.gameObject();
-  head.tag = "Head";
-  head.AddComponent<SphereCollider>();
-  Shapes::Part(head, "Hair", Shape::Sphere, {0, 0.22f, 0.08f}, {1.02f, 0.6f, 1.0f}, kHair);
-  for (float side : {-1.f, 1.f})
-    Shapes::Part(head, "Eye", Shape::Sphere, {side * 0.18f, 0.05f, -0.45f}, {0.12f, 0.12f, 0.08f}, {0.1f, 0.1f, 0.1f, 1});
-  Shapes::Part(head, "Smile", Shape::Box, {0, -0.2f, -0.46f}, {0.3f, 0.05f, 0.05f}, {0.6f, 0.2f, 0.2f, 1});
+  GameObject* head = GameObject::Create("Head", &root.transform());
+  head->transform().SetLocalPosition({0, 1.66f, 0});
+  head->transform().SetLocalScale({0.3f, 0.32f, 0.3f});
+  head->tag = "Head";
+  head->AddComponent<SphereCollider>();
+
+  // The painted boards: clothes from the feet to the collar (the shirt takes the tint), the
+  // face over the head's collider with the chin on the collar.
+  GameObject* boards = GameObject::Create("Boards", &root.transform());
+  boards->transform().SetLocalRotation(Quat::Euler(0, o.boardYaw, 0));
+  Board(*boards, "Clothes", "CutoutBody", {0, 0.81f, 0}, 0.8f, 1.62f, o.shirt);
+  Board(*boards, "Face", "CutoutHead", {0, 1.674f, -0.01f}, 0.46f, 0.46f, Color::White());
 
   GameObject& left = Arm(root, "LeftHand", "LeftHand", -1, o);
   GameObject& right = Arm(root, "RightHand", "RightHand", 1, o);

@@ -160,6 +160,7 @@ void People() {
     CharacterTemplates::Options o;
     o.shirt = CharacterTemplates::ShirtColor(p.Text("shirt", "blue"));
     o.hands = p.Bool("hands", false, &error);
+    o.boardYaw = 90;  // the figure faces along the walk; its boards face across it
     TargetCharacter& character = CharacterTemplates::BuildCharacter(*figure, o);
     if (cycle) {
       figure->transform().SetLocalPosition({0, 0.45f, 0});
