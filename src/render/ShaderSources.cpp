@@ -161,13 +161,13 @@ void main() {
   float nv = 1.0 - abs(dot(N, V));
   float fresnel = nv * nv * nv;
   vec3 H = normalize(uSunDir + V);
-  float spec = pow(max(dot(N, H), 0.0), 64.0) * (1.0 - solid * 0.7);
+  float specular = pow(max(dot(N, H), 0.0), 64.0) * (1.0 - solid * 0.7);
 #else
   float fresnel = vShine.x;
-  float spec = vShine.y * (1.0 - solid * 0.7);
+  float specular = vShine.y * (1.0 - solid * 0.7);
 #endif
-  c = c * (0.85 + 0.15 * solid) + uSkyAmbient * fresnel * 0.7 * (1.0 - solid) + uSunColor * spec;
-  a = mix(clamp(a + fresnel * 0.45 + spec, 0.0, 1.0), 1.0, solid);
+  c = c * (0.85 + 0.15 * solid) + uSkyAmbient * fresnel * 0.7 * (1.0 - solid) + uSunColor * specular;
+  a = mix(clamp(a + fresnel * 0.45 + specular, 0.0, 1.0), 1.0, solid);
 #else
   a = 1.0;
 #endif
@@ -265,9 +265,9 @@ void main() {
   float fresnel = nv * nv * nv;
   float h = max(dot(N, normalize(uSunDir + vToward)), 0.0);
   float h2 = h * h, h4 = h2 * h2, h8 = h4 * h4, h16 = h8 * h8;
-  float spec = h16 * h16 * (1.0 - solid * 0.7);
-  vec3 c = base.rgb * light * (0.85 + 0.15 * solid) + uSkyAmbient * fresnel * 0.7 * (1.0 - solid) + uSunColor * spec;
-  float a = mix(clamp(base.a + fresnel * 0.45 + spec, 0.0, 1.0), 1.0, solid);
+  float specular = h16 * h16 * (1.0 - solid * 0.7);
+  vec3 c = base.rgb * light * (0.85 + 0.15 * solid) + uSkyAmbient * fresnel * 0.7 * (1.0 - solid) + uSunColor * specular;
+  float a = mix(clamp(base.a + fresnel * 0.45 + specular, 0.0, 1.0), 1.0, solid);
   c += vColor.rgb * vParams.x * uPulse;
   // A soft silhouette: the last pixel of the edge fades.
   a *= clamp(edge / pixel, 0.0, 1.0);

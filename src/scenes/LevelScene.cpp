@@ -194,20 +194,20 @@ void BuildSoundPlayer() {
 }
 
 bool BuildObjects(const LevelLoader::LevelData& level, const std::string& file) {
-  for (const auto& spec : level.objects) {
-    const LevelKinds::Builder* build = LevelKinds::Find(spec.kind);
+  for (const auto& entry : level.objects) {
+    const LevelKinds::Builder* build = LevelKinds::Find(entry.kind);
     if (!build) {
       std::string known;
       for (auto& n : LevelKinds::Names()) known += (known.empty() ? "" : ", ") + n;
-      LogError(file + ":" + std::to_string(spec.line) + ": expected an object kind (" + known + "), found '" +
-               spec.kind + "'");
+      LogError(file + ":" + std::to_string(entry.line) + ": expected an object kind (" + known + "), found '" +
+               entry.kind + "'");
       return false;
     }
-    GameObject* root = GameObject::Create(spec.params.Text("name", spec.kind));
-    root->transform().SetPositionAndRotation(spec.position, Quat::Euler(spec.euler));
+    GameObject* root = GameObject::Create(entry.params.Text("name", entry.kind));
+    root->transform().SetPositionAndRotation(entry.position, Quat::Euler(entry.euler));
     std::string error;
-    if (!(*build)(*root, spec.params, error)) {
-      LogError(file + ":" + std::to_string(spec.line) + ": " + spec.kind + ": " + error);
+    if (!(*build)(*root, entry.params, error)) {
+      LogError(file + ":" + std::to_string(entry.line) + ": " + entry.kind + ": " + error);
       return false;
     }
   }

@@ -15,36 +15,36 @@ class ResultPagesTest : public ProgressionFixture {
  protected:
   struct Complete {
     GameObject* page;
-    LevelCompleteCs* cs;
+    LevelCompleteCs* controller;
   };
   struct Failed {
     GameObject* page;
-    LevelFailedCs* cs;
+    LevelFailedCs* controller;
   };
 
   // The controls sit at local y 250 (title) and -220 (buttons) in the scene.
   Complete BuildComplete() {
     GameObject* page = Page("levelcomplete");
-    auto* cs = page->AddComponent<LevelCompleteCs>();
-    cs->scoreTxt = TextOn(page, "score");
-    cs->totalScoreTxt = TextOn(page, "totalScore");
-    cs->moneyTxt = TextOn(page, "money");
-    cs->lcTitle = Child(page, "lcTitle", {0, 250, 0});
-    cs->nextBtn = Child(page, "lcNext", {0, -220, 0});
-    cs->homeBtn = Child(page, "homeBtnLC", {-300, -220, 0});
-    cs->shareBtn = Child(page, "shareBtn", {300, -220, 0});
-    cs->mgBtn = Child(page, "mgBtn", {0, -320, 0});
-    return {page, cs};
+    auto* controller = page->AddComponent<LevelCompleteCs>();
+    controller->scoreTxt = TextOn(page, "score");
+    controller->totalScoreTxt = TextOn(page, "totalScore");
+    controller->moneyTxt = TextOn(page, "money");
+    controller->lcTitle = Child(page, "lcTitle", {0, 250, 0});
+    controller->nextBtn = Child(page, "lcNext", {0, -220, 0});
+    controller->homeBtn = Child(page, "homeBtnLC", {-300, -220, 0});
+    controller->shareBtn = Child(page, "shareBtn", {300, -220, 0});
+    controller->mgBtn = Child(page, "mgBtn", {0, -320, 0});
+    return {page, controller};
   }
   Failed BuildFailed() {
     GameObject* page = Page("levelfailed");
-    auto* cs = page->AddComponent<LevelFailedCs>();
-    cs->totalScoreTxt = TextOn(page, "totalScore");
-    cs->lcTitle = Child(page, "lfTitle", {0, 250, 0});
-    cs->nextBtn = Child(page, "retryBtn", {0, -220, 0});
-    cs->homeBtn = Child(page, "homeBtn", {-300, -220, 0});
-    cs->mgBtn = Child(page, "mgBtn", {300, -220, 0});
-    return {page, cs};
+    auto* controller = page->AddComponent<LevelFailedCs>();
+    controller->totalScoreTxt = TextOn(page, "totalScore");
+    controller->lcTitle = Child(page, "lfTitle", {0, 250, 0});
+    controller->nextBtn = Child(page, "retryBtn", {0, -220, 0});
+    controller->homeBtn = Child(page, "homeBtn", {-300, -220, 0});
+    controller->mgBtn = Child(page, "mgBtn", {300, -220, 0});
+    return {page, controller};
   }
   void Open(GameObject* page) {
     page->SetActive(true);
@@ -93,14 +93,14 @@ TEST_F(ResultPagesTest, CompletionPaysIntoScoreAndCoinsAndShowsTheThreeNumbers) 
   LevelSelectionCs::selectedLevel = 1;
   Complete lc = BuildComplete();
   Open(lc.page);
-  EXPECT_EQ(lc.cs->currentLevel, 1);
-  EXPECT_EQ(lc.cs->levelScore, 500);
-  EXPECT_EQ(lc.cs->scoreTxt->text, "500");
-  EXPECT_EQ(lc.cs->totalScoreTxt->text, "500");
-  EXPECT_EQ(lc.cs->moneyTxt->text, "600");
+  EXPECT_EQ(lc.controller->currentLevel, 1);
+  EXPECT_EQ(lc.controller->levelScore, 500);
+  EXPECT_EQ(lc.controller->scoreTxt->text, "500");
+  EXPECT_EQ(lc.controller->totalScoreTxt->text, "500");
+  EXPECT_EQ(lc.controller->moneyTxt->text, "600");
   EXPECT_EQ(PrefStore::GetInt("totalScore"), 500);
   EXPECT_EQ(PrefStore::GetInt("totalmoney"), 600);
-  EXPECT_EQ(LevelCompleteCs::_instance.get(), lc.cs);
+  EXPECT_EQ(LevelCompleteCs::_instance.get(), lc.controller);
 }
 
 TEST_F(ResultPagesTest, EveryCompletionPaysAgainReplaysIncluded) {
@@ -121,7 +121,7 @@ TEST_F(ResultPagesTest, FailedPageShowsTheScoreAndStoresNothing) {
   PrefStore::Commit();
   Failed lf = BuildFailed();
   Open(lf.page);
-  EXPECT_EQ(lf.cs->totalScoreTxt->text, "4200");
+  EXPECT_EQ(lf.controller->totalScoreTxt->text, "4200");
   EXPECT_EQ(PrefStore::pendingChanges(), 0);
   EXPECT_EQ(PrefStore::GetInt("totalmoney"), 77);
   EXPECT_FALSE(PrefStore::HasKey("unlockedLevels"));
@@ -138,20 +138,20 @@ TEST_F(ResultPagesTest, AdCounterAlternatesOverPagesOfEitherKind) {
   const Step steps[] = {{true, 1, "ShowAd"}, {false, 0, "NormalVideo"}, {false, 1, "ShowAd"}, {true, 0, "NormalVideo"}};
   for (const Step& s : steps) {
     GameManager::videoAdType = 0;
-    Behaviour* cs = nullptr;
+    Behaviour* controller = nullptr;
     GameObject* page = nullptr;
     if (s.complete) {
       Complete lc = BuildComplete();
-      cs = lc.cs;
+      controller = lc.controller;
       page = lc.page;
     } else {
       Failed lf = BuildFailed();
-      cs = lf.cs;
+      controller = lf.controller;
       page = lf.page;
     }
     Open(page);
     EXPECT_EQ(GameManager::adType, s.adTypeAfter);
-    EXPECT_TRUE(cs->IsInvoking(s.invoked)) << s.invoked;
+    EXPECT_TRUE(controller->IsInvoking(s.invoked)) << s.invoked;
     EXPECT_EQ(GameManager::videoAdType, s.adTypeAfter == 0 ? 1 : 0);
     Destroy(page);
     engine.RunFrames(1);
