@@ -160,37 +160,25 @@ void Engine::RunScheduled() {
   const int frame = Time::frameCount_;
   const double now = Time::time_ + 1e-9;
 
-  // Delayed calls stand still while the game is paused.
-  if (Time::timeScale != 0.f) {
-    size_t n = w.invokes.size();
-    std::vector<bool> drop(n, false);
+  // Delayed calls stand still while the game is paused. A finished or cancelled call has
+  // no owner any more (CancelInvoke resets it too) and leaves the list after the pass;
+  // calls made during the pass come after `n` and wait for a later frame.
+  if (Time::timeScale != 0.f && !w.invokes.empty()) {
+    const size_t n = w.invokes.size();
     for (size_t i = 0; i < n; ++i) {
       auto& e = w.invokes[i];
       Behaviour* b = e.owner.get();
-      if (!b) {
-        drop[i] = true;
-        continue;
-      }
-      if (e.frame >= frame || e.due > now) continue;
+      if (!b || e.frame >= frame || e.due > now) continue;
       std::string method = e.method;
       if (e.repeat > 0) {
         e.due += e.repeat;
         e.frame = frame;
       } else {
-        drop[i] = true;
+        e.owner.reset();
       }
-      b->CallMethod(method);
+      b->CallMethod(method);  // may add or cancel calls: `e` is not touched after this
     }
-    // Entries cancelled during the calls were marked by CancelInvoke (owner reset).
-    size_t k = 0;
-    std::vector<Engine::World::InvokeEntry> kept;
-    kept.reserve(w.invokes.size());
-    for (auto& e : w.invokes) {
-      bool d = k < n ? drop[k] : false;
-      ++k;
-      if (!d && e.owner) kept.push_back(std::move(e));
-    }
-    w.invokes = std::move(kept);
+    std::erase_if(w.invokes, [](const Engine::World::InvokeEntry& e) { return !e.owner; });
   }
 
   size_t n = w.routines.size();

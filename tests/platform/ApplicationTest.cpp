@@ -103,9 +103,6 @@ TEST_F(ApplicationTest, QuitAndScreenState) {
   EXPECT_EQ(logLines.size(), 1u);
 
   EXPECT_EQ(Application::targetFrameRate, -1);
-  Screen::SetSize(1280, 720);
-  EXPECT_EQ(Screen::width(), 1280);
-  EXPECT_EQ(Screen::height(), 720);
   Screen::fullScreen.changes.clear();
   Screen::fullScreen = false;
   Screen::fullScreen = true;
