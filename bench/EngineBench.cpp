@@ -13,16 +13,16 @@
 #include <string>
 #include <vector>
 
-#include "platform/BoxCollider.h"
-#include "platform/Camera.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/Physics.h"
-#include "platform/PhysicsWorld.h"
-#include "platform/PrefStore.h"
-#include "platform/Rigidbody.h"
-#include "platform/Time.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/visual/Camera.h"
+#include "platform/object/Engine.h"
+#include "platform/object/GameObject.h"
+#include "platform/base/Log.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/services/PrefStore.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/object/Time.h"
 
 namespace {
 

@@ -13,14 +13,14 @@
 #include <string>
 
 #include "RenderWorkload.h"
-#include "platform/Button.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/SceneManager.h"
-#include "platform/Screen.h"
+#include "platform/ui/Button.h"
+#include "platform/object/Engine.h"
+#include "platform/object/GameObject.h"
+#include "platform/base/Log.h"
+#include "platform/object/SceneManager.h"
+#include "platform/services/Screen.h"
 #include "render/Frontend.h"
-#include "scenes/GameScenes.h"
+#include "scenes/SceneRegistry.h"
 
 namespace {
 

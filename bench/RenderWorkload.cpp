@@ -3,18 +3,18 @@
 #include <cmath>
 #include <string>
 
-#include "platform/Button.h"
-#include "platform/Camera.h"
-#include "platform/Canvas.h"
-#include "platform/GameObject.h"
-#include "platform/Image.h"
-#include "platform/Light.h"
-#include "platform/MeshRenderer.h"
-#include "platform/ParticleBurst.h"
-#include "platform/RectTransform.h"
-#include "platform/ScreenPicture.h"
-#include "platform/Text.h"
-#include "platform/TextMesh.h"
+#include "platform/ui/Button.h"
+#include "platform/visual/Camera.h"
+#include "platform/ui/Canvas.h"
+#include "platform/object/GameObject.h"
+#include "platform/ui/Image.h"
+#include "platform/visual/Light.h"
+#include "platform/visual/MeshRenderer.h"
+#include "platform/visual/ParticleBurst.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScreenPicture.h"
+#include "platform/ui/Text.h"
+#include "platform/visual/TextMesh.h"
 
 namespace gf::bench {
 namespace {

@@ -6,17 +6,17 @@
 #include <ostream>
 
 #include "app/TapTargets.h"
-#include "platform/Behaviour.h"
-#include "platform/Engine.h"
-#include "platform/FieldTable.h"
-#include "platform/GameObject.h"
-#include "platform/Input.h"
-#include "platform/Inspector.h"
-#include "platform/Log.h"
-#include "platform/PrefStore.h"
-#include "platform/Reachability.h"
-#include "platform/SceneManager.h"
-#include "platform/Time.h"
+#include "platform/object/Behaviour.h"
+#include "platform/object/Engine.h"
+#include "platform/base/FieldTable.h"
+#include "platform/object/GameObject.h"
+#include "platform/services/Input.h"
+#include "platform/base/Inspector.h"
+#include "platform/base/Log.h"
+#include "platform/services/PrefStore.h"
+#include "platform/services/Reachability.h"
+#include "platform/object/SceneManager.h"
+#include "platform/object/Time.h"
 #include "platform/sdk/SdkOverlay.h"
 
 using nlohmann::json;

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Math.h"
+#include "platform/base/Math.h"
 
 class Engine;
 class GameObject;

@@ -8,23 +8,19 @@
 #include "app/AutomationDriver.h"
 #include "app/DemoBot.h"
 #include "app/ScreenshotTour.h"
-#include "platform/Application.h"
-#include "platform/DataDir.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/PrefStore.h"
-#include "platform/Reachability.h"
-#include "platform/SceneManager.h"
-#include "platform/Screen.h"
-#include "platform/BuildSettings.h"
-#include "platform/Time.h"
-#include "platform/Web.h"
+#include "platform/services/Application.h"
+#include "platform/base/DataDir.h"
+#include "platform/object/Engine.h"
+#include "platform/base/Log.h"
+#include "platform/services/PrefStore.h"
+#include "platform/services/Reachability.h"
+#include "platform/object/SceneManager.h"
+#include "platform/services/Screen.h"
+#include "platform/base/BuildSettings.h"
+#include "platform/object/Time.h"
+#include "platform/services/Web.h"
 #include "render/Frontend.h"
-#include "scenes/GameScenes.h"
-
-#ifndef GF_DATA_DIR
-#define GF_DATA_DIR "data"
-#endif
+#include "scenes/SceneRegistry.h"
 
 GameApp::GameApp(AppOptions options) : options_(std::move(options)) {}
 
@@ -36,7 +32,7 @@ GameApp::~GameApp() {
 
 bool GameApp::SetUp() {
   if (!options_.dataDir.empty()) DataDir::Set(options_.dataDir);
-  std::string settings = options_.settingsFile.empty() ? std::string(GF_DATA_DIR) + "/settings.ini" : options_.settingsFile;
+  std::string settings = options_.settingsFile.empty() ? DataDir::GameData() + "/settings.ini" : options_.settingsFile;
   BuildSettings::LoadFile(settings);
   BuildSettings::ApplyCommandLine(options_.settingOverrides);
   gf::log::OpenFile(DataDir::LogPath());

@@ -8,7 +8,7 @@
 
 #include "app/AutomationDriver.h"
 #include "app/DemoBot.h"
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 #include "app/TapTargets.h"
 
-#include "platform/Camera.h"
-#include "platform/GameObject.h"
-#include "platform/ScreenPicture.h"
-#include "platform/ScreenText.h"
-#include "platform/Screen.h"
-#include "platform/Text.h"
-#include "platform/TextMesh.h"
-#include "platform/UISystem.h"
+#include "platform/visual/Camera.h"
+#include "platform/object/GameObject.h"
+#include "platform/ui/ScreenPicture.h"
+#include "platform/ui/ScreenText.h"
+#include "platform/services/Screen.h"
+#include "platform/ui/Text.h"
+#include "platform/visual/TextMesh.h"
+#include "platform/ui/UISystem.h"
 
 namespace TapTargets {
 

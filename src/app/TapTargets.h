@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/Math.h"
+#include "platform/base/Math.h"
 
 class GameObject;
 

@@ -5,8 +5,8 @@
 // The class shares its name with the engine's free function DontDestroyOnLoad(GameObject*);
 // in expressions the function wins, so name the class as `class DontDestroyOnLoad` where a
 // type is wanted: obj->AddComponent<class DontDestroyOnLoad>().
-#include "platform/Behaviour.h"
-#include "platform/GameObject.h"
+#include "platform/object/Behaviour.h"
+#include "platform/object/GameObject.h"
 
 class DontDestroyOnLoad : public Behaviour {
  public:

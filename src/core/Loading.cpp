@@ -1,10 +1,10 @@
 #include "core/Loading.h"
 
-#include "platform/FieldTable.h"
-#include "platform/Image.h"
-#include "platform/Log.h"
-#include "platform/SceneManager.h"
-#include "platform/Text.h"
+#include "platform/base/FieldTable.h"
+#include "platform/ui/Image.h"
+#include "platform/base/Log.h"
+#include "platform/object/SceneManager.h"
+#include "platform/ui/Text.h"
 
 Loading::Loading() { RegisterMethod("FillImage", [this] { FillImage(); }); }
 

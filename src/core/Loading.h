@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/Behaviour.h"
-#include "platform/Ref.h"
+#include "platform/object/Behaviour.h"
+#include "platform/base/Ref.h"
 
 class AsyncOperation;
 class Image;

@@ -1,13 +1,13 @@
 #include "engagement/WelcomeGiftPage.h"
 
-#include "core/AdManager.h"
+#include "ads/AdManager.h"
 #include "core/PrefKeys.h"
-#include "platform/Button.h"
-#include "platform/FieldTable.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/PrefStore.h"
-#include "platform/Tweener.h"
+#include "platform/ui/Button.h"
+#include "platform/base/FieldTable.h"
+#include "platform/object/GameObject.h"
+#include "platform/base/Log.h"
+#include "platform/services/PrefStore.h"
+#include "platform/anim/Tweener.h"
 
 WelcomeGiftPage::WelcomeGiftPage() {
   RegisterMethod("Open", [this] { Open(); });

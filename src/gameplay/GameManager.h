@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Behaviour.h"
-#include "platform/Ref.h"
+#include "platform/object/Behaviour.h"
+#include "platform/base/Ref.h"
 
 class GameObject;
 class RectTransform;

@@ -1,9 +1,9 @@
 #include "gameplay/MissionText.h"
 
-#include "platform/FieldTable.h"
-#include "platform/GameObject.h"
-#include "platform/Screen.h"
-#include "platform/Text.h"
+#include "platform/base/FieldTable.h"
+#include "platform/object/GameObject.h"
+#include "platform/services/Screen.h"
+#include "platform/ui/Text.h"
 
 void MissionText::Start() {
   Text* label = gameObject().GetComponent<Text>();

@@ -2,7 +2,7 @@
 // A text whose font size follows the screen width: width / SizeForText.
 #include <string>
 
-#include "platform/Behaviour.h"
+#include "platform/object/Behaviour.h"
 
 class MissionText : public Behaviour {
  public:

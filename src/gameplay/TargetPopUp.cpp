@@ -3,10 +3,10 @@
 #include <string>
 
 #include "gameplay/GameManager.h"
-#include "platform/FieldTable.h"
-#include "platform/GameObject.h"
-#include "platform/Text.h"
-#include "platform/Time.h"
+#include "platform/base/FieldTable.h"
+#include "platform/object/GameObject.h"
+#include "platform/ui/Text.h"
+#include "platform/object/Time.h"
 
 TargetPopUp::TargetPopUp() {
   RegisterMethod("AssignValues", [this] { AssignValues(); });

@@ -6,7 +6,7 @@
 // "lsBackBtn", "homeBtn", "homeBtnLC", "lcNext", "retryBtn"; any other name does nothing.
 #include <string>
 
-#include "platform/Behaviour.h"
+#include "platform/object/Behaviour.h"
 
 class ButtonEvents : public Behaviour {
  public:

@@ -1,10 +1,10 @@
 #include "menus/CheckBgSound.h"
 
 #include "core/PrefKeys.h"
-#include "platform/AudioSource.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/PrefStore.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/object/GameObject.h"
+#include "platform/base/Log.h"
+#include "platform/services/PrefStore.h"
 
 void CheckBgSound::Start() {
   auto* source = gameObject().GetComponent<AudioSource>();

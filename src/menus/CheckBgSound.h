@@ -2,7 +2,7 @@
 // On a background sound source: when it starts, the source is muted while music is off
 // ("musicKey" 1). It looks once; a later change of the switch counts from the next load
 // of the scene.
-#include "platform/Behaviour.h"
+#include "platform/object/Behaviour.h"
 
 class CheckBgSound : public Behaviour {
  public:

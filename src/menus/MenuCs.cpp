@@ -1,12 +1,12 @@
 #include "menus/MenuCs.h"
 
-#include "core/AdManager.h"
+#include "ads/AdManager.h"
 #include "core/PrefKeys.h"
-#include "platform/AudioSource.h"
-#include "platform/FieldTable.h"
-#include "platform/GameObject.h"
-#include "platform/Inspector.h"
-#include "platform/PrefStore.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/base/FieldTable.h"
+#include "platform/object/GameObject.h"
+#include "platform/base/Inspector.h"
+#include "platform/services/PrefStore.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "menus/MenuUiAnimation.h"
 
-#include "platform/FieldTable.h"
-#include "platform/GameObject.h"
-#include "platform/Screen.h"
-#include "platform/Tweener.h"
+#include "platform/base/FieldTable.h"
+#include "platform/object/GameObject.h"
+#include "platform/services/Screen.h"
+#include "platform/anim/Tweener.h"
 
 void MenuUiAnimation::Start() {
   ButtonsTwn();

@@ -2,10 +2,10 @@
 
 #include "core/PrefKeys.h"
 #include "menus/MenuCs.h"
-#include "platform/AudioSource.h"
-#include "platform/FieldTable.h"
-#include "platform/GameObject.h"
-#include "platform/PrefStore.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/base/FieldTable.h"
+#include "platform/object/GameObject.h"
+#include "platform/services/PrefStore.h"
 
 namespace {
 

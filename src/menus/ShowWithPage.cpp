@@ -1,6 +1,6 @@
 #include "menus/ShowWithPage.h"
 
-#include "platform/GameObject.h"
+#include "platform/object/GameObject.h"
 
 void ShowWithPage::OnEnable() { SetAll(true); }
 void ShowWithPage::OnDisable() { SetAll(false); }

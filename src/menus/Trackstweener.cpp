@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "platform/FieldTable.h"
-#include "platform/GameObject.h"
-#include "platform/Image.h"
-#include "platform/Log.h"
-#include "platform/Tweener.h"
+#include "platform/base/FieldTable.h"
+#include "platform/object/GameObject.h"
+#include "platform/ui/Image.h"
+#include "platform/base/Log.h"
+#include "platform/anim/Tweener.h"
 
 namespace {
 

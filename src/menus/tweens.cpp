@@ -1,8 +1,8 @@
 #include "menus/tweens.h"
 
-#include "platform/FieldTable.h"
-#include "platform/GameObject.h"
-#include "platform/Tweener.h"
+#include "platform/base/FieldTable.h"
+#include "platform/object/GameObject.h"
+#include "platform/anim/Tweener.h"
 
 namespace {
 

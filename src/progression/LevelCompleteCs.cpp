@@ -2,14 +2,14 @@
 
 #include <array>
 
-#include "core/AdManager.h"
+#include "ads/AdManager.h"
 #include "core/PrefKeys.h"
 #include "gameplay/GameManager.h"
-#include "platform/FieldTable.h"
-#include "platform/GameObject.h"
-#include "platform/PrefStore.h"
-#include "platform/Text.h"
-#include "platform/Tweener.h"
+#include "platform/base/FieldTable.h"
+#include "platform/object/GameObject.h"
+#include "platform/services/PrefStore.h"
+#include "platform/ui/Text.h"
+#include "platform/anim/Tweener.h"
 #include "progression/LevelSelectionCs.h"
 
 namespace {

@@ -3,8 +3,8 @@
 // running score ("totalScore") and the coin balance ("totalmoney"), shows the three
 // numbers and slides its title down and its controls up. Its buttons are page buttons
 // ("lcNext", "homeBtnLC", "mgBtn") handled by the dispatcher.
-#include "platform/Behaviour.h"
-#include "platform/Ref.h"
+#include "platform/object/Behaviour.h"
+#include "platform/base/Ref.h"
 
 class GameObject;
 class Text;

@@ -2,8 +2,8 @@
 // The level failed page: when it starts it shows the running score and slides its title
 // down and its controls up. It stores nothing; its buttons ("retryBtn", "homeBtn",
 // "mgBtn") are page buttons handled by the dispatcher.
-#include "platform/Behaviour.h"
-#include "platform/Ref.h"
+#include "platform/object/Behaviour.h"
+#include "platform/base/Ref.h"
 
 class GameObject;
 class Text;

@@ -2,17 +2,17 @@
 
 #include <algorithm>
 
-#include "core/AdManager.h"
+#include "ads/AdManager.h"
 #include "core/Loading.h"
 #include "core/PrefKeys.h"
-#include "menus/RayTap.h"
-#include "platform/FieldTable.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/PrefStore.h"
-#include "platform/SceneManager.h"
-#include "platform/Text.h"
-#include "platform/Tweener.h"
+#include "core/RayTap.h"
+#include "platform/base/FieldTable.h"
+#include "platform/object/GameObject.h"
+#include "platform/base/Log.h"
+#include "platform/services/PrefStore.h"
+#include "platform/object/SceneManager.h"
+#include "platform/ui/Text.h"
+#include "platform/anim/Tweener.h"
 
 namespace {
 

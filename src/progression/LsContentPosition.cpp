@@ -1,8 +1,8 @@
 #include "progression/LsContentPosition.h"
 
 #include "core/PrefKeys.h"
-#include "platform/GameObject.h"
-#include "platform/PrefStore.h"
+#include "platform/object/GameObject.h"
+#include "platform/services/PrefStore.h"
 
 void LsContentPosition::Start() {
   const int x = kSlotWidth - kSlotWidth * PrefStore::GetInt(PrefKeys::unlockedLevels, 0);

@@ -1,7 +1,7 @@
 #pragma once
 // On the strip of level icons: when it starts, the strip slides so that the highest
 // unlocked level sits where level 1 sits at x = 0 (slots are 310 units apart).
-#include "platform/Behaviour.h"
+#include "platform/object/Behaviour.h"
 
 class LsContentPosition : public Behaviour {
  public:

@@ -7,7 +7,7 @@
 #include <cctype>
 #include <functional>
 
-#include "platform/Math.h"
+#include "platform/base/Math.h"
 
 namespace gf::render {
 namespace {

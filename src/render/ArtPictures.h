@@ -22,7 +22,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Picture.h"
+#include "platform/visual/Picture.h"
 
 namespace gf::render {
 

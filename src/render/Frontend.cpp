@@ -4,11 +4,11 @@
 #include <chrono>
 #include <thread>
 
-#include "platform/Application.h"
-#include "platform/AudioSystem.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/PictureStore.h"
+#include "platform/services/Application.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/object/Engine.h"
+#include "platform/base/Log.h"
+#include "platform/visual/PictureStore.h"
 
 namespace gf::render {
 

@@ -2,7 +2,7 @@
 
 #include <epoxy/gl.h>
 
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 
 namespace gf::render {
 namespace {

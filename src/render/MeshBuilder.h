@@ -4,7 +4,7 @@
 // mesh for objects near the camera, 1 and 2 are coarser ones for the distance.
 #include <vector>
 
-#include "platform/Math.h"
+#include "platform/base/Math.h"
 #include "render/MeshData.h"
 
 namespace gf::render {

@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/Math.h"
-#include "platform/TextAnchor.h"
+#include "platform/base/Math.h"
+#include "platform/ui/TextAnchor.h"
 #include "render/TextLayout.h"
 
 namespace gf::render {

@@ -7,13 +7,13 @@
 #include <ctime>
 #include <string>
 
-#include "platform/Application.h"
-#include "platform/Camera.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/Screen.h"
-#include "platform/Time.h"
-#include "platform/UISystem.h"
+#include "platform/services/Application.h"
+#include "platform/visual/Camera.h"
+#include "platform/object/GameObject.h"
+#include "platform/base/Log.h"
+#include "platform/services/Screen.h"
+#include "platform/object/Time.h"
+#include "platform/ui/UISystem.h"
 #include "platform/sdk/SdkOverlay.h"
 #include "render/FontAtlas.h"
 #include "render/OverlayPass.h"

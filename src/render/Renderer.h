@@ -9,8 +9,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/Engine.h"
-#include "platform/Picture.h"
+#include "platform/object/Engine.h"
+#include "platform/visual/Picture.h"
 #include "render/TextureCache.h"
 
 namespace gf::render {

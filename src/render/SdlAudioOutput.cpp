@@ -10,8 +10,8 @@
 #include <mutex>
 #include <thread>
 
-#include "platform/ClipLibrary.h"
-#include "platform/Log.h"
+#include "platform/audio/ClipLibrary.h"
+#include "platform/base/Log.h"
 
 namespace gf::render {
 

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/AudioOutput.h"
+#include "platform/audio/AudioOutput.h"
 
 namespace gf::render {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Math.h"
+#include "platform/base/Math.h"
 #include "render/FontAtlas.h"
 
 namespace gf::render {

@@ -2,7 +2,7 @@
 
 #include <epoxy/gl.h>
 
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 #include "render/ArtPictures.h"
 
 namespace gf::render {

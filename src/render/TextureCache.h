@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/Picture.h"
+#include "platform/visual/Picture.h"
 
 namespace gf::render {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/UISystem.h"
+#include "platform/ui/UISystem.h"
 
 namespace gf::render {
 

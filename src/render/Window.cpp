@@ -7,11 +7,11 @@
 #include <cmath>
 #include <map>
 
-#include "platform/Application.h"
-#include "platform/Engine.h"
-#include "platform/Input.h"
-#include "platform/Log.h"
-#include "platform/Screen.h"
+#include "platform/services/Application.h"
+#include "platform/object/Engine.h"
+#include "platform/services/Input.h"
+#include "platform/base/Log.h"
+#include "platform/services/Screen.h"
 
 namespace gf::render {
 

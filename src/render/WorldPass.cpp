@@ -9,12 +9,12 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
-#include "platform/Camera.h"
-#include "platform/GameObject.h"
-#include "platform/Light.h"
-#include "platform/MeshRenderer.h"
-#include "platform/ParticleBurst.h"
-#include "platform/TextMesh.h"
+#include "platform/visual/Camera.h"
+#include "platform/object/GameObject.h"
+#include "platform/visual/Light.h"
+#include "platform/visual/MeshRenderer.h"
+#include "platform/visual/ParticleBurst.h"
+#include "platform/visual/TextMesh.h"
 #include "render/ArtPictures.h"
 #include "render/FontAtlas.h"
 #include "render/GlShader.h"

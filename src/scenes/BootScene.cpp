@@ -1,16 +1,16 @@
 // The boot scene (build index 0): the framework object AdManager with its loading overlay,
 // and the welcome gift page. Both survive every later scene change.
-#include "core/AdManager.h"
+#include "ads/AdManager.h"
 #include "core/DontDestroyOnLoad.h"
 #include "engagement/WelcomeGiftPage.h"
-#include "platform/Button.h"
-#include "platform/Canvas.h"
-#include "platform/GameObject.h"
-#include "platform/Image.h"
-#include "platform/BuildSettings.h"
-#include "platform/Text.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/object/GameObject.h"
+#include "platform/ui/Image.h"
+#include "platform/base/BuildSettings.h"
+#include "platform/ui/Text.h"
 #include "scenes/SceneBuilders.h"
-#include "scenes/SceneKit.h"
+#include "scenes/PageParts.h"
 
 using namespace SceneKit;
 

@@ -6,11 +6,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/BuildSettings.h"
-
-#ifndef GF_DATA_DIR
-#define GF_DATA_DIR "data"
-#endif
+#include "platform/base/BuildSettings.h"
+#include "platform/base/DataDir.h"
 
 namespace {
 
@@ -178,7 +175,7 @@ std::string LevelLoader::LevelsDir() {
   if (!levelsDirOverride.empty()) return levelsDirOverride;
   std::string dir = BuildSettings::GetString("levels_dir");
   if (!dir.empty()) return dir;
-  return std::string(GF_DATA_DIR) + "/levels";
+  return DataDir::GameData() + "/levels";
 }
 
 void LevelLoader::SetLevelsDir(const std::string& dir) { levelsDirOverride = dir; }

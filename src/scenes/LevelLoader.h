@@ -17,8 +17,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Math.h"
-#include "scenes/LevelKinds.h"
+#include "platform/base/Math.h"
+#include "gameplay/levelkit/LevelKinds.h"
 
 class LevelLoader {
  public:

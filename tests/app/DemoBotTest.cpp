@@ -8,7 +8,7 @@
 #include "app/AutomationDriver.h"
 #include "core/GameTestWorld.h"
 #include "gameplay/GameManager.h"
-#include "platform/GameObject.h"
+#include "platform/object/GameObject.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/AutomationDriver.h"
-#include "platform/Engine.h"
+#include "platform/object/Engine.h"
 #include "platform/sdk/SdkOverlay.h"
 
 namespace {

@@ -2,15 +2,15 @@
 
 #include <memory>
 
-#include "core/AdManager.h"
+#include "ads/AdManager.h"
 #include "core/GameTestWorld.h"
 #include "core/PrefKeys.h"
 #include "engagement/WelcomeGiftPage.h"
-#include "platform/GameObject.h"
-#include "platform/Picture.h"
-#include "platform/PrefStore.h"
-#include "platform/Reachability.h"
-#include "platform/Screen.h"
+#include "platform/object/GameObject.h"
+#include "platform/visual/Picture.h"
+#include "platform/services/PrefStore.h"
+#include "platform/services/Reachability.h"
+#include "platform/services/Screen.h"
 
 namespace {
 

@@ -8,22 +8,22 @@
 #include <string>
 #include <vector>
 
-#include "core/AdManager.h"
+#include "ads/AdManager.h"
 #include "core/Loading.h"
 #include "gameplay/GameManager.h"
 #include "menus/MenuCs.h"
-#include "platform/Engine.h"
-#include "platform/Input.h"
-#include "platform/Log.h"
-#include "platform/PrefStore.h"
-#include "platform/Reachability.h"
-#include "platform/SceneManager.h"
-#include "platform/Screen.h"
-#include "platform/Time.h"
+#include "platform/object/Engine.h"
+#include "platform/services/Input.h"
+#include "platform/base/Log.h"
+#include "platform/services/PrefStore.h"
+#include "platform/services/Reachability.h"
+#include "platform/object/SceneManager.h"
+#include "platform/services/Screen.h"
+#include "platform/object/Time.h"
 #include "progression/LevelSelection.h"
 #include "progression/LevelSelectionCs.h"
 #include "progression/SelectLevel.h"
-#include "scenes/GameScenes.h"
+#include "scenes/SceneRegistry.h"
 #include "scenes/LevelLoader.h"
 
 class GameTestWorld {

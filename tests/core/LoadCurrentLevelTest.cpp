@@ -1,11 +1,11 @@
-#include "core/LoadCurrentLevel.h"
+#include "progression/LoadCurrentLevel.h"
 
 #include <gtest/gtest.h>
 
 #include "core/GameTestWorld.h"
 #include "core/PrefKeys.h"
-#include "platform/GameObject.h"
-#include "platform/Text.h"
+#include "platform/object/GameObject.h"
+#include "platform/ui/Text.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 
 #include "core/GameTestWorld.h"
 #include "core/Loading.h"
-#include "platform/GameObject.h"
-#include "platform/Image.h"
-#include "platform/Text.h"
-#include "platform/Time.h"
+#include "platform/object/GameObject.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "platform/object/Time.h"
 
 namespace {
 

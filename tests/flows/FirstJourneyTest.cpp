@@ -13,8 +13,8 @@
 #include "core/GameTestWorld.h"
 #include "core/PrefKeys.h"
 #include "menus/MenuCs.h"
-#include "platform/PrefStore.h"
-#include "platform/SceneManager.h"
+#include "platform/services/PrefStore.h"
+#include "platform/object/SceneManager.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;

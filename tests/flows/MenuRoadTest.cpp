@@ -12,13 +12,13 @@
 #include "app/DemoBot.h"
 #include "gameplay/GameManager.h"
 #include "menus/MenuCs.h"
-#include "platform/Application.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/PrefStore.h"
-#include "platform/SceneManager.h"
+#include "platform/services/Application.h"
+#include "platform/object/Engine.h"
+#include "platform/base/Log.h"
+#include "platform/services/PrefStore.h"
+#include "platform/object/SceneManager.h"
 #include "progression/LevelSelectionCs.h"
-#include "scenes/GameScenes.h"
+#include "scenes/SceneRegistry.h"
 
 namespace {
 

@@ -5,15 +5,15 @@
 #include <string>
 
 #include "core/GameTestWorld.h"
-#include "core/PauseGame.h"
+#include "gameplay/PauseGame.h"
 #include "core/PrefKeys.h"
 #include "gameplay/MissionText.h"
 #include "gameplay/TargetPopUp.h"
-#include "platform/AudioSource.h"
-#include "platform/GameObject.h"
-#include "platform/Input.h"
-#include "platform/ScreenPicture.h"
-#include "platform/Text.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/object/GameObject.h"
+#include "platform/services/Input.h"
+#include "platform/ui/ScreenPicture.h"
+#include "platform/ui/Text.h"
 
 namespace {
 

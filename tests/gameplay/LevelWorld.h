@@ -9,9 +9,9 @@
 #include "gameplay/GameManager.h"
 #include "gameplay/TargetPopUp.h"
 #include "gameplay/aim/SmoothMouseLook.h"
-#include "platform/GameObject.h"
-#include "platform/Input.h"
-#include "platform/ScreenPicture.h"
+#include "platform/object/GameObject.h"
+#include "platform/services/Input.h"
+#include "platform/ui/ScreenPicture.h"
 
 class LevelWorld {
  public:

@@ -3,7 +3,7 @@
 #include "core/Loading.h"
 #include "menus/ButtonEvents.h"
 #include "menus/MenuFixture.h"
-#include "platform/PrefStore.h"
+#include "platform/services/PrefStore.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include "menus/MenuCs.h"
 #include "menus/MenuFixture.h"
-#include "platform/Inspector.h"
-#include "platform/PrefStore.h"
+#include "platform/base/Inspector.h"
+#include "platform/services/PrefStore.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "menus/CheckBgSound.h"
 #include "menus/MenuFixture.h"
 #include "menus/Settings.h"
-#include "platform/PrefStore.h"
+#include "platform/services/PrefStore.h"
 
 namespace {
 

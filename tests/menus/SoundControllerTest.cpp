@@ -1,14 +1,14 @@
-#include "menus/SoundController.h"
+#include "core/SoundController.h"
 
 #include <gtest/gtest.h>
 
 #include "core/PrefKeys.h"
-#include "platform/AudioSource.h"
-#include "platform/AudioSystem.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/PrefStore.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/object/Engine.h"
+#include "platform/object/GameObject.h"
+#include "platform/base/Log.h"
+#include "platform/services/PrefStore.h"
 
 namespace {
 

@@ -8,12 +8,12 @@
 #include "menus/MenuUiAnimation.h"
 #include "menus/Trackstweener.h"
 #include "menus/tweens.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Image.h"
-#include "platform/Log.h"
-#include "platform/Screen.h"
-#include "platform/Time.h"
+#include "platform/object/Engine.h"
+#include "platform/object/GameObject.h"
+#include "platform/ui/Image.h"
+#include "platform/base/Log.h"
+#include "platform/services/Screen.h"
+#include "platform/object/Time.h"
 
 namespace {
 

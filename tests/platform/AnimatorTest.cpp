@@ -2,11 +2,11 @@
 
 #include <memory>
 
-#include "platform/Animation.h"
-#include "platform/Animator.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Time.h"
+#include "platform/anim/Animation.h"
+#include "platform/anim/Animator.h"
+#include "platform/object/Engine.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/Time.h"
 
 namespace {
 

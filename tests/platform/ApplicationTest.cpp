@@ -1,4 +1,4 @@
-#include "platform/Application.h"
+#include "platform/services/Application.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -9,10 +9,10 @@
 #include <sstream>
 #include <thread>
 
-#include "platform/Log.h"
-#include "platform/PlatformClasses.h"
-#include "platform/Screen.h"
-#include "platform/BuildSettings.h"
+#include "platform/base/Log.h"
+#include "platform/services/PlatformClasses.h"
+#include "platform/services/Screen.h"
+#include "platform/base/BuildSettings.h"
 
 namespace {
 

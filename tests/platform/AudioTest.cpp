@@ -2,13 +2,13 @@
 
 #include <cmath>
 
-#include "platform/AudioListener.h"
-#include "platform/AudioSource.h"
-#include "platform/AudioSystem.h"
-#include "platform/ClipLibrary.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Time.h"
+#include "platform/audio/AudioListener.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/audio/ClipLibrary.h"
+#include "platform/object/Engine.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/Time.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/BuildSettings.h"
+#include "platform/base/BuildSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/DataDir.h"
-#include "platform/Log.h"
+#include "platform/base/DataDir.h"
+#include "platform/base/Log.h"
 
 namespace {
 
@@ -86,7 +86,7 @@ TEST_F(BuildSettingsTest, FileThenCommandLineWithBadValuesIgnored) {
 }
 
 TEST_F(BuildSettingsTest, ShippedFileListsEveryDefault) {
-  std::ifstream in(std::string(GF_DATA_DIR) + "/settings.ini");
+  std::ifstream in(DataDir::GameData() + "/settings.ini");
   ASSERT_TRUE(in);
   std::stringstream text;
   text << in.rdbuf();

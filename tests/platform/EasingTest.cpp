@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/Easing.h"
+#include "platform/anim/Easing.h"
 
 namespace {
 

@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/SceneManager.h"
-#include "platform/Time.h"
-#include "platform/Input.h"
-#include "platform/PlatformClasses.h"
+#include "platform/object/Engine.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/SceneManager.h"
+#include "platform/object/Time.h"
+#include "platform/services/Input.h"
+#include "platform/services/PlatformClasses.h"
 
 namespace {
 

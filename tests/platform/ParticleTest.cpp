@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/ParticleBurst.h"
-#include "platform/Time.h"
+#include "platform/object/Engine.h"
+#include "platform/object/GameObject.h"
+#include "platform/visual/ParticleBurst.h"
+#include "platform/object/Time.h"
 
 namespace {
 

@@ -3,16 +3,16 @@
 #include <string>
 #include <vector>
 
-#include "platform/BoxCollider.h"
-#include "platform/Camera.h"
-#include "platform/Collision.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Input.h"
-#include "platform/Physics.h"
-#include "platform/Rigidbody.h"
-#include "platform/SphereCollider.h"
-#include "platform/Time.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/visual/Camera.h"
+#include "platform/physics/Collision.h"
+#include "platform/object/Engine.h"
+#include "platform/object/GameObject.h"
+#include "platform/services/Input.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
+#include "platform/object/Time.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/PrefStore.h"
+#include "platform/services/PrefStore.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 
 namespace fs = std::filesystem;
 

@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/GuiTextureSizer.h"
-#include "platform/Screen.h"
-#include "platform/ScreenPicture.h"
-#include "platform/ScreenText.h"
-#include "platform/UISystem.h"
+#include "platform/object/Engine.h"
+#include "platform/object/GameObject.h"
+#include "platform/ui/GuiTextureSizer.h"
+#include "platform/services/Screen.h"
+#include "platform/ui/ScreenPicture.h"
+#include "platform/ui/ScreenText.h"
+#include "platform/ui/UISystem.h"
 
 namespace {
 

@@ -3,15 +3,15 @@
 #include <string>
 #include <vector>
 
-#include "platform/Behaviour.h"
-#include "platform/Button.h"
-#include "platform/Canvas.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Image.h"
-#include "platform/Input.h"
-#include "platform/RectTransform.h"
-#include "platform/Time.h"
+#include "platform/object/Behaviour.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/object/Engine.h"
+#include "platform/object/GameObject.h"
+#include "platform/ui/Image.h"
+#include "platform/services/Input.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/object/Time.h"
 #include "platform/sdk/SdkOverlay.h"
 
 namespace {

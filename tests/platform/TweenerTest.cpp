@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "platform/CanvasGroup.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Image.h"
-#include "platform/Text.h"
-#include "platform/Time.h"
-#include "platform/Tweener.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/object/Engine.h"
+#include "platform/object/GameObject.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "platform/object/Time.h"
+#include "platform/anim/Tweener.h"
 
 namespace {
 

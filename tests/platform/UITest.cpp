@@ -4,18 +4,18 @@
 #include <string>
 #include <vector>
 
-#include "platform/Button.h"
-#include "platform/Canvas.h"
-#include "platform/CanvasGroup.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Image.h"
-#include "platform/Input.h"
-#include "platform/RectTransform.h"
-#include "platform/Screen.h"
-#include "platform/Text.h"
-#include "platform/Tweener.h"
-#include "platform/UISystem.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/object/Engine.h"
+#include "platform/object/GameObject.h"
+#include "platform/ui/Image.h"
+#include "platform/services/Input.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/services/Screen.h"
+#include "platform/ui/Text.h"
+#include "platform/anim/Tweener.h"
+#include "platform/ui/UISystem.h"
 
 namespace {
 

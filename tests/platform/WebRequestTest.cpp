@@ -1,4 +1,4 @@
-#include "platform/WebRequest.h"
+#include "platform/services/WebRequest.h"
 
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
@@ -12,11 +12,11 @@
 #include <mutex>
 #include <thread>
 
-#include "platform/Log.h"
-#include "platform/Picture.h"
-#include "platform/PictureStore.h"
-#include "platform/Reachability.h"
-#include "platform/Web.h"
+#include "platform/base/Log.h"
+#include "platform/visual/Picture.h"
+#include "platform/visual/PictureStore.h"
+#include "platform/services/Reachability.h"
+#include "platform/services/Web.h"
 
 namespace {
 

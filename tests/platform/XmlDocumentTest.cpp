@@ -1,4 +1,4 @@
-#include "platform/XmlDocument.h"
+#include "platform/services/XmlDocument.h"
 
 #include <gtest/gtest.h>
 

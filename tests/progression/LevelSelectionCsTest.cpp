@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/Tweener.h"
+#include "platform/anim/Tweener.h"
 #include "progression/LevelSelectionCs.h"
 #include "progression/LsContentPosition.h"
 #include "progression/ProgressionFixture.h"

@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/MeshRenderer.h"
+#include "platform/visual/MeshRenderer.h"
 #include "render/MeshBuilder.h"
 
 namespace {

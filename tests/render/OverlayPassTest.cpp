@@ -3,12 +3,12 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/Canvas.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Image.h"
-#include "platform/RectTransform.h"
-#include "platform/Screen.h"
+#include "platform/ui/Canvas.h"
+#include "platform/object/Engine.h"
+#include "platform/object/GameObject.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/services/Screen.h"
 #include "platform/sdk/SdkOverlay.h"
 #include "render/Frontend.h"
 

@@ -4,12 +4,12 @@
 
 #include <vector>
 
-#include "platform/Application.h"
-#include "platform/Behaviour.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Input.h"
-#include "platform/Screen.h"
+#include "platform/services/Application.h"
+#include "platform/object/Behaviour.h"
+#include "platform/object/Engine.h"
+#include "platform/object/GameObject.h"
+#include "platform/services/Input.h"
+#include "platform/services/Screen.h"
 #include "render/Window.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/GameTestWorld.h"
-#include "platform/GameObject.h"
+#include "platform/object/GameObject.h"
 
 namespace {
 

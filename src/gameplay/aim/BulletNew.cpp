@@ -1,8 +1,8 @@
 #include "gameplay/aim/BulletNew.h"
 
-#include "platform/GameObject.h"
-#include "platform/Rigidbody.h"
-#include "platform/Time.h"
+#include "platform/object/GameObject.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/object/Time.h"
 
 void BulletNew::Update() {
   auto* rb = gameObject().GetComponent<Rigidbody>();

@@ -1,9 +1,9 @@
 #include "gameplay/aim/MuzzleFlash.h"
 
-#include "platform/FieldTable.h"
-#include "platform/GameObject.h"
-#include "platform/Light.h"
-#include "platform/Time.h"
+#include "platform/base/FieldTable.h"
+#include "platform/object/GameObject.h"
+#include "platform/visual/Light.h"
+#include "platform/object/Time.h"
 
 void MuzzleFlash::OnEnable() {
   lightComp = gameObject().GetComponent<Light>();

@@ -1,13 +1,13 @@
 #include "gameplay/aim/Shooting.h"
 
 #include "gameplay/GameManager.h"
-#include "platform/Animation.h"
-#include "platform/Animator.h"
-#include "platform/GameObject.h"
-#include "platform/Input.h"
-#include "platform/Rigidbody.h"
-#include "platform/ScreenPicture.h"
-#include "platform/Time.h"
+#include "platform/anim/Animation.h"
+#include "platform/anim/Animator.h"
+#include "platform/object/GameObject.h"
+#include "platform/services/Input.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/ui/ScreenPicture.h"
+#include "platform/object/Time.h"
 
 Shooting::Shooting() { RegisterMethod("CountShot", [this] { CountShot(); }); }
 

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "gameplay/hits/HitTable.h"
-#include "platform/Behaviour.h"
-#include "platform/Ref.h"
-#include "platform/Template.h"
+#include "platform/object/Behaviour.h"
+#include "platform/base/Ref.h"
+#include "platform/object/Template.h"
 
 class GameObject;
 class ScreenPicture;

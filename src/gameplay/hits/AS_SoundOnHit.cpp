@@ -1,9 +1,9 @@
 #include "gameplay/hits/AS_SoundOnHit.h"
 
 #include "gameplay/spawners/GameRandom.h"
-#include "platform/AudioSource.h"
-#include "platform/GameObject.h"
-#include "platform/Time.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/Time.h"
 
 float AS_SoundOnHit::Pitch() { return Time::timeScale < 0.5f ? 0.5f : Time::timeScale; }
 

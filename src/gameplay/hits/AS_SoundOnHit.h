@@ -3,9 +3,9 @@
 // starts, at the game's time scale as pitch (never below 0.5), kept in step every frame.
 #include <vector>
 
-#include "platform/AudioClip.h"
-#include "platform/Behaviour.h"
-#include "platform/Ref.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/object/Behaviour.h"
+#include "platform/base/Ref.h"
 
 class AudioSource;
 

@@ -1,7 +1,7 @@
 #include "gameplay/hits/Bonuslevel.h"
 
-#include "platform/GameObject.h"
-#include "platform/Time.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/Time.h"
 
 void Bonuslevel::Start() { start_ = transform().position(); }
 

@@ -1,11 +1,11 @@
 #include "gameplay/hits/BottleCollisionCheck.h"
 
 #include "gameplay/GameManager.h"
-#include "platform/Collision.h"
-#include "platform/FieldTable.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/SceneManager.h"
+#include "platform/physics/Collision.h"
+#include "platform/base/FieldTable.h"
+#include "platform/object/GameObject.h"
+#include "platform/base/Log.h"
+#include "platform/object/SceneManager.h"
 
 BottleCollisionCheck::BottleCollisionCheck() { RegisterMethod("LevelFailed", [this] { LevelFailed(); }); }
 

@@ -1,8 +1,8 @@
 #pragma once
 // A thrown bottle meeting the ground: the first touch bursts it and, unless it is a flying
 // bottle, fails the level 3 s later.
-#include "platform/Behaviour.h"
-#include "platform/Template.h"
+#include "platform/object/Behaviour.h"
+#include "platform/object/Template.h"
 
 class BottleCollisionCheck : public Behaviour {
  public:

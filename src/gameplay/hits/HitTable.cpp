@@ -5,11 +5,11 @@
 #include "gameplay/GameManager.h"
 #include "gameplay/hits/TargetCharacter.h"
 #include "gameplay/screen/SlowMotion.h"
-#include "menus/SoundController.h"
-#include "platform/Animator.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/SphereCollider.h"
+#include "core/SoundController.h"
+#include "platform/anim/Animator.h"
+#include "platform/object/GameObject.h"
+#include "platform/base/Log.h"
+#include "platform/physics/SphereCollider.h"
 
 namespace {
 void BottleShot() {

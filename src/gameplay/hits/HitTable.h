@@ -17,7 +17,7 @@
 //   anything else                                     nothing
 #include <string>
 
-#include "platform/Template.h"
+#include "platform/object/Template.h"
 
 class GameObject;
 

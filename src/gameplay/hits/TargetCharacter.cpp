@@ -4,13 +4,13 @@
 
 #include "core/PrefKeys.h"
 #include "gameplay/GameManager.h"
-#include "platform/Animator.h"
-#include "platform/AudioSource.h"
-#include "platform/FieldTable.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/PrefStore.h"
-#include "platform/Rigidbody.h"
+#include "platform/anim/Animator.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/base/FieldTable.h"
+#include "platform/object/GameObject.h"
+#include "platform/base/Log.h"
+#include "platform/services/PrefStore.h"
+#include "platform/physics/Rigidbody.h"
 
 void TargetCharacter::Start() {
   anim = gameObject().GetComponent<Animator>();

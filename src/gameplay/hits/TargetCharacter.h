@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Behaviour.h"
-#include "platform/Ref.h"
+#include "platform/object/Behaviour.h"
+#include "platform/base/Ref.h"
 
 class Animator;
 class GameObject;

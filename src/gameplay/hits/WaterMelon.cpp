@@ -1,9 +1,9 @@
 #include "gameplay/hits/WaterMelon.h"
 
-#include "platform/Animator.h"
-#include "platform/Collision.h"
-#include "platform/GameObject.h"
-#include "platform/Rigidbody.h"
+#include "platform/anim/Animator.h"
+#include "platform/physics/Collision.h"
+#include "platform/object/GameObject.h"
+#include "platform/physics/Rigidbody.h"
 
 void WaterMelon::OnCollisionEnter(const Collision& collision) {
   if (!collision.gameObject || !collision.gameObject->CompareTag("Ground")) return;

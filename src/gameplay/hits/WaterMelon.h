@@ -4,8 +4,8 @@
 // nothing to it.
 #include <vector>
 
-#include "platform/Behaviour.h"
-#include "platform/Template.h"
+#include "platform/object/Behaviour.h"
+#include "platform/object/Template.h"
 
 class WaterMelon : public Behaviour {
  public:

@@ -1,9 +1,9 @@
 #include "gameplay/hits/redbottle.h"
 
 #include "gameplay/spawners/Spawning.h"
-#include "platform/FieldTable.h"
-#include "platform/GameObject.h"
-#include "platform/Rigidbody.h"
+#include "platform/base/FieldTable.h"
+#include "platform/object/GameObject.h"
+#include "platform/physics/Rigidbody.h"
 
 void redbottle::Update() {
   t += 0.01f;

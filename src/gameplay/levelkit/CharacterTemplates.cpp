@@ -5,12 +5,12 @@
 #include "gameplay/hits/TargetCharacter.h"
 #include "gameplay/levelkit/Shapes.h"
 #include "gameplay/levelkit/TargetTemplates.h"
-#include "platform/Animation.h"
-#include "platform/Animator.h"
-#include "platform/AnimatorController.h"
-#include "platform/BoxCollider.h"
-#include "platform/GameObject.h"
-#include "platform/SphereCollider.h"
+#include "platform/anim/Animation.h"
+#include "platform/anim/Animator.h"
+#include "platform/anim/AnimatorController.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/object/GameObject.h"
+#include "platform/physics/SphereCollider.h"
 
 namespace CharacterTemplates {
 namespace {

@@ -7,7 +7,7 @@
 // "Head", "LeftHand", "RightHand" and "Body" and their own colliders.
 #include <string>
 
-#include "platform/Math.h"
+#include "platform/base/Math.h"
 
 class GameObject;
 class TargetCharacter;

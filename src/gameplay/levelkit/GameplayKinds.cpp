@@ -23,8 +23,8 @@
 #include "gameplay/spawners/carmoveinstan.h"
 #include "gameplay/spawners/instanciatebottle.h"
 #include "gameplay/spawners/randomrange.h"
-#include "platform/GameObject.h"
-#include "scenes/LevelKinds.h"
+#include "platform/object/GameObject.h"
+#include "gameplay/levelkit/LevelKinds.h"
 
 namespace {
 using Load = MoverTemplates::Load;

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "gameplay/levelkit/Shapes.h"
-#include "platform/Animator.h"
-#include "platform/AnimatorController.h"
-#include "platform/GameObject.h"
+#include "platform/anim/Animator.h"
+#include "platform/anim/AnimatorController.h"
+#include "platform/object/GameObject.h"
 
 namespace GunModels {
 namespace {

@@ -7,14 +7,14 @@
 #include "gameplay/levelkit/TargetTemplates.h"
 #include "gameplay/screen/CameraFit.h"
 #include "gameplay/screen/SlowMotion.h"
-#include "gameplay/spawners/destroy.h"
-#include "platform/AudioSource.h"
-#include "platform/BoxCollider.h"
-#include "platform/ClipLibrary.h"
-#include "platform/GameObject.h"
-#include "platform/Light.h"
-#include "platform/ParticleBurst.h"
-#include "platform/PrefStore.h"
+#include "gameplay/spawners/DestroyAfterDelay.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/audio/ClipLibrary.h"
+#include "platform/object/GameObject.h"
+#include "platform/visual/Light.h"
+#include "platform/visual/ParticleBurst.h"
+#include "platform/services/PrefStore.h"
 
 namespace {
 // Sparks and a short orange light at the muzzle for every fired shot.

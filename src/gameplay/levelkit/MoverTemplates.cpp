@@ -6,12 +6,12 @@
 #include "gameplay/spawners/BottlrAddForce.h"
 #include "gameplay/spawners/Rotate.h"
 #include "gameplay/spawners/flyanim.h"
-#include "platform/Animation.h"
-#include "platform/BoxCollider.h"
-#include "platform/CapsuleCollider.h"
-#include "platform/GameObject.h"
-#include "platform/Rigidbody.h"
-#include "platform/SphereCollider.h"
+#include "platform/anim/Animation.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/object/GameObject.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
 
 namespace MoverTemplates {
 namespace {

@@ -9,8 +9,8 @@
 #include <optional>
 
 #include "gameplay/levelkit/TargetTemplates.h"
-#include "platform/Math.h"
-#include "platform/Template.h"
+#include "platform/base/Math.h"
+#include "platform/object/Template.h"
 
 namespace MoverTemplates {
 // What rides on a bird, a car or an animal: a bottle kind, a bonus box, or nothing.

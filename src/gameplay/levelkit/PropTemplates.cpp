@@ -7,9 +7,9 @@
 #include "gameplay/spawners/ObjectRotateTo.h"
 #include "gameplay/spawners/Rotate.h"
 #include "gameplay/spawners/RotateY.h"
-#include "platform/BoxCollider.h"
-#include "platform/CapsuleCollider.h"
-#include "platform/GameObject.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/object/GameObject.h"
 
 namespace PropTemplates {
 namespace {

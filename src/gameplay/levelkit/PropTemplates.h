@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "gameplay/levelkit/TargetTemplates.h"
-#include "platform/Math.h"
+#include "platform/base/Math.h"
 
 class GameObject;
 

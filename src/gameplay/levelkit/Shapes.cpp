@@ -1,6 +1,6 @@
 #include "gameplay/levelkit/Shapes.h"
 
-#include "platform/GameObject.h"
+#include "platform/object/GameObject.h"
 
 namespace Shapes {
 MeshRenderer& Part(GameObject& parent, const std::string& name, MeshRenderer::Shape shape, Vector3 localPosition,

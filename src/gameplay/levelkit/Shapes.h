@@ -4,8 +4,8 @@
 // parent's axes.
 #include <string>
 
-#include "platform/Math.h"
-#include "platform/MeshRenderer.h"
+#include "platform/base/Math.h"
+#include "platform/visual/MeshRenderer.h"
 
 class GameObject;
 

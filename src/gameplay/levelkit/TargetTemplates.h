@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/Template.h"
+#include "platform/object/Template.h"
 
 class GameObject;
 

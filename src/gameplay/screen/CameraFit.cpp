@@ -1,8 +1,8 @@
 #include "gameplay/screen/CameraFit.h"
 
-#include "platform/Camera.h"
-#include "platform/GameObject.h"
-#include "platform/Screen.h"
+#include "platform/visual/Camera.h"
+#include "platform/object/GameObject.h"
+#include "platform/services/Screen.h"
 
 void CameraFit::Start() {
   if (Screen::height() <= 0) return;

@@ -2,13 +2,13 @@
 
 #include <cstdio>
 
-#include "platform/Application.h"
-#include "platform/FieldTable.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/ScreenText.h"
-#include "platform/Text.h"
-#include "platform/Time.h"
+#include "platform/services/Application.h"
+#include "platform/base/FieldTable.h"
+#include "platform/object/GameObject.h"
+#include "platform/base/Log.h"
+#include "platform/ui/ScreenText.h"
+#include "platform/ui/Text.h"
+#include "platform/object/Time.h"
 
 void FPSHUD::Awake() { Application::targetFrameRate = 60; }
 

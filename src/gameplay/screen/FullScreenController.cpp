@@ -1,8 +1,8 @@
 #include "gameplay/screen/FullScreenController.h"
 
 #include "core/PrefKeys.h"
-#include "platform/PrefStore.h"
-#include "platform/Screen.h"
+#include "platform/services/PrefStore.h"
+#include "platform/services/Screen.h"
 
 FullScreenController::FullScreenController() { RegisterMethod("ShowFullScreen", [this] { ShowFullScreen(); }); }
 

@@ -1,7 +1,7 @@
 #pragma once
 // On every launch until one has lived for a second: full screen off, and back on 1 s later,
 // after which "EnableFullScreen" = 1 stops it for good.
-#include "platform/Behaviour.h"
+#include "platform/object/Behaviour.h"
 
 class FullScreenController : public Behaviour {
  public:

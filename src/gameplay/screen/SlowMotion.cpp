@@ -1,6 +1,6 @@
 #include "gameplay/screen/SlowMotion.h"
 
-#include "platform/Time.h"
+#include "platform/object/Time.h"
 
 SlowMotion::SlowMotion() { RegisterRoutine("slowMoTime", [this] { return slowMoTime(); }); }
 

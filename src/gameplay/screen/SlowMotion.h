@@ -4,7 +4,7 @@
 // frame, and for the last 0.2 s the physics step is also set to 0.02 s; then the script
 // switches itself off. The very first enabling runs the timing routine twice (from the
 // enabling and from the start), a frame apart at most.
-#include "platform/Behaviour.h"
+#include "platform/object/Behaviour.h"
 
 class SlowMotion : public Behaviour {
  public:

@@ -1,8 +1,8 @@
 #include "gameplay/spawners/BottleSpawner.h"
 
 #include "gameplay/spawners/GameRandom.h"
-#include "platform/FieldTable.h"
-#include "platform/GameObject.h"
+#include "platform/base/FieldTable.h"
+#include "platform/object/GameObject.h"
 
 BottleSpawner::BottleSpawner() { RegisterMethod("Spawn", [this] { Spawn(); }); }
 

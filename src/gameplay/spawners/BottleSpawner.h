@@ -3,8 +3,8 @@
 // appears at this object's place. An empty list spawns nothing.
 #include <vector>
 
-#include "platform/Behaviour.h"
-#include "platform/Template.h"
+#include "platform/object/Behaviour.h"
+#include "platform/object/Template.h"
 
 class BottleSpawner : public Behaviour {
  public:

@@ -1,9 +1,9 @@
 #include "gameplay/spawners/BottleThrow.h"
 
-#include "platform/FieldTable.h"
-#include "platform/GameObject.h"
-#include "platform/Rigidbody.h"
-#include "platform/Time.h"
+#include "platform/base/FieldTable.h"
+#include "platform/object/GameObject.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/object/Time.h"
 
 void BottleThrow::Start() { rb = gameObject().GetComponent<Rigidbody>(); }
 

@@ -1,8 +1,8 @@
 #include "gameplay/spawners/BottlrAddForce.h"
 
-#include "platform/FieldTable.h"
-#include "platform/GameObject.h"
-#include "platform/Rigidbody.h"
+#include "platform/base/FieldTable.h"
+#include "platform/object/GameObject.h"
+#include "platform/physics/Rigidbody.h"
 
 void BottlrAddForce::Start() {
   if (auto* rb = gameObject().GetComponent<Rigidbody>()) rb->AddForce(transform().forward() * float(SpeedToMove), ForceMode::Impulse);

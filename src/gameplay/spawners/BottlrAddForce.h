@@ -1,6 +1,6 @@
 #pragma once
 // Sends its object off once, when it starts: an impulse of SpeedToMove along its forward axis.
-#include "platform/Behaviour.h"
+#include "platform/object/Behaviour.h"
 
 class BottlrAddForce : public Behaviour {
  public:

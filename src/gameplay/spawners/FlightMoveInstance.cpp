@@ -1,7 +1,7 @@
 #include "gameplay/spawners/FlightMoveInstance.h"
 
 #include "gameplay/spawners/Spawning.h"
-#include "platform/FieldTable.h"
+#include "platform/base/FieldTable.h"
 
 void FlightMoveInstance::Update() {
   t += 0.01f;

@@ -1,8 +1,8 @@
 #include "gameplay/spawners/Ins.h"
 
-#include "platform/FieldTable.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
+#include "platform/base/FieldTable.h"
+#include "platform/object/GameObject.h"
+#include "platform/base/Log.h"
 
 Ins::Ins() { RegisterMethod("CreateWheel", [this] { CreateWheel(); }); }
 

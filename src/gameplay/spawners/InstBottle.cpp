@@ -1,9 +1,9 @@
 #include "gameplay/spawners/InstBottle.h"
 
-#include "platform/Collider.h"
-#include "platform/FieldTable.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
+#include "platform/physics/Collider.h"
+#include "platform/base/FieldTable.h"
+#include "platform/object/GameObject.h"
+#include "platform/base/Log.h"
 
 void InstBottle::OnTriggerEnter(Collider& other) {
   GameObject& obj = other.gameObject();

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "gameplay/spawners/GameRandom.h"
-#include "platform/FieldTable.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
+#include "platform/base/FieldTable.h"
+#include "platform/object/GameObject.h"
+#include "platform/base/Log.h"
 
 InstCar::InstCar() { RegisterMethod("InstantiateCar", [this] { InstantiateCar(); }); }
 

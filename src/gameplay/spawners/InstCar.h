@@ -2,7 +2,7 @@
 // Every InstTime seconds (the first after 1 s) one of three cars, drawn at random, leaves
 // from where its scene object stands.
 #include "gameplay/spawners/PlacedTemplate.h"
-#include "platform/Behaviour.h"
+#include "platform/object/Behaviour.h"
 
 class InstCar : public Behaviour {
  public:

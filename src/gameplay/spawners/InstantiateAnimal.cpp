@@ -1,8 +1,8 @@
 #include "gameplay/spawners/InstantiateAnimal.h"
 
-#include "platform/FieldTable.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
+#include "platform/base/FieldTable.h"
+#include "platform/object/GameObject.h"
+#include "platform/base/Log.h"
 
 InstantiateAnimal::InstantiateAnimal() { RegisterMethod("InstAnimal", [this] { InstAnimal(); }); }
 

@@ -1,8 +1,8 @@
 #pragma once
 // Releases an animal from this object's place every RepeatTime seconds, the first after
 // StartTime seconds.
-#include "platform/Behaviour.h"
-#include "platform/Template.h"
+#include "platform/object/Behaviour.h"
+#include "platform/object/Template.h"
 
 class InstantiateAnimal : public Behaviour {
  public:

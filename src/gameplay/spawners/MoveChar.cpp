@@ -1,9 +1,9 @@
 #include "gameplay/spawners/MoveChar.h"
 
-#include "platform/FieldTable.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/Time.h"
+#include "platform/base/FieldTable.h"
+#include "platform/object/GameObject.h"
+#include "platform/base/Log.h"
+#include "platform/object/Time.h"
 
 void MoveChar::Start() {
   CanMoveFront = true;

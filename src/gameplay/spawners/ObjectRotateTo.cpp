@@ -1,8 +1,8 @@
 #include "gameplay/spawners/ObjectRotateTo.h"
 
-#include "platform/FieldTable.h"
-#include "platform/GameObject.h"
-#include "platform/Time.h"
+#include "platform/base/FieldTable.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/Time.h"
 
 void ObjectRotateTo::Update() {
   float dt = Time::deltaTime();

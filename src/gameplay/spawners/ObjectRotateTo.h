@@ -1,6 +1,6 @@
 #pragma once
 // Turns its object in its own axes by (xSpeed, ySpeed, zSpeed) degrees per second.
-#include "platform/Behaviour.h"
+#include "platform/object/Behaviour.h"
 
 class ObjectRotateTo : public Behaviour {
  public:

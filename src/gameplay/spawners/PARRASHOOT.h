@@ -1,9 +1,9 @@
 #pragma once
 // Drops a parachute target every 101 frames (counter +0.01 a frame up to 1, single
 // precision); each copy lives 8 s.
-#include "platform/Behaviour.h"
-#include "platform/Ref.h"
-#include "platform/Template.h"
+#include "platform/object/Behaviour.h"
+#include "platform/base/Ref.h"
+#include "platform/object/Template.h"
 
 class GameObject;
 class Transform;

@@ -1,8 +1,8 @@
 #pragma once
 // A template together with the world pose of the object it stands for in the scene: the
 // spawners that copy a scene object "where it stands" use this pose for every copy.
-#include "platform/Math.h"
-#include "platform/Template.h"
+#include "platform/base/Math.h"
+#include "platform/object/Template.h"
 
 struct PlacedTemplate {
   Template prefab;

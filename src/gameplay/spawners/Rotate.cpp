@@ -1,8 +1,8 @@
 #include "gameplay/spawners/Rotate.h"
 
-#include "platform/FieldTable.h"
-#include "platform/GameObject.h"
-#include "platform/Time.h"
+#include "platform/base/FieldTable.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/Time.h"
 
 void Rotate::Update() { transform().Rotate(Vector3(float(Speed) * Time::deltaTime(), 0, 0), Space::Self); }
 

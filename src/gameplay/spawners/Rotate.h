@@ -1,6 +1,6 @@
 #pragma once
 // Spins its object about its own x axis at Speed degrees per second of game time.
-#include "platform/Behaviour.h"
+#include "platform/object/Behaviour.h"
 
 class Rotate : public Behaviour {
  public:

@@ -1,6 +1,6 @@
 #include "gameplay/spawners/RotateY.h"
 
-#include "platform/GameObject.h"
-#include "platform/Time.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/Time.h"
 
 void RotateY::Update() { transform().Rotate(Vector3(0, 25.f * Time::deltaTime(), 0), Space::Self); }

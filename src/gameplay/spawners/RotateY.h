@@ -1,6 +1,6 @@
 #pragma once
 // Turns its object about its own y axis at 25 degrees per second of game time.
-#include "platform/Behaviour.h"
+#include "platform/object/Behaviour.h"
 
 class RotateY : public Behaviour {
  public:

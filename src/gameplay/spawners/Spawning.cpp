@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/GameObject.h"
-#include "platform/Log.h"
+#include "platform/object/GameObject.h"
+#include "platform/base/Log.h"
 
 namespace Spawning {
 GameObject* CloneAt(const char* spawner, const Template& t, const Ref<Transform>& point, float lifetime) {

@@ -2,8 +2,8 @@
 // What every spawner does when it fires: a copy of a template placed at a spawn point's
 // world position and rotation, removed after its lifetime (seconds of game time; 0 or
 // less: it stays).
-#include "platform/Ref.h"
-#include "platform/Template.h"
+#include "platform/base/Ref.h"
+#include "platform/object/Template.h"
 
 class GameObject;
 class Transform;

@@ -1,8 +1,8 @@
 #include "gameplay/spawners/addforce.h"
 
-#include "platform/Collider.h"
-#include "platform/FieldTable.h"
-#include "platform/GameObject.h"
+#include "platform/physics/Collider.h"
+#include "platform/base/FieldTable.h"
+#include "platform/object/GameObject.h"
 
 void addforce::Update() {
   if (!cube1) return;

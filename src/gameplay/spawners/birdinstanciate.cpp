@@ -1,7 +1,7 @@
 #include "gameplay/spawners/birdinstanciate.h"
 
 #include "gameplay/spawners/Spawning.h"
-#include "platform/FieldTable.h"
+#include "platform/base/FieldTable.h"
 
 void birdinstanciate::Update() {
   a += 0.01f;

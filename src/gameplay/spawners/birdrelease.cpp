@@ -1,7 +1,7 @@
 #include "gameplay/spawners/birdrelease.h"
 
 #include "gameplay/spawners/Spawning.h"
-#include "platform/FieldTable.h"
+#include "platform/base/FieldTable.h"
 
 void birdrelease::Update() {
   t += 0.01f;

@@ -1,7 +1,7 @@
 #include "gameplay/spawners/carmoveinstan.h"
 
 #include "gameplay/spawners/Spawning.h"
-#include "platform/FieldTable.h"
+#include "platform/base/FieldTable.h"
 
 void carmoveinstan::Update() {
   t += 0.01f;

@@ -1,9 +1,9 @@
 #include "gameplay/spawners/instanciatebottle.h"
 
 #include "gameplay/spawners/Spawning.h"
-#include "platform/FieldTable.h"
-#include "platform/GameObject.h"
-#include "platform/Rigidbody.h"
+#include "platform/base/FieldTable.h"
+#include "platform/object/GameObject.h"
+#include "platform/physics/Rigidbody.h"
 
 void instanciatebottle::Update() {
   t += 0.01f;

@@ -1,8 +1,8 @@
 #include "gameplay/spawners/randomrange.h"
 
 #include "gameplay/spawners/GameRandom.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
+#include "platform/object/GameObject.h"
+#include "platform/base/Log.h"
 
 void randomrange::Start() {
   if (!prefab) {

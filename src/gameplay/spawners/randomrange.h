@@ -1,8 +1,8 @@
 #pragma once
 // Drops one copy of `prefab` somewhere on the ground when it starts: x and z drawn from
 // -10..10 (x first), y 0, no rotation.
-#include "platform/Behaviour.h"
-#include "platform/Template.h"
+#include "platform/object/Behaviour.h"
+#include "platform/object/Template.h"
 
 class randomrange : public Behaviour {
  public:

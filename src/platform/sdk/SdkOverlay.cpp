@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/Input.h"
-#include "platform/Log.h"
-#include "platform/Screen.h"
-#include "platform/Time.h"
+#include "platform/services/Input.h"
+#include "platform/base/Log.h"
+#include "platform/services/Screen.h"
+#include "platform/object/Time.h"
 
 namespace {
 

@@ -20,8 +20,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Engine.h"
-#include "platform/Math.h"
+#include "platform/object/Engine.h"
+#include "platform/base/Math.h"
 
 class SdkOverlay : public EngineSystem {
  public:

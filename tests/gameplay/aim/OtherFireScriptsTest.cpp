@@ -4,14 +4,14 @@
 #include "gameplay/aim/BulletNew.h"
 #include "gameplay/aim/MuzzleFlash.h"
 #include "gameplay/aim/Shooting.h"
-#include "gameplay/aim/SmoothMouseLook111.h"
+#include "gameplay/aim/variants/SmoothMouseLook111.h"
 #include "gameplay/hits/AS_SoundOnHit.h"
-#include "platform/AudioSource.h"
-#include "platform/BoxCollider.h"
-#include "platform/ClipLibrary.h"
-#include "platform/Light.h"
-#include "platform/Rigidbody.h"
-#include "platform/Time.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/audio/ClipLibrary.h"
+#include "platform/visual/Light.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/object/Time.h"
 
 namespace {
 

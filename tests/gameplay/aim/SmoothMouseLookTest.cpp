@@ -4,10 +4,10 @@
 
 #include "core/PrefKeys.h"
 #include "gameplay/LevelWorld.h"
-#include "platform/Animator.h"
-#include "platform/PrefStore.h"
-#include "platform/Screen.h"
-#include "platform/Time.h"
+#include "platform/anim/Animator.h"
+#include "platform/services/PrefStore.h"
+#include "platform/services/Screen.h"
+#include "platform/object/Time.h"
 
 namespace {
 

@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "gameplay/LevelWorld.h"
-#include "gameplay/hits/Bullet.h"
+#include "gameplay/hits/PhysicalBullet.h"
 #include "gameplay/hits/TargetCharacter.h"
 #include "gameplay/screen/SlowMotion.h"
-#include "platform/Animator.h"
-#include "platform/Rigidbody.h"
-#include "platform/SphereCollider.h"
-#include "platform/Text.h"
+#include "platform/anim/Animator.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
+#include "platform/ui/Text.h"
 #include "menus/MenuCs.h"
 
 namespace {

@@ -4,8 +4,8 @@
 
 #include "gameplay/LevelWorld.h"
 #include "gameplay/hits/WaterMelon.h"
-#include "platform/Animator.h"
-#include "platform/Rigidbody.h"
+#include "platform/anim/Animator.h"
+#include "platform/physics/Rigidbody.h"
 
 namespace {
 

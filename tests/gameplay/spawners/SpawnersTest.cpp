@@ -22,14 +22,14 @@
 #include "gameplay/spawners/carmoveinstan.h"
 #include "gameplay/spawners/instanciatebottle.h"
 #include "gameplay/spawners/randomrange.h"
-#include "platform/BoxCollider.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Input.h"
-#include "platform/Log.h"
-#include "platform/PrefStore.h"
-#include "platform/Rigidbody.h"
-#include "platform/Time.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/object/Engine.h"
+#include "platform/object/GameObject.h"
+#include "platform/services/Input.h"
+#include "platform/base/Log.h"
+#include "platform/services/PrefStore.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/object/Time.h"
 
 namespace {
 

@@ -1,8 +1,0 @@
-#include "gameplay/aim/cameraangle.h"
-
-#include "platform/FieldTable.h"
-#include "platform/Input.h"
-
-void cameraangle::Update() { angle = Mathf::Clamp(angle + Input::GetAxis("Mouse Y"), -7.f, 7.f); }
-
-void cameraangle::Fields(FieldTable& t) { t.Add("angle", angle); }

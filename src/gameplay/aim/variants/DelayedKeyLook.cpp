@@ -1,0 +1,21 @@
+#include "gameplay/aim/variants/DelayedKeyLook.h"
+
+#include "platform/base/FieldTable.h"
+#include "platform/object/GameObject.h"
+#include "platform/services/Input.h"
+#include "platform/object/Time.h"
+
+test::test() { RegisterMethod("Look", [this] { Look(); }); }
+
+void test::Update() { Invoke("Look", 1); }
+
+void test::Look() {
+  rotationX = Mathf::Clamp(rotationX + Input::GetAxis("Horizontal") * 50.f * Time::deltaTime(), -30.f, 30.f);
+  rotationY = Mathf::Clamp(rotationY + Input::GetAxis("Vertical") * 20.f * Time::deltaTime(), -45.f, 45.f);
+  transform().SetEulerAngles(Vector3(rotationX, rotationY, 0));
+}
+
+void test::Fields(FieldTable& t) {
+  t.Add("rotationX", rotationX);
+  t.Add("rotationY", rotationY);
+}

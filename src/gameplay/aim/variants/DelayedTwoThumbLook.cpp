@@ -1,0 +1,60 @@
+#include "gameplay/aim/variants/DelayedTwoThumbLook.h"
+
+#include "gameplay/aim/SmoothMouseLook.h"
+#include "core/SoundController.h"
+#include "platform/base/FieldTable.h"
+#include "platform/object/GameObject.h"
+#include "platform/services/Input.h"
+#include "platform/ui/ScreenPicture.h"
+
+multitouch::multitouch() { RegisterMethod("Step", [this] { Step(); }); }
+
+void multitouch::Update() { Invoke("Step", 1); }
+
+void multitouch::Step() {
+  for (const Touch& touch : Input::touches()) {
+    Vector2 p = touch.position;
+    switch (touch.phase) {
+      case TouchPhase::Began:
+        onpress = true;
+        initx = p.x;
+        inity = p.y;
+        break;
+      case TouchPhase::Moved:
+      case TouchPhase::Stationary:
+        if (touch.deltaPosition.x == 0 && touch.deltaPosition.y == 0) {
+          offset = offset1 = 0;
+        } else if (onpress) {
+          xdiff = p.x - initx;
+          ydiff = p.y - inity;
+          initx = p.x;
+          inity = p.y;
+          offset = 0.2f * ydiff;
+          offset1 = 0.2f * xdiff;
+        }
+        break;
+      case TouchPhase::Ended:
+      case TouchPhase::Canceled:
+        onpress = false;
+        offset = offset1 = 0;
+        break;
+    }
+    const std::pair<const Ref<ScreenPicture>*, Vector3> buttons[] = {
+        {&shootbutton, Vec3::up * 0.5f}, {&left, Vec3::forward * 0.5f}, {&right, Vec3::back * 0.5f}};
+    for (auto& [button, move] : buttons) {
+      if (!*button || !(*button)->GetScreenRect().Contains(p)) continue;
+      if (SoundController::Static) SoundController::Static->playgunshot();
+      if (touch.phase == TouchPhase::Began && cube) cube->transform().Translate(move, Space::World);
+    }
+  }
+  rotationX = SmoothMouseLook::ClampAngle(rotationX - offset, minimumX, maximumX);
+  rotationY = SmoothMouseLook::ClampAngle(rotationY + offset1, minimumY, maximumY);
+  transform().SetRotation(Quat::Euler(rotationX, rotationY, 0));
+}
+
+void multitouch::Fields(FieldTable& t) {
+  t.Add("rotationX", rotationX);
+  t.Add("rotationY", rotationY);
+  t.Add("offset", offset);
+  t.Add("offset1", offset1);
+}

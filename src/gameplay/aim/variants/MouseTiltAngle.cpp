@@ -1,0 +1,8 @@
+#include "gameplay/aim/variants/MouseTiltAngle.h"
+
+#include "platform/base/FieldTable.h"
+#include "platform/services/Input.h"
+
+void cameraangle::Update() { angle = Mathf::Clamp(angle + Input::GetAxis("Mouse Y"), -7.f, 7.f); }
+
+void cameraangle::Fields(FieldTable& t) { t.Add("angle", angle); }

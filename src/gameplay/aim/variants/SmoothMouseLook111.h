@@ -1,0 +1,15 @@
+#pragma once
+// A starter left on some rigs: when it starts it switches on the aim controller of its
+// object, sizes the crosshair "dummy" the same way and steps aside.
+#include "platform/object/Behaviour.h"
+#include "platform/base/Ref.h"
+
+class GameObject;
+
+class SmoothMouseLook111 : public Behaviour {
+ public:
+  void Start() override;
+
+ private:
+  Ref<GameObject> gameManager_;
+};

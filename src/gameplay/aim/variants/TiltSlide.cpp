@@ -1,0 +1,15 @@
+#include "gameplay/aim/variants/TiltSlide.h"
+
+#include "platform/base/FieldTable.h"
+#include "platform/object/GameObject.h"
+#include "platform/services/Input.h"
+#include "platform/object/Time.h"
+
+void tilt::Update() {
+  Vector3 a = Input::acceleration();
+  Vector3 dir(a.x, a.y, 0);
+  if (glm::dot(dir, dir) > 1) dir = glm::normalize(dir);
+  transform().Translate(dir * Time::deltaTime() * speed);
+}
+
+void tilt::Fields(FieldTable& t) { t.Add("speed", speed); }

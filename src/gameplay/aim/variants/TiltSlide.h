@@ -1,0 +1,12 @@
+#pragma once
+// Slides its object by the device's tilt: the acceleration's x and y (at most length 1)
+// times speed per second.
+#include "platform/object/Behaviour.h"
+
+class tilt : public Behaviour {
+ public:
+  float speed = 30;
+
+  void Update() override;
+  void Fields(FieldTable& t) override;
+};

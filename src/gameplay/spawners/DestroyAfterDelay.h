@@ -1,0 +1,8 @@
+#pragma once
+// Removes its own object 1.5 s of game time after it starts.
+#include "platform/object/Behaviour.h"
+
+class destroy : public Behaviour {
+ public:
+  void Start() override;
+};

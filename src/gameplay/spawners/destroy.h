@@ -1,8 +1,0 @@
-#pragma once
-// Removes its own object 1.5 s of game time after it starts.
-#include "platform/Behaviour.h"
-
-class destroy : public Behaviour {
- public:
-  void Start() override;
-};

@@ -1,8 +1,0 @@
-#include "platform/Light.h"
-
-#include "platform/FieldTable.h"
-
-void Light::Fields(FieldTable& t) {
-  t.Add("intensity", intensity);
-  t.Add("range", range);
-}

@@ -1,3 +1,0 @@
-#include "platform/Screen.h"
-
-Screen::FullScreenFlag Screen::fullScreen;

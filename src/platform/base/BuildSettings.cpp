@@ -1,0 +1,251 @@
+#include "platform/base/BuildSettings.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <fstream>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <unordered_map>
+
+#include "platform/base/Log.h"
+
+namespace {
+
+using Type = BuildSettings::Type;
+
+// The one table of settings. Add new settings here (and run the settings test, which
+// checks that data/settings.ini lists them).
+const std::vector<BuildSettings::Definition>& Table() {
+  static const std::vector<BuildSettings::Definition> table = {
+      {"common_xml_url", Type::Text, "https://config.quorvane.example/glimmerfold/common.xml",
+       "Address of the common remote configuration document (root \"GameData\").", {}, 0, 0},
+      {"menu_ad_xml_base", Type::Text, "https://config.quorvane.example/catergoryxmls/",
+       "Folder address of the menu-ad documents; the game category's file name is appended.", {}, 0, 0},
+      {"network", Type::Choice, "auto",
+       "Network reachability: auto (detected from the machine), none, carrier or lan.",
+       {"auto", "none", "carrier", "lan"}, 0, 0},
+      {"welcome_gift_reward", Type::Int, "100", "Coins given by the welcome gift at the first start.", {}, 0, 1e9},
+      {"window_width", Type::Int, "1280", "Window width in pixels.", {}, 16, 16384},
+      {"window_height", Type::Int, "720", "Window height in pixels.", {}, 16, 16384},
+      {"target_fps", Type::Int, "60", "Frames per second the windowed game aims for.", {}, 1, 1000},
+      {"web_timeout_s", Type::Float, "10", "Seconds before a web request gives up.", {}, 0.01, 3600},
+      {"ad_ready_latency_s", Type::Float, "1.0", "Seconds a simulated advert takes to become ready.", {}, 0, 3600},
+      {"ad_outcome", Type::Choice, "watched",
+       "How a simulated advert ends: watched, skipped or failed.", {"watched", "skipped", "failed"}, 0, 0},
+      {"open_links_externally", Type::Bool, "false",
+       "Hand http and https links to the desktop's link opener (otherwise links are only recorded and shown).",
+       {}, 0, 0},
+      {"levels_dir", Type::Text, "",
+       "Folder of the level files (Level1.txt ...); empty: the levels shipped in data/levels.", {}, 0, 0},
+  };
+  return table;
+}
+
+struct Parsed {
+  std::string text;
+  long long i = 0;
+  double f = 0;
+  bool b = false;
+};
+
+struct State {
+  std::unordered_map<std::string, const BuildSettings::Definition*> defs;
+  std::unordered_map<std::string, Parsed> defaults, file, commandLine;
+  std::set<std::string> unknownLogged;
+};
+
+std::string Trim(std::string_view s) {
+  size_t a = 0, b = s.size();
+  while (a < b && std::isspace(static_cast<unsigned char>(s[a]))) ++a;
+  while (b > a && std::isspace(static_cast<unsigned char>(s[b - 1]))) --b;
+  return std::string(s.substr(a, b - a));
+}
+
+std::string Lower(std::string s) {
+  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+  return s;
+}
+
+std::string Number(double v) {
+  std::ostringstream out;
+  out << v;
+  return out.str();
+}
+
+// Checks a value against its definition; on failure `expected` says what was wanted.
+std::optional<Parsed> Parse(const BuildSettings::Definition& d, const std::string& text, std::string& expected) {
+  Parsed p;
+  p.text = text;
+  const char* first = text.data();
+  const char* last = first + text.size();
+  switch (d.type) {
+    case Type::Text:
+      return p;
+    case Type::Int: {
+      auto [end, ec] = std::from_chars(first, last, p.i);
+      if (ec != std::errc() || end != last || text.empty() || p.i < d.min || p.i > d.max) {
+        expected = "an integer from " + Number(d.min) + " to " + Number(d.max);
+        return std::nullopt;
+      }
+      p.f = double(p.i);
+      return p;
+    }
+    case Type::Float: {
+      auto [end, ec] = std::from_chars(first, last, p.f);
+      if (ec != std::errc() || end != last || text.empty() || !(p.f >= d.min && p.f <= d.max)) {
+        expected = "a number from " + Number(d.min) + " to " + Number(d.max);
+        return std::nullopt;
+      }
+      return p;
+    }
+    case Type::Bool: {
+      std::string l = Lower(text);
+      if (l == "true" || l == "1" || l == "yes" || l == "on") {
+        p.b = true;
+      } else if (l == "false" || l == "0" || l == "no" || l == "off") {
+        p.b = false;
+      } else {
+        expected = "true or false";
+        return std::nullopt;
+      }
+      p.i = p.b;
+      return p;
+    }
+    case Type::Choice:
+      if (std::find(d.choices.begin(), d.choices.end(), text) == d.choices.end()) {
+        expected = "one of";
+        for (auto& c : d.choices) expected += " " + c;
+        return std::nullopt;
+      }
+      return p;
+  }
+  return std::nullopt;
+}
+
+State& S() {
+  static State s = [] {
+    State st;
+    for (auto& d : Table()) {
+      st.defs[d.key] = &d;
+      std::string expected;
+      auto p = Parse(d, d.defaultValue, expected);
+      st.defaults[d.key] = p ? *p : Parsed{d.defaultValue};
+    }
+    return st;
+  }();
+  return s;
+}
+
+bool Store(std::unordered_map<std::string, Parsed>& layer, const std::string& key, const std::string& value,
+           const std::string& where) {
+  auto& s = S();
+  auto it = s.defs.find(key);
+  if (it == s.defs.end()) {
+    LogWarning(where + ": unknown setting \"" + key + "\"; ignored");
+    return false;
+  }
+  std::string expected;
+  auto p = Parse(*it->second, value, expected);
+  if (!p) {
+    LogWarning(where + ": setting \"" + key + "\" expects " + expected + ", got \"" + value +
+               "\"; the default \"" + it->second->defaultValue + "\" applies");
+    layer.erase(key);
+    return false;
+  }
+  layer[key] = *p;
+  return true;
+}
+
+const Parsed& Lookup(const std::string& key) {
+  static const Parsed none;
+  auto& s = S();
+  if (auto it = s.commandLine.find(key); it != s.commandLine.end()) return it->second;
+  if (auto it = s.file.find(key); it != s.file.end()) return it->second;
+  if (auto it = s.defaults.find(key); it != s.defaults.end()) return it->second;
+  if (s.unknownLogged.insert(key).second) LogError("Settings: no setting named \"" + key + "\" (add it to the table)");
+  return none;
+}
+
+}  // namespace
+
+std::string BuildSettings::GetString(const std::string& key) { return Lookup(key).text; }
+int BuildSettings::GetInt(const std::string& key) { return int(Lookup(key).i); }
+float BuildSettings::GetFloat(const std::string& key) { return float(Lookup(key).f); }
+bool BuildSettings::GetBool(const std::string& key) { return Lookup(key).b; }
+
+bool BuildSettings::LoadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    LogWarning("Settings: no settings file at " + path + "; using the defaults");
+    return false;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  return LoadText(text.str(), path);
+}
+
+bool BuildSettings::LoadText(std::string_view text, const std::string& source) {
+  bool good = true;
+  int lineNo = 0;
+  while (!text.empty()) {
+    size_t nl = text.find('\n');
+    std::string line = Trim(text.substr(0, nl));
+    text = nl == std::string_view::npos ? std::string_view() : text.substr(nl + 1);
+    ++lineNo;
+    if (line.empty() || line[0] == '#') continue;
+    std::string where = source + ":" + std::to_string(lineNo);
+    size_t eq = line.find('=');
+    if (eq == std::string::npos) {
+      LogWarning(where + ": expected \"key = value\", got \"" + line + "\"; ignored");
+      good = false;
+      continue;
+    }
+    good &= Store(S().file, Trim(line.substr(0, eq)), Trim(line.substr(eq + 1)), where);
+  }
+  return good;
+}
+
+bool BuildSettings::Override(const std::string& keyEqualsValue) {
+  size_t eq = keyEqualsValue.find('=');
+  if (eq == std::string::npos) {
+    LogWarning("command line: --set expects key=value, got \"" + keyEqualsValue + "\"; ignored");
+    return false;
+  }
+  return Store(S().commandLine, Trim(keyEqualsValue.substr(0, eq)), Trim(keyEqualsValue.substr(eq + 1)),
+               "command line");
+}
+
+bool BuildSettings::ApplyCommandLine(const std::vector<std::string>& args) {
+  bool good = true;
+  for (size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "--set") {
+      if (i + 1 >= args.size()) {
+        LogWarning("command line: --set at the end needs key=value; ignored");
+        good = false;
+        break;
+      }
+      good &= Override(args[++i]);
+    } else if (args[i].rfind("--set=", 0) == 0) {
+      good &= Override(args[i].substr(6));
+    }
+  }
+  return good;
+}
+
+void BuildSettings::Reset() {
+  S().file.clear();
+  S().commandLine.clear();
+}
+
+const std::vector<BuildSettings::Definition>& BuildSettings::Definitions() { return Table(); }
+
+std::string BuildSettings::DefaultsText() {
+  std::string out =
+      "# Glimmerfold build settings: every setting with its default.\n"
+      "# \"key = value\" lines; lines starting with '#' are comments.\n"
+      "# Any setting can be overridden on the command line with --set key=value.\n";
+  for (auto& d : Table()) out += "\n# " + d.comment + "\n" + d.key + " = " + d.defaultValue + "\n";
+  return out;
+}

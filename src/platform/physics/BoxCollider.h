@@ -1,0 +1,20 @@
+#pragma once
+// A box: `size` along the object's own axes, times its scale.
+#include "platform/physics/Collider.h"
+#include "platform/base/FieldTable.h"
+
+class BoxCollider : public Collider {
+ public:
+  Vector3 size{1, 1, 1};
+
+  Shape shape() const override {
+    Shape s;
+    s.kind = Shape::Kind::Box;
+    s.size = size;
+    return s;
+  }
+  void Fields(FieldTable& t) override {
+    Collider::Fields(t);
+    t.Add("size", size);
+  }
+};

@@ -1,0 +1,27 @@
+#pragma once
+// A capsule along one of the object's axes: `height` from end to end (caps included),
+// `radius` of the caps. Height scales with that axis, radius with the larger other one.
+#include "platform/physics/Collider.h"
+#include "platform/base/FieldTable.h"
+
+class CapsuleCollider : public Collider {
+ public:
+  float radius = 0.5f;
+  float height = 2.f;
+  int direction = 1;  // 0 x, 1 y, 2 z
+
+  Shape shape() const override {
+    Shape s;
+    s.kind = Shape::Kind::Capsule;
+    s.radius = radius;
+    s.height = height;
+    s.direction = direction;
+    return s;
+  }
+  void Fields(FieldTable& t) override {
+    Collider::Fields(t);
+    t.Add("radius", radius);
+    t.Add("height", height);
+    t.Add("direction", direction);
+  }
+};

@@ -1,0 +1,817 @@
+#include "platform/physics/PhysicsWorld.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <functional>
+#include <string>
+
+#include "platform/visual/Camera.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Collision.h"
+#include "platform/object/GameObject.h"
+#include "platform/services/Input.h"
+#include "platform/base/Log.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/object/Time.h"
+#include "platform/physics/detail/PhysicsRecords.h"
+
+namespace gf::physics {
+namespace {
+
+// Which groups meet. Moving bodies meet everything; kinematic bodies meet moving bodies and
+// triggers; static colliders meet moving bodies and triggers that belong to a body; a
+// trigger without a body meets anything that has one. Every mask lets rays in.
+constexpr int kMaskDynamic = kDynamic | kKinematic | kStatic | kBodyTrigger | kStaticTrigger | kRay;
+constexpr int kMaskKinematic = kDynamic | kBodyTrigger | kStaticTrigger | kRay;
+constexpr int kMaskStatic = kDynamic | kBodyTrigger | kRay;
+constexpr int kMaskBodyTrigger = kDynamic | kKinematic | kStatic | kBodyTrigger | kStaticTrigger | kRay;
+constexpr int kMaskStaticTrigger = kDynamic | kKinematic | kBodyTrigger | kRay;
+
+constexpr float kMinExtent = 1e-4f;  // metres; smaller shapes are grown to this
+constexpr float kMinMass = 1e-4f;    // kilograms
+constexpr float kMaxRay = 1e5f;      // metres; longer rays lose precision in single floats
+
+using Clock = std::chrono::steady_clock;
+
+btTransform BodyPose(const Rigidbody& rb) {
+  const Transform& t = rb.transform();
+  return btTransform(ToBt(t.rotation()), ToBt(t.position()));
+}
+
+btTransform PartPose(const Collider& c, Vector3 center) {
+  const Transform& t = c.transform();
+  return btTransform(ToBt(t.rotation()), ToBt(center == Vec3::zero ? t.position() : t.TransformPoint(center)));
+}
+
+bool IsIdentity(const btTransform& t) {
+  return t.getOrigin().length2() < 1e-12f && std::fabs(std::fabs(t.getRotation().w()) - 1.f) < 1e-6f;
+}
+
+bool Near(const btTransform& a, const btTransform& b) {
+  return (a.getOrigin() - b.getOrigin()).length2() < 1e-10f &&
+         std::fabs(std::fabs(a.getRotation().dot(b.getRotation())) - 1.f) < 1e-6f;
+}
+
+float Largest(Vector3 v) { return std::max(v.x, std::max(v.y, v.z)); }
+
+std::unique_ptr<btCollisionShape> MakeShape(const Collider::Shape& s, Vector3 scale, const GameObject& g) {
+  switch (s.kind) {
+    case Collider::Shape::Kind::Box: {
+      Vector3 half = glm::max(glm::abs(s.size * scale) * 0.5f, Vector3(kMinExtent));
+      auto box = std::make_unique<btBoxShape>(ToBt(half));
+      // The margin lies inside the box; keep it small against thin boxes.
+      box->setMargin(std::min(0.04f, 0.25f * std::min(half.x, std::min(half.y, half.z))));
+      return box;
+    }
+    case Collider::Shape::Kind::Sphere:
+      return std::make_unique<btSphereShape>(std::max(std::fabs(s.radius) * Largest(scale), kMinExtent));
+    case Collider::Shape::Kind::Capsule: {
+      int axis = s.direction;
+      if (axis < 0 || axis > 2) {
+        LogWarning("CapsuleCollider on '" + g.name + "': direction must be 0, 1 or 2, got " +
+                   std::to_string(axis) + "; using 1 (y)");
+        axis = 1;
+      }
+      float across = std::max(scale[(axis + 1) % 3], scale[(axis + 2) % 3]);
+      float radius = std::max(std::fabs(s.radius) * across, kMinExtent);
+      float cylinder = std::max(0.f, std::fabs(s.height) * scale[axis] - 2.f * radius);
+      if (axis == 0) return std::make_unique<btCapsuleShapeX>(radius, cylinder);
+      if (axis == 2) return std::make_unique<btCapsuleShapeZ>(radius, cylinder);
+      return std::make_unique<btCapsuleShape>(radius, cylinder);
+    }
+  }
+  return std::make_unique<btSphereShape>(kMinExtent);
+}
+
+// Fraction of speed Bullet keeps per second for "lose drag × step of the speed per step".
+float DampingFor(float drag, float dt) {
+  if (!(drag > 0) || !(dt > 0)) return 0.f;
+  float keep = 1.f - drag * dt;
+  if (keep <= 0.f) return 1.f;
+  return std::clamp(1.f - std::pow(keep, 1.f / dt), 0.f, 1.f);
+}
+
+// Two objects of the same rigid body (the body and its own triggers) never meet.
+struct PairFilter : btOverlapFilterCallback {
+  static const void* OwnerOf(const btCollisionObject* o) {
+    if (o->getUserIndex() == kBodyObject) return o->getUserPointer();
+    auto* p = static_cast<const PartRec*>(o->getUserPointer());
+    return p ? static_cast<const void*>(p->owner) : nullptr;
+  }
+  bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override {
+    if (!(a->m_collisionFilterGroup & b->m_collisionFilterMask) || !(b->m_collisionFilterGroup & a->m_collisionFilterMask))
+      return false;
+    const void* oa = OwnerOf(static_cast<const btCollisionObject*>(a->m_clientObject));
+    const void* ob = OwnerOf(static_cast<const btCollisionObject*>(b->m_clientObject));
+    return oa == nullptr || oa != ob;
+  }
+};
+
+// The closest hit, and which child of a compound it was.
+struct RayCallback : btCollisionWorld::ClosestRayResultCallback {
+  using ClosestRayResultCallback::ClosestRayResultCallback;
+  int childIndex = -1;
+  btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
+    // Bullet only reports results closer than the best so far.
+    childIndex = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
+    return ClosestRayResultCallback::addSingleResult(r, normalInWorldSpace);
+  }
+};
+
+// A contact that is new this step, ready to be told to both sides.
+struct ContactEvent {
+  Ref<Collider> a, b;
+  Ref<Rigidbody> bodyA, bodyB;
+  bool trigger = false;
+  Vector3 point{0, 0, 0};
+  Vector3 normalOnB{0, 0, 0};  // points from b towards a
+  Vector3 velocityA{0, 0, 0}, velocityB{0, 0, 0};
+};
+
+}  // namespace
+
+struct WorldImpl {
+  explicit WorldImpl(PhysicsWorld* o) : owner(o) {
+    world.setGravity(btVector3(0, 0, 0));  // each body gets its own (see ApplySettings)
+    world.setForceUpdateAllAabbs(false);   // resting and static objects keep their bounds
+    world.getPairCache()->setOverlapFilterCallback(&filter);
+  }
+  ~WorldImpl() {
+    for (auto& b : bodies)
+      if (b->inWorld) world.removeRigidBody(b->body.get());
+    for (auto& p : parts)
+      if (p->objectInWorld) world.removeCollisionObject(p->object.get());
+  }
+
+  PhysicsWorld* owner;
+  btDefaultCollisionConfiguration config;
+  btCollisionDispatcher dispatcher{&config};
+  btDbvtBroadphase broadphase;
+  btSequentialImpulseConstraintSolver solver;
+  btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+  PairFilter filter;
+
+  std::vector<std::unique_ptr<BodyRec>> bodies;
+  std::vector<std::unique_ptr<PartRec>> parts;
+  uint32_t nextPartId = 1;
+  // Set when colliders or bodies came, went, or were enabled or disabled since the last full
+  // sync. Until then a ray cast only follows what code may move between steps: static
+  // colliders and kinematic bodies (the lists below).
+  bool structureChanged = true;
+  std::vector<PartRec*> watchedParts;
+  std::vector<BodyRec*> watchedBodies;
+  std::vector<uint64_t> previousPairs;  // sorted part-id pairs touching after the last step
+  struct Touching {
+    uint64_t key;
+    const btPersistentManifold* manifold;
+  };
+  std::vector<Touching> touching;
+  std::vector<uint64_t> pairs;
+
+  double lastStepMicros = 0, totalStepMicros = 0;
+  int64_t steps = 0;
+
+  // ------------------------------------------------------------ registration
+
+  BodyRec* AddBody(Rigidbody& rb) {
+    auto rec = std::make_unique<BodyRec>();
+    rec->world = owner;
+    rec->rb = &rb;
+    rec->slot = bodies.size();
+    BodyRec* raw = rec.get();
+    bodies.push_back(std::move(rec));
+    UnresolveAll();
+    structureChanged = true;
+    return raw;
+  }
+
+  void RemoveBody(BodyRec* b) {
+    Detach(*b);
+    for (PartRec* p : b->members) {
+      p->owner = nullptr;
+      p->active = false;
+      p->resolved = false;
+    }
+    size_t slot = b->slot;
+    std::swap(bodies[slot], bodies.back());
+    bodies[slot]->slot = slot;
+    bodies.pop_back();
+    UnresolveAll();
+    structureChanged = true;
+  }
+
+  PartRec* AddPart(Collider& c) {
+    auto rec = std::make_unique<PartRec>();
+    rec->world = owner;
+    rec->collider = &c;
+    rec->id = nextPartId++;
+    rec->slot = parts.size();
+    PartRec* raw = rec.get();
+    parts.push_back(std::move(rec));
+    structureChanged = true;
+    return raw;
+  }
+
+  void RemovePart(PartRec* p) {
+    SetOwner(*p, nullptr);
+    size_t slot = p->slot;
+    std::swap(parts[slot], parts.back());
+    parts[slot]->slot = slot;
+    parts.pop_back();
+    structureChanged = true;
+  }
+
+  void UnresolveAll() {
+    for (auto& p : parts) p->resolved = false;
+  }
+
+  // ------------------------------------------------------------ Bullet membership
+
+  // Takes the body (and its triggers) out of Bullet; it is rebuilt at the next sync.
+  void Detach(BodyRec& b) {
+    b.rebuild = true;
+    if (!b.inWorld) return;
+    if (!b.kinematic) {
+      b.velocity = FromBt(b.body->getLinearVelocity());
+      b.angularVelocity = FromBt(b.body->getAngularVelocity());
+    }
+    world.removeRigidBody(b.body.get());
+    for (PartRec* t : b.triggers) RemoveObject(*t);
+    b.inWorld = false;
+  }
+
+  void RemoveObject(PartRec& p) {
+    if (!p.objectInWorld) return;
+    world.removeCollisionObject(p.object.get());
+    p.objectInWorld = false;
+  }
+
+  void SetOwner(PartRec& p, BodyRec* o) {
+    if (p.owner) {
+      Detach(*p.owner);
+      std::erase(p.owner->members, &p);
+      std::erase(p.owner->solids, &p);
+      std::erase(p.owner->triggers, &p);
+    }
+    RemoveObject(p);
+    p.owner = o;
+    p.active = false;  // joins again through the next sync
+    if (o) {
+      o->members.push_back(&p);
+      Detach(*o);
+    }
+  }
+
+  // A part's own Bullet object: a static collider, or a trigger.
+  void AddObject(PartRec& p, const btTransform& pose, bool ofBody) {
+    if (!p.object) {
+      p.object = std::make_unique<btCollisionObject>();
+      p.object->setUserIndex(kPartObject);
+      p.object->setUserIndex2(int(p.id));
+      p.object->setUserPointer(&p);
+    }
+    btCollisionObject& o = *p.object;
+    o.setCollisionShape(p.shape.get());
+    o.setWorldTransform(pose);
+    o.setInterpolationWorldTransform(pose);
+    int group, mask;
+    if (p.trigger) {
+      o.setCollisionFlags(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_NO_CONTACT_RESPONSE);
+      group = ofBody ? kBodyTrigger : kStaticTrigger;
+      mask = ofBody ? kMaskBodyTrigger : kMaskStaticTrigger;
+    } else {
+      o.setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
+      group = kStatic;
+      mask = kMaskStatic;
+    }
+    // Triggers of a body go where the body goes and look every step; the rest rest.
+    o.forceActivationState(ofBody ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
+    world.addCollisionObject(&o, group, mask);
+    p.objectInWorld = true;
+  }
+
+  static float MassOf(const Rigidbody& rb) { return rb.mass >= kMinMass ? rb.mass : kMinMass; }
+
+  btVector3 InertiaOf(const BodyRec& b, float mass) const {
+    btVector3 inertia(0, 0, 0);
+    if (b.solids.empty())
+      inertia.setValue(0.1f * mass, 0.1f * mass, 0.1f * mass);
+    else
+      b.body->getCollisionShape()->calculateLocalInertia(mass, inertia);
+    return inertia;
+  }
+
+  // Makes the Bullet body from the body's active colliders, where its transform stands.
+  void Build(BodyRec& b) {
+    Rigidbody& rb = *b.rb;
+    btTransform pose = BodyPose(rb);
+    btTransform inverse = pose.inverse();
+    b.solids.clear();
+    b.triggers.clear();
+    for (PartRec* p : b.members) {
+      if (!p->active) continue;
+      p->local = inverse * PartPose(*p->collider, p->center);
+      (p->trigger ? b.triggers : b.solids).push_back(p);
+    }
+    std::unique_ptr<btCompoundShape> compound;
+    btCollisionShape* shape;
+    if (b.solids.size() == 1 && IsIdentity(b.solids[0]->local)) {
+      shape = b.solids[0]->shape.get();
+      b.solids[0]->childIndex = -1;
+    } else {
+      compound = std::make_unique<btCompoundShape>(true, int(b.solids.size()));
+      for (size_t i = 0; i < b.solids.size(); ++i) {
+        compound->addChildShape(b.solids[i]->local, b.solids[i]->shape.get());
+        b.solids[i]->childIndex = int(i);
+      }
+      shape = compound.get();
+    }
+    if (rb.mass < kMinMass && !rb.isKinematic)
+      LogWarning("Rigidbody on '" + rb.gameObject().name + "': mass must be at least 0.0001, got " +
+                 std::to_string(rb.mass) + "; using 0.0001");
+    bool kinematic = rb.isKinematic;
+    float mass = kinematic ? 0.f : MassOf(rb);
+    btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, shape, btVector3(0, 0, 0));
+    info.m_startWorldTransform = pose;
+    auto body = std::make_unique<btRigidBody>(info);
+    body->setUserIndex(kBodyObject);
+    // The part id when one collider is the whole shape, so contacts need not look further.
+    body->setUserIndex2(compound ? -1 : b.solids.empty() ? 0 : int(b.solids[0]->id));
+    body->setUserPointer(&b);
+    b.body = std::move(body);  // the old body is out of the world, so it can go
+    b.compound = std::move(compound);
+    if (kinematic) {
+      b.body->setCollisionFlags(b.body->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
+      b.body->forceActivationState(DISABLE_DEACTIVATION);
+    } else {
+      b.body->setMassProps(mass, InertiaOf(b, mass));
+      b.body->updateInertiaTensor();
+      b.body->setFlags(b.body->getFlags() | BT_DISABLE_WORLD_GRAVITY);
+      b.body->setLinearVelocity(ToBt(b.velocity));
+      b.body->setAngularVelocity(ToBt(b.angularVelocity));
+    }
+    // What the new body has; ApplySettings brings the rest.
+    b.kinematic = kinematic;
+    b.mass = mass;
+    b.ccd = false;
+    b.gravityOn = false;
+    b.gravity = Vec3::zero;
+    b.drag = b.angularDrag = b.dampingStep = -1;
+    b.constraints = -1;
+    b.allowSleep = true;
+    int group = b.solids.empty() ? 0 : (kinematic ? kKinematic : kDynamic);
+    int mask = b.solids.empty() ? 0 : (kinematic ? kMaskKinematic : kMaskDynamic);
+    world.addRigidBody(b.body.get(), group, mask);
+    for (PartRec* t : b.triggers) AddObject(*t, pose * t->local, true);
+    b.inWorld = true;
+    b.rebuild = false;
+    b.stamp = rb.transform().hierarchyStamp();
+    ApplySettings(b, Time::fixedDeltaTime);
+    if (b.sleepRequested && !kinematic && rb.allowSleep) {
+      b.body->setLinearVelocity(btVector3(0, 0, 0));
+      b.body->setAngularVelocity(btVector3(0, 0, 0));
+      b.body->setActivationState(ISLAND_SLEEPING);
+    }
+    b.sleepRequested = false;
+  }
+
+  void ApplySettings(BodyRec& b, float dt) {
+    if (b.kinematic) return;
+    Rigidbody& rb = *b.rb;
+    btRigidBody& body = *b.body;
+    float mass = MassOf(rb);
+    if (mass != b.mass) {
+      body.setMassProps(mass, InertiaOf(b, mass));
+      body.updateInertiaTensor();
+      b.mass = mass;
+    }
+    if (rb.useGravity != b.gravityOn || (rb.useGravity && Physics::gravity != b.gravity)) {
+      body.setGravity(rb.useGravity ? ToBt(Physics::gravity) : btVector3(0, 0, 0));
+      b.gravityOn = rb.useGravity;
+      b.gravity = Physics::gravity;
+    }
+    if (rb.drag != b.drag || rb.angularDrag != b.angularDrag || dt != b.dampingStep) {
+      body.setDamping(DampingFor(rb.drag, dt), DampingFor(rb.angularDrag, dt));
+      b.drag = rb.drag;
+      b.angularDrag = rb.angularDrag;
+      b.dampingStep = dt;
+    }
+    int frozen = int(rb.constraints) | (rb.freezeRotation ? int(RigidbodyConstraints::FreezeRotation) : 0);
+    if (frozen != b.constraints) {
+      auto free = [frozen](RigidbodyConstraints c) { return (frozen & int(c)) ? 0.f : 1.f; };
+      btVector3 linear(free(RigidbodyConstraints::FreezePositionX), free(RigidbodyConstraints::FreezePositionY),
+                       free(RigidbodyConstraints::FreezePositionZ));
+      btVector3 angular(free(RigidbodyConstraints::FreezeRotationX), free(RigidbodyConstraints::FreezeRotationY),
+                        free(RigidbodyConstraints::FreezeRotationZ));
+      body.setLinearFactor(linear);
+      body.setAngularFactor(angular);
+      body.setLinearVelocity(body.getLinearVelocity() * linear);
+      body.setAngularVelocity(body.getAngularVelocity() * angular);
+      b.constraints = frozen;
+    }
+    bool ccd = rb.collisionDetectionMode == CollisionDetectionMode::Continuous;
+    if (ccd != b.ccd) {
+      if (ccd) {
+        btVector3 lo, hi;
+        body.getCollisionShape()->getAabb(btTransform::getIdentity(), lo, hi);
+        btVector3 size = hi - lo;
+        float half = 0.5f * std::max(std::min(size.x(), std::min(size.y(), size.z())), 2 * kMinExtent);
+        // Sweep when a step moves it more than half its thinnest size.
+        body.setCcdMotionThreshold(half * 0.5f);
+        body.setCcdSweptSphereRadius(half * 0.8f);
+      } else {
+        body.setCcdMotionThreshold(0);
+      }
+      b.ccd = ccd;
+    }
+    if (rb.allowSleep != b.allowSleep) {
+      body.forceActivationState(rb.allowSleep ? ACTIVE_TAG : DISABLE_DEACTIVATION);
+      body.setDeactivationTime(0);
+      b.allowSleep = rb.allowSleep;
+    }
+  }
+
+  // Hands the pushes gathered since the last step to Bullet.
+  void ApplyPushes(BodyRec& b) {
+    btRigidBody& body = *b.body;
+    if (!b.kinematic) {
+      Vector3 force = b.force + b.acceleration * b.mass;
+      Vector3 dv = b.impulse / b.mass + b.velocityChange;
+      if (force != Vec3::zero || dv != Vec3::zero) {
+        body.applyCentralForce(ToBt(force));
+        body.setLinearVelocity(body.getLinearVelocity() + ToBt(dv) * body.getLinearFactor());
+        body.activate();
+      }
+    }
+    b.force = b.acceleration = b.impulse = b.velocityChange = Vec3::zero;
+    b.preStepVelocity = FromBt(body.getLinearVelocity());
+    b.awakeBeforeStep = body.isActive();
+  }
+
+  void PlaceTriggers(BodyRec& b, const btTransform& pose) {
+    for (PartRec* t : b.triggers) {
+      t->object->setWorldTransform(pose * t->local);
+      world.updateSingleAabb(t->object.get());
+    }
+  }
+
+  // ------------------------------------------------------------ sync
+
+  static bool WantsWorld(const Rigidbody& rb) {
+    const GameObject& g = rb.gameObject();
+    return rb.lifeToken() && g.activeInHierarchy() && !g.destroyRequested();
+  }
+
+  void SyncPart(PartRec& p) {
+    Collider& c = *p.collider;
+    GameObject& g = c.gameObject();
+    bool want = c.lifeToken() && c.enabled() && g.activeInHierarchy() && !g.destroyRequested();
+    uint64_t stamp = c.transform().hierarchyStamp();
+    bool moved = stamp != p.stamp;
+    if (!p.resolved || moved) {
+      Rigidbody* rb = g.GetComponentInParent<Rigidbody>();
+      BodyRec* o = rb ? rb->rec_ : nullptr;
+      if (o != p.owner) SetOwner(p, o);
+      p.resolved = true;
+    }
+    Collider::Shape shape = c.shape();
+    Vector3 scale = moved || !p.built ? glm::abs(c.transform().lossyScale()) : p.scale;
+    bool reshape = !p.built || !(shape == p.shapeDesc) || scale != p.scale;
+    if (reshape || want != p.active || c.isTrigger != p.trigger || c.center != p.center) {
+      if (p.owner) Detach(*p.owner);
+      RemoveObject(p);
+      if (reshape) {
+        p.shapeDesc = shape;
+        p.scale = scale;
+        p.shape = MakeShape(shape, scale, g);
+        p.built = true;
+      }
+      p.active = want;
+      p.trigger = c.isTrigger;
+      p.center = c.center;
+      if (!p.owner && p.active) AddObject(p, PartPose(c, p.center), false);
+      p.stamp = stamp;
+      return;
+    }
+    p.stamp = stamp;
+    if (!moved || !p.active) return;
+    if (!p.owner) {
+      p.object->setWorldTransform(PartPose(c, p.center));
+      world.updateSingleAabb(p.object.get());
+      return;
+    }
+    BodyRec& b = *p.owner;
+    if (!b.inWorld) return;  // built from the transforms anyway
+    btTransform local = BodyPose(*b.rb).inverse() * PartPose(c, p.center);
+    if (Near(local, p.local)) return;
+    p.local = local;
+    if (p.trigger) {
+      p.object->setWorldTransform(b.body->getWorldTransform() * local);
+      world.updateSingleAabb(p.object.get());
+    } else if (b.compound && p.childIndex >= 0) {
+      b.compound->updateChildTransform(p.childIndex, local, true);
+      world.updateSingleAabb(b.body.get());
+    } else {
+      Detach(b);
+    }
+  }
+
+  void SyncBody(BodyRec& b, bool beforeStep, float dt) {
+    if (!WantsWorld(*b.rb)) return;
+    if (!b.inWorld) {
+      Build(b);
+    } else {
+      uint64_t stamp = b.rb->transform().hierarchyStamp();
+      if (stamp != b.stamp) {
+        // Moved by code: a moving body jumps there, a kinematic one sweeps there in the step.
+        btTransform pose = BodyPose(*b.rb);
+        b.body->setWorldTransform(pose);
+        if (!b.kinematic) {
+          b.body->setInterpolationWorldTransform(pose);
+          b.body->activate(true);
+        }
+        world.updateSingleAabb(b.body.get());
+        PlaceTriggers(b, pose);
+        b.stamp = stamp;
+      }
+      ApplySettings(b, dt);
+    }
+    if (beforeStep) ApplyPushes(b);
+  }
+
+  void Sync(bool beforeStep, float dt) {
+    // Parts first: they may send their bodies for a rebuild.
+    for (size_t i = 0; i < parts.size(); ++i) SyncPart(*parts[i]);
+    for (auto& bp : bodies) {
+      BodyRec& b = *bp;
+      if (!WantsWorld(*b.rb)) {
+        Detach(b);
+        if (beforeStep) b.force = b.acceleration = b.impulse = b.velocityChange = Vec3::zero;
+        continue;
+      }
+      if (b.inWorld && b.rb->isKinematic != b.kinematic) Detach(b);
+      SyncBody(b, beforeStep, dt);
+    }
+
+    structureChanged = false;
+    watchedParts.clear();
+    watchedBodies.clear();
+    for (auto& p : parts)
+      if (p->active && (!p->owner || p->owner->kinematic)) watchedParts.push_back(p.get());
+    for (auto& b : bodies)
+      if (b->inWorld && b->kinematic) watchedBodies.push_back(b.get());
+  }
+
+  // Before a ray cast: what may have changed since the last step without the world hearing.
+  void SyncForQuery() {
+    if (structureChanged) {
+      Sync(false, Time::fixedDeltaTime);
+      return;
+    }
+    for (PartRec* p : watchedParts) SyncPart(*p);
+    for (BodyRec* b : watchedBodies) SyncBody(*b, false, Time::fixedDeltaTime);
+  }
+
+  // ------------------------------------------------------------ after the step
+
+  void WriteBack() {
+    for (auto& bp : bodies) {
+      BodyRec& b = *bp;
+      if (!b.inWorld || b.kinematic) continue;
+      if (!b.body->isActive() && !b.awakeBeforeStep) continue;
+      const btTransform& t = b.body->getWorldTransform();
+      Transform& tr = b.rb->transform();
+      tr.SetPositionAndRotation(FromBt(t.getOrigin()), FromBt(t.getRotation()));
+      // The write is the simulation's own: below the body nothing counts as moved by code.
+      b.stamp = tr.hierarchyStamp();
+      for (PartRec* p : b.members) p->stamp = b.stamp;
+      if (!b.triggers.empty()) PlaceTriggers(b, t);
+    }
+  }
+
+  PartRec* PartAt(const btCollisionObject* o, int index) const {
+    if (o->getUserIndex() == kPartObject) return static_cast<PartRec*>(o->getUserPointer());
+    auto* b = static_cast<BodyRec*>(o->getUserPointer());
+    if (!b || b->solids.empty()) return nullptr;
+    if (!b->compound) return b->solids[0];
+    return index >= 0 && size_t(index) < b->solids.size() ? b->solids[size_t(index)] : nullptr;
+  }
+
+  static Vector3 VelocityOf(const PartRec& p) {
+    if (!p.owner || !p.owner->inWorld) return Vec3::zero;
+    return p.owner->kinematic ? FromBt(p.owner->body->getLinearVelocity()) : p.owner->preStepVelocity;
+  }
+
+  // Pairs of colliders touching now that did not touch after the previous step.
+  void FindNewContacts(std::vector<ContactEvent>& out) {
+    touching.clear();
+    // Only compound bodies need the contact point to tell which collider touches.
+    auto idOf = [this](const btPersistentManifold* m, int side) -> uint32_t {
+      const btCollisionObject* o = side == 0 ? m->getBody0() : m->getBody1();
+      int id = o->getUserIndex2();
+      if (id >= 0) return uint32_t(id);
+      const btManifoldPoint& pt = m->getContactPoint(0);
+      const PartRec* p = PartAt(o, side == 0 ? pt.m_index0 : pt.m_index1);
+      return p ? p->id : 0;
+    };
+    int n = dispatcher.getNumManifolds();
+    for (int i = 0; i < n; ++i) {
+      const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+      if (m->getNumContacts() == 0) continue;
+      uint32_t a = idOf(m, 0);
+      uint32_t b = idOf(m, 1);
+      if (a == 0 || b == 0 || a == b) continue;
+      touching.push_back({a < b ? (uint64_t(a) << 32 | b) : (uint64_t(b) << 32 | a), m});
+    }
+    auto byKey = [](const Touching& x, const Touching& y) { return x.key < y.key; };
+    if (!std::is_sorted(touching.begin(), touching.end(), byKey)) std::sort(touching.begin(), touching.end(), byKey);
+    pairs.clear();
+    auto before = previousPairs.begin();  // both sorted: one walk through each
+    for (const Touching& t : touching) {
+      if (!pairs.empty() && pairs.back() == t.key) continue;
+      pairs.push_back(t.key);
+      while (before != previousPairs.end() && *before < t.key) ++before;
+      if (before != previousPairs.end() && *before == t.key) continue;
+      const btManifoldPoint& pt = t.manifold->getContactPoint(0);
+      const PartRec* a = PartAt(t.manifold->getBody0(), pt.m_index0);
+      const PartRec* b = PartAt(t.manifold->getBody1(), pt.m_index1);
+      ContactEvent e;
+      e.a = a->collider;
+      e.b = b->collider;
+      if (a->owner) e.bodyA = a->owner->rb;
+      if (b->owner) e.bodyB = b->owner->rb;
+      e.trigger = a->trigger || b->trigger;
+      e.point = FromBt((pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f);
+      e.normalOnB = FromBt(pt.m_normalWorldOnB);
+      e.velocityA = VelocityOf(*a);
+      e.velocityB = VelocityOf(*b);
+      if (a->id > b->id) {  // the collider made first hears first
+        std::swap(e.a, e.b);
+        std::swap(e.bodyA, e.bodyB);
+        std::swap(e.velocityA, e.velocityB);
+        e.normalOnB = -e.normalOnB;
+      }
+      out.push_back(std::move(e));
+    }
+    std::swap(previousPairs, pairs);
+  }
+
+  // ------------------------------------------------------------ calls into the game
+
+  // The behaviours that hear about a collider: on its object, and on its rigid body's object.
+  static std::vector<Ref<Behaviour>> Receivers(Collider& c, Rigidbody* rb) {
+    std::vector<Ref<Behaviour>> out;
+    auto collect = [&out](const GameObject& g) {
+      for (auto& comp : g.components())
+        if (auto* b = dynamic_cast<Behaviour*>(comp.get()); b && !dynamic_cast<Collider*>(b)) out.emplace_back(b);
+    };
+    collect(c.gameObject());
+    if (rb && &rb->gameObject() != &c.gameObject()) collect(rb->gameObject());
+    return out;
+  }
+
+  static void Tell(Collider& self, Rigidbody* selfBody, const std::function<void(Behaviour&)>& call) {
+    for (auto& r : Receivers(self, selfBody)) {
+      Behaviour* b = r.get();
+      if (b && b->gameObject().activeInHierarchy() && !b->gameObject().destroyRequested()) call(*b);
+    }
+  }
+
+  static void Dispatch(std::vector<ContactEvent>& events) {
+    for (ContactEvent& e : events) {
+      for (int side = 0; side < 2; ++side) {
+        Collider* self = (side == 0 ? e.a : e.b).get();
+        Collider* other = (side == 0 ? e.b : e.a).get();
+        if (!self || !other) break;
+        Rigidbody* selfBody = (side == 0 ? e.bodyA : e.bodyB).get();
+        if (e.trigger) {
+          Ref<Collider> otherRef = other;
+          Tell(*self, selfBody, [&otherRef](Behaviour& b) {
+            if (Collider* o = otherRef.get()) b.OnTriggerEnter(*o);
+          });
+        } else {
+          Collision c;
+          c.gameObject = &other->gameObject();
+          c.collider = other;
+          c.rigidbody = (side == 0 ? e.bodyB : e.bodyA).get();
+          c.point = e.point;
+          c.normal = side == 0 ? e.normalOnB : -e.normalOnB;
+          c.relativeVelocity = side == 0 ? e.velocityB - e.velocityA : e.velocityA - e.velocityB;
+          Ref<Collider> otherRef = other;
+          Tell(*self, selfBody, [&](Behaviour& b) {
+            if (otherRef) b.OnCollisionEnter(c);
+          });
+        }
+      }
+    }
+  }
+
+  bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, bool hitTriggers) {
+    float len = glm::length(ray.direction);
+    if (!(len > 1e-12f) || !(maxDistance > 0)) return false;
+    SyncForQuery();
+    float dist = std::min(maxDistance, kMaxRay);
+    btVector3 from = ToBt(ray.origin);
+    btVector3 to = ToBt(ray.origin + ray.direction / len * dist);
+    RayCallback cb(from, to);
+    cb.m_collisionFilterGroup = kRay;
+    cb.m_collisionFilterMask = kDynamic | kKinematic | kStatic | (hitTriggers ? kBodyTrigger | kStaticTrigger : 0);
+    world.rayTest(from, to, cb);
+    if (!cb.hasHit()) return false;
+    PartRec* p = PartAt(cb.m_collisionObject, cb.childIndex);
+    if (!p) return false;
+    hit.collider = p->collider;
+    hit.rigidbody = p->owner ? p->owner->rb : nullptr;
+    hit.point = FromBt(cb.m_hitPointWorld);
+    btVector3 normal = cb.m_hitNormalWorld;
+    hit.normal = normal.length2() > 0 ? FromBt(normal.normalized()) : Vec3::zero;
+    hit.distance = cb.m_closestHitFraction * dist;
+    return true;
+  }
+};
+
+}  // namespace gf::physics
+
+using gf::physics::WorldImpl;
+
+PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<WorldImpl>(this)) {}
+
+PhysicsWorld::~PhysicsWorld() {
+  // Components that outlive the world (only while the engine itself goes) forget it.
+  for (auto& b : impl_->bodies) b->rb->rec_ = nullptr;
+  for (auto& p : impl_->parts) p->collider->rec_ = nullptr;
+}
+
+void PhysicsWorld::Add(Rigidbody& rb) {
+  if (!rb.rec_) rb.rec_ = impl_->AddBody(rb);
+}
+
+void PhysicsWorld::Remove(Rigidbody& rb) {
+  if (!rb.rec_) return;
+  impl_->RemoveBody(rb.rec_);
+  rb.rec_ = nullptr;
+}
+
+void PhysicsWorld::Add(Collider& c) {
+  if (!c.rec_) c.rec_ = impl_->AddPart(c);
+}
+
+void PhysicsWorld::Remove(Collider& c) {
+  if (!c.rec_) return;
+  impl_->RemovePart(c.rec_);
+  c.rec_ = nullptr;
+}
+
+void PhysicsWorld::Sync() { impl_->Sync(false, Time::fixedDeltaTime); }
+
+void PhysicsWorld::ColliderSwitched() { impl_->structureChanged = true; }
+
+bool PhysicsWorld::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, bool hitTriggers) {
+  return impl_->Raycast(ray, hit, maxDistance, hitTriggers);
+}
+
+void PhysicsWorld::OnInput() {
+  if (!Input::GetMouseButtonDown(0)) return;
+  Camera* cam = Camera::main();
+  if (!cam) return;
+  RaycastHit hit;
+  if (!impl_->Raycast(cam->ScreenPointToRay(Input::mousePosition()), hit, 1000.f, true)) return;
+  Ref<GameObject> target = &hit.collider->gameObject();
+  std::vector<Ref<Behaviour>> receivers;
+  for (auto& comp : target->components())
+    if (auto* b = dynamic_cast<Behaviour*>(comp.get()); b && !dynamic_cast<Collider*>(b)) receivers.emplace_back(b);
+  for (auto& r : receivers)
+    if (Behaviour* b = r.get(); b && target && target->activeInHierarchy()) b->OnMouseDown();
+}
+
+void PhysicsWorld::OnFixedStep(float dt) {
+  auto& w = *impl_;
+  auto start = gf::physics::Clock::now();
+  w.Sync(true, dt);
+  if (dt > 0) w.world.stepSimulation(dt, 0);  // exactly one Bullet step of dt
+  w.WriteBack();
+  std::vector<gf::physics::ContactEvent> events;
+  w.FindNewContacts(events);
+  w.lastStepMicros = std::chrono::duration<double, std::micro>(gf::physics::Clock::now() - start).count();
+  w.totalStepMicros += w.lastStepMicros;
+  ++w.steps;
+  w.Dispatch(events);
+}
+
+double PhysicsWorld::lastStepMicros() const { return impl_->lastStepMicros; }
+double PhysicsWorld::totalStepMicros() const { return impl_->totalStepMicros; }
+int64_t PhysicsWorld::stepCount() const { return impl_->steps; }
+
+int PhysicsWorld::bodyCount() const {
+  int n = 0;
+  for (auto& b : impl_->bodies) n += b->inWorld ? 1 : 0;
+  return n;
+}
+
+int PhysicsWorld::awakeBodyCount() const {
+  int n = 0;
+  for (auto& b : impl_->bodies) n += b->inWorld && !b->kinematic && b->body->isActive() ? 1 : 0;
+  return n;
+}

@@ -1,0 +1,20 @@
+#pragma once
+// A sphere: `radius` times the largest axis of the object's scale.
+#include "platform/physics/Collider.h"
+#include "platform/base/FieldTable.h"
+
+class SphereCollider : public Collider {
+ public:
+  float radius = 0.5f;
+
+  Shape shape() const override {
+    Shape s;
+    s.kind = Shape::Kind::Sphere;
+    s.radius = radius;
+    return s;
+  }
+  void Fields(FieldTable& t) override {
+    Collider::Fields(t);
+    t.Add("radius", radius);
+  }
+};

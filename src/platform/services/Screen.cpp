@@ -1,0 +1,3 @@
+#include "platform/services/Screen.h"
+
+Screen::FullScreenFlag Screen::fullScreen;

@@ -1,0 +1,42 @@
+#pragma once
+// Small builders the scene files share: canvases, panels, texts, buttons and screen
+// pictures laid out in design units (a 1280 x 720 page unless a canvas says otherwise).
+#include <functional>
+#include <string>
+
+#include "platform/base/Math.h"
+#include "platform/ui/TextAnchor.h"
+
+class Button;
+class Canvas;
+class GameObject;
+class Image;
+class ScreenPicture;
+class Text;
+class Transform;
+
+namespace SceneKit {
+
+// A root canvas (or one under `parent`) with a 1280 x 720 reference page.
+Canvas& MakeCanvas(const std::string& name, int sortingOrder, Transform* parent = nullptr);
+// A rectangle at `position` (canvas units from the parent's centre) of `size`.
+GameObject& MakeRect(Transform& parent, const std::string& name, Vector2 position, Vector2 size);
+// A rectangle that stretches over its whole parent.
+GameObject& MakeStretched(Transform& parent, const std::string& name);
+Image& MakeImage(Transform& parent, const std::string& name, Vector2 position, Vector2 size, Color color);
+Text& MakeText(Transform& parent, const std::string& name, const std::string& text, Vector2 position,
+               Vector2 size, int fontSize, TextAnchor alignment = TextAnchor::MiddleCenter,
+               Color color = Color::White());
+// A pressable panel with a centred label; `onClick` runs on each click.
+Button& MakeButton(Transform& parent, const std::string& name, const std::string& label, Vector2 position,
+                   Vector2 size, Color color, std::function<void()> onClick);
+// A screen picture whose lower-left corner sits at `corner` (design pixels of a
+// designWidth x designHeight page, converted to screen fractions) with the given size in
+// design pixels stretched to the screen.
+ScreenPicture& MakePicture(Transform* parent, const std::string& name, const std::string& texture,
+                           Vector2 corner, Vector2 size, Color color, float z = 0,
+                           float designWidth = 1280, float designHeight = 720);
+// A camera tagged "MainCamera" at a position with a yaw (degrees).
+GameObject& MakeCamera(const std::string& name, Vector3 position, float yaw, Color background);
+
+}  // namespace SceneKit

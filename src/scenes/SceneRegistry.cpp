@@ -1,0 +1,44 @@
+#include "scenes/SceneRegistry.h"
+
+#include <string>
+
+#include "core/Loading.h"
+#include "engagement/WelcomeGiftPage.h"
+#include "gameplay/GameManager.h"
+#include "gameplay/TargetPopUp.h"
+#include "gameplay/levelkit/GameplayKinds.h"
+#include "platform/object/GameObject.h"
+#include "platform/base/Inspector.h"
+#include "platform/object/SceneManager.h"
+#include "scenes/SceneBuilders.h"
+
+namespace {
+
+// The pop-ups open now, for tools ("state" of the automation driver).
+std::vector<std::string> OpenPopups() {
+  std::vector<std::string> open;
+  if (WelcomeGiftPage::instance && WelcomeGiftPage::instance->gameObject().activeInHierarchy())
+    open.push_back("WelcomeGiftPage");
+  for (TargetPopUp* panel : GameObject::FindObjectsOfType<TargetPopUp>()) open.push_back(panel->gameObject().name);
+  if (GameManager::instance && GameManager::instance->pausePageCanvas &&
+      GameManager::instance->pausePageCanvas->activeInHierarchy())
+    open.push_back(GameManager::instance->pausePageCanvas->name);
+  return open;
+}
+
+}  // namespace
+
+void RegisterGameScenes() {
+  RegisterRuntimeTemplates();
+  RegisterCoreLevelKinds();
+  RegisterGameplayLevelKinds();  // bottles, boxes, characters, props, spawners
+
+  SceneManager::Register("Boot", 0, BuildBootScene);
+  SceneManager::Register("Menu", 1, BuildMenuScene);
+  SceneManager::Register("LoadingScene", 2, BuildLoadingScene);
+  SceneManager::Register("ResultScene", 3, BuildResultScene);
+  for (int n = 1; n <= 20; ++n)
+    SceneManager::Register("Level" + std::to_string(n), 3 + n, [n] { return BuildLevelScene(n); });
+
+  Inspector::openPopups = OpenPopups;
+}
