@@ -1,10 +1,18 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs the whole test suite.
+# Sets up, builds and runs the whole test suite: the layer check, then the g++ build with
+# warnings as errors and its tests (each test in its own process, then all of them once more
+# in one process in a shuffled order), then the same with clang.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 python3 tools/check_layers.py
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release > /dev/null
-cmake --build build -j"$(nproc)"
-cd build
-ctest --output-on-failure -j"$(nproc)"
+jobs="$(nproc)"
+for preset in ci ci-clang; do
+  dir=build; [ "$preset" = ci-clang ] && dir=build-clang
+  echo "== $preset"
+  # The options are given again so a build folder configured by scripts/run.sh (no
+  # benchmarks, no -Werror) is brought back to the full build.
+  cmake --preset "$preset" -DGF_BUILD_TESTS=ON > /dev/null
+  cmake --build "$dir" -j"$jobs"
+  (cd "$dir" && ctest --output-on-failure -j"$jobs")
+done

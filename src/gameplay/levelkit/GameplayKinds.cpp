@@ -105,7 +105,7 @@ void Bottles() {
                                                         {"BottlePink", BottleKind::Pink},
                                                         {"BottleSpecial", BottleKind::Special}};
   for (auto [name, kind] : bottles)
-    LevelKinds::Register(name, [kind](GameObject& root, const LevelParams&, std::string&) {
+    LevelKinds::Register(name, [kind = kind](GameObject& root, const LevelParams&, std::string&) {
       TargetTemplates::BuildBottle(root, kind);
       return true;
     });

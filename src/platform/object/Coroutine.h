@@ -74,6 +74,9 @@ struct Awaiter {
   }
   void await_resume() const noexcept {}
 };
+// Spelled out for compilers without aggregate deduction (clang before 17).
+template <class Fill>
+Awaiter(Fill) -> Awaiter<Fill>;
 }  // namespace gf::detail
 
 // Resume in the next frame.
