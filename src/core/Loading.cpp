@@ -5,6 +5,12 @@
 #include "platform/base/Log.h"
 #include "platform/object/SceneManager.h"
 #include "platform/ui/Text.h"
+#include "platform/object/RunState.h"
+
+namespace {
+// Start values at every application start.
+const RunState::Reset kRunState([] { Loading::LevelToLoad.reset(); });
+}  // namespace
 
 Loading::Loading() { RegisterMethod("FillImage", [this] { FillImage(); }); }
 

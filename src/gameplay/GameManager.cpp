@@ -27,6 +27,12 @@
 #include "progression/LevelSelection.h"
 #include "progression/LevelSelectionCs.h"
 #include "progression/SelectLevel.h"
+#include "platform/object/RunState.h"
+
+namespace {
+// Start values at every application start.
+const RunState::Reset kRunState([] { GameManager::score = GameManager::bulletcount = GameManager::Targetcount = 0; GameManager::adType = GameManager::videoAdType = 0; });
+}  // namespace
 
 namespace {
 

@@ -7,6 +7,12 @@
 #include "platform/object/GameObject.h"
 #include "platform/base/Inspector.h"
 #include "platform/services/PrefStore.h"
+#include "platform/object/RunState.h"
+
+namespace {
+// Start values at every application start.
+const RunState::Reset kRunState([] { MenuCs::fromLevelComplete = MenuCs::fromLevelFailed = MenuCs::showWS = false; });
+}  // namespace
 
 namespace {
 

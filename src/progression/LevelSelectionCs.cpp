@@ -13,6 +13,14 @@
 #include "platform/object/SceneManager.h"
 #include "platform/ui/Text.h"
 #include "platform/anim/Tweener.h"
+#include "platform/object/RunState.h"
+#include "progression/LevelSelection.h"
+#include "progression/SelectLevel.h"
+
+namespace {
+// Start values at every application start.
+const RunState::Reset kRunState([] { LevelSelectionCs::selectedLevel = 0; LevelSelection::level = 1; SelectLevel::levelnum = 0; });
+}  // namespace
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include "gameplay/GameManager.h"
 #include "menus/MenuCs.h"
 #include "platform/object/Engine.h"
+#include "platform/object/RunState.h"
 #include "platform/services/Input.h"
 #include "platform/base/Log.h"
 #include "platform/services/PrefStore.h"
@@ -48,14 +49,7 @@ class GameTestWorld {
   }
 
   // Static fields start from their initial values at every application start.
-  static void ResetRunState() {
-    MenuCs::fromLevelComplete = MenuCs::fromLevelFailed = MenuCs::showWS = false;
-    Loading::LevelToLoad.reset();
-    LevelSelectionCs::selectedLevel = 0;
-    LevelSelection::level = 1;
-    SelectLevel::levelnum = 0;
-    GameManager::score = GameManager::bulletcount = GameManager::Targetcount = 0;
-  }
+  static void ResetRunState() { RunState::ResetAll(); }
 
   void Frames(int n) { engine->RunFrames(n); }
   void Seconds(double s) { engine->RunFrames(int(s * 60.0 + 0.5)); }

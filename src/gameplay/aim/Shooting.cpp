@@ -8,6 +8,12 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/ui/ScreenPicture.h"
 #include "platform/object/Time.h"
+#include "platform/object/RunState.h"
+
+namespace {
+// Start values at every application start.
+const RunState::Reset kRunState([] { Shooting::TempBool = false; });
+}  // namespace
 
 Shooting::Shooting() { RegisterMethod("CountShot", [this] { CountShot(); }); }
 

@@ -6,6 +6,15 @@
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/object/Time.h"
+#include "platform/object/RunState.h"
+#include "platform/audio/AudioListener.h"
+
+namespace {
+const RunState::Reset kRunState([] {
+  AudioListener::pause = false;
+  AudioListener::volume = 1.f;
+});
+}  // namespace
 
 AudioSystem::AudioSystem() = default;
 

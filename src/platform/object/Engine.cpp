@@ -10,6 +10,8 @@
 #include "platform/base/Log.h"
 #include "platform/services/PlatformClasses.h"
 #include "platform/services/PrefStore.h"
+#include "platform/services/Screen.h"
+#include "platform/object/RunState.h"
 #include "platform/services/Web.h"
 #include "platform/object/detail/World.h"
 
@@ -30,6 +32,11 @@ Engine::Engine(Options options) : options_(std::move(options)), world_(std::make
     std::abort();
   }
   gCurrent = this;
+  // An application start: the services' run state, then every registered static.
+  Application::Reset();
+  Screen::ResetRunState();
+  PlatformClasses::TakeMessages();
+  RunState::ResetAll();
   Application::isHeadless = options_.headless;
   Time::timeScale = 1.f;
   Time::fixedDeltaTime = 0.02f;

@@ -3,6 +3,11 @@
 #include "platform/physics/Collider.h"
 #include "platform/object/GameObject.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/object/RunState.h"
+
+namespace {
+const RunState::Reset kRunState([] { Physics::gravity = {0, -9.81f, 0}; });
+}  // namespace
 
 GameObject* RaycastHit::gameObject() const { return collider ? &collider->gameObject() : nullptr; }
 

@@ -30,6 +30,12 @@ class Screen {
   static int width() { return width_; }
   static int height() { return height_; }
   // Called by the engine when the window or render target changes size.
+  // Sleep timeout and full screen back to how an application starts (the engine does
+  // this when it is made; the size belongs to the window and stays).
+  static void ResetRunState() {
+    sleepTimeout = SleepTimeout::SystemSetting;
+    fullScreen = FullScreenFlag{};
+  }
   static void SetSize(int width, int height) {
     width_ = width;
     height_ = height;
