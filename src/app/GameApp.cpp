@@ -9,6 +9,7 @@
 #include "app/DemoBot.h"
 #include "app/ScreenshotTour.h"
 #include "platform/services/Application.h"
+#include "content/GameContent.h"
 #include "platform/base/DataDir.h"
 #include "platform/object/Engine.h"
 #include "platform/base/Log.h"
@@ -33,6 +34,7 @@ GameApp::~GameApp() {
 bool GameApp::SetUp() {
   if (!options_.dataDir.empty()) DataDir::Set(options_.dataDir);
   std::string settings = options_.settingsFile.empty() ? DataDir::GameData() + "/settings.ini" : options_.settingsFile;
+  InstallGameContent();
   BuildSettings::LoadFile(settings);
   BuildSettings::ApplyCommandLine(options_.settingOverrides);
   gf::log::OpenFile(DataDir::LogPath());
@@ -135,6 +137,7 @@ int GameApp::RunBot() {
     gf::render::Frontend::Options fo;
     fo.width = Screen::width();
     fo.height = Screen::height();
+    fo.prepareClips = GameClipsToPrepare();
     window = front.Open(fo);
   }
   Engine engine(Engine::Options{!window});
@@ -163,6 +166,7 @@ int GameApp::RunWindowed() {
   fo.width = Screen::width();
   fo.height = Screen::height();
   fo.fullScreen = options_.fullScreen;
+  fo.prepareClips = GameClipsToPrepare();
   if (!front.Open(fo)) {
     Log("No window could be opened; running the headless demo instead");
     options_.demo = true;

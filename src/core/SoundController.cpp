@@ -1,7 +1,7 @@
 #include "core/SoundController.h"
 
 #include "platform/audio/AudioSource.h"
-#include "platform/audio/ClipLibrary.h"
+#include "content/ClipLibrary.h"
 #include "platform/base/FieldTable.h"
 #include "platform/object/GameObject.h"
 #include "platform/base/Log.h"

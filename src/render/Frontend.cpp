@@ -51,7 +51,7 @@ bool Frontend::Open(const Options& options) {
     d.window.Close();
     return false;
   }
-  if (options.audio) d.audio.Open();
+  if (options.audio) d.audio.Open(options.prepareClips);
   return true;
 }
 

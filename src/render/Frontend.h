@@ -34,6 +34,7 @@ class Frontend {
     int msaa = 4;              // anti-aliasing samples; 0 none (software GL always draws without)
     bool desktopGL = false;    // desktop GL 3.3 core instead of GL ES 3.0 (tests of the other shader header)
     bool audio = true;         // sound through SDL2_mixer (silent, with a log line, without a device)
+    std::vector<AudioClipPtr> prepareClips;  // sounds to build as soon as the device opens
     bool drawEveryFrame = true;  // false: the renderer only draws for screenshots (fast offscreen runs)
     std::string title = "Glimmerfold";
   };

@@ -10,7 +10,6 @@
 #include <mutex>
 #include <thread>
 
-#include "platform/audio/ClipLibrary.h"
 #include "platform/base/Log.h"
 
 namespace gf::render {
@@ -50,7 +49,7 @@ void MusicHook(void* user, Uint8* stream, int len) {
 SdlAudioOutput::SdlAudioOutput() : impl_(std::make_unique<Impl>()) {}
 SdlAudioOutput::~SdlAudioOutput() { Close(); }
 
-bool SdlAudioOutput::Open() {
+bool SdlAudioOutput::Open(std::vector<AudioClipPtr> clips) {
   Impl& d = *impl_;
   if (d.open) return true;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
@@ -74,10 +73,7 @@ bool SdlAudioOutput::Open() {
   Log(std::string("Audio on ") + (SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : "?") + ", " +
       std::to_string(d.deviceRate) + " Hz");
   d.stopPreparing = false;
-  // The library is asked here, on the main thread; only the samples are built over there.
-  std::vector<AudioClipPtr> clips;
-  for (const std::string& name : ClipLibrary::Names())
-    if (AudioClipPtr clip = ClipLibrary::Get(name)) clips.push_back(std::move(clip));
+  // Only the samples are built over there.
   d.preparer = std::thread([&d, clips = std::move(clips)] {
     for (const AudioClipPtr& clip : clips) {
       if (d.stopPreparing) break;

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioOutput.h"
 
 namespace gf::render {
@@ -16,9 +17,9 @@ class SdlAudioOutput : public AudioOutput {
   SdlAudioOutput();
   ~SdlAudioOutput() override;
 
-  // Opens the device; false (logged once) when there is none. Builds the game's clips on a
-  // worker thread so that the first shot does not wait for its samples.
-  bool Open();
+  // Opens the device; false (logged once) when there is none. Builds the samples of `clips`
+  // on a worker thread so that the first shot does not wait for them.
+  bool Open(std::vector<AudioClipPtr> clips = {});
   void Close();
   bool isOpen() const;
 

@@ -3,7 +3,7 @@
 #include <epoxy/gl.h>
 
 #include "platform/base/Log.h"
-#include "render/ArtPictures.h"
+#include "platform/visual/PaintedArt.h"
 
 namespace gf::render {
 
@@ -67,14 +67,16 @@ const TextureCache::Texture& TextureCache::Get(std::string_view name) {
   Entry& e = entries_[std::string(name)];
   if (e.texture.id) glDeleteTextures(1, &e.texture.id);
   e = Entry{};
+  const PaintedArt* art = PaintedArt::Get();
+  std::optional<Picture> painted = supplied || !art ? std::nullopt : art->Paint(name);
   if (supplied) {
     e.texture = {Upload(*supplied, false), supplied->width, supplied->height, false};
     e.texture.invisible = AllClear(*supplied);
     e.source = supplied;
-  } else if (auto painted = ArtPictures::Paint(name)) {
-    const std::string canonical = ArtPictures::Canonical(name);
-    e.texture = {Upload(*painted, ArtPictures::Tiles(name)), painted->width, painted->height, ArtPictures::CutsOut(name),
-                 ArtPictures::Tiles(name), canonical == "Grass" || canonical == "Sand", AllClear(*painted)};
+  } else if (painted) {
+    const std::string canonical = art->Canonical(name);
+    e.texture = {Upload(*painted, art->Tiles(name)), painted->width, painted->height, art->CutsOut(name),
+                 art->Tiles(name), canonical == "Grass" || canonical == "Sand", AllClear(*painted)};
   } else {
     Log("No picture named \"" + std::string(name) + "\"; it is drawn as a plain rectangle");
   }

@@ -1,7 +1,7 @@
 #pragma once
 // GL textures of named pictures. A name is looked up in the pictures the game supplies at
 // run time (the provider: downloaded adverts and the like), then in the pictures the game
-// paints itself (ArtPictures); an unknown name is said once in the log and drawn as a
+// the game paints (PaintedArt); an unknown name is said once in the log and drawn as a
 // plain rectangle. Needs a current GL context.
 #include <functional>
 #include <map>

@@ -15,7 +15,7 @@
 #include "platform/visual/MeshRenderer.h"
 #include "platform/visual/ParticleBurst.h"
 #include "platform/visual/TextMesh.h"
-#include "render/ArtPictures.h"
+#include "platform/visual/PaintedArt.h"
 #include "render/FontAtlas.h"
 #include "render/GlShader.h"
 #include "render/MeshBuilder.h"
@@ -650,11 +650,14 @@ bool WorldPass::Init(bool gles) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
 
   // The colour-blind marks, one layer per pattern.
-  static const std::vector<Picture> layers = ArtPictures::PatternLayers();  // painted once per run
+  // Painted when the renderer is made; without a painter one blank layer stands in.
+  std::vector<Picture> layers;
+  if (const PaintedArt* art = PaintedArt::Get()) layers = art->PatternLayers();
+  if (layers.empty()) layers.push_back(Picture{1, 1, {255, 255, 255, 255}});
   glGenTextures(1, &d.patterns);
   glBindTexture(GL_TEXTURE_2D_ARRAY, d.patterns);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_RGBA8, ArtPictures::kPatternWidth, ArtPictures::kPatternHeight, GLsizei(layers.size()),
+  glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_RGBA8, layers[0].width, layers[0].height, GLsizei(layers.size()),
                0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
   for (size_t i = 0; i < layers.size(); ++i) {
     // Rows from the bottom, like every texture here (v = 0 at the base of the bottle).

@@ -14,7 +14,7 @@
 #include "platform/ui/Button.h"
 #include "platform/visual/Camera.h"
 #include "platform/ui/Canvas.h"
-#include "platform/audio/ClipLibrary.h"
+#include "content/ClipLibrary.h"
 #include "platform/object/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/visual/Light.h"

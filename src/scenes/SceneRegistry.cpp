@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/GameContent.h"
 #include "core/Loading.h"
 #include "engagement/WelcomeGiftPage.h"
 #include "gameplay/GameManager.h"
@@ -29,6 +30,7 @@ std::vector<std::string> OpenPopups() {
 }  // namespace
 
 void RegisterGameScenes() {
+  InstallGameContent();  // the painted pictures and the bottle shape
   RegisterRuntimeTemplates();
   RegisterCoreLevelKinds();
   RegisterGameplayLevelKinds();  // bottles, boxes, characters, props, spawners

@@ -11,7 +11,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/visual/Camera.h"
-#include "platform/audio/ClipLibrary.h"
+#include "content/ClipLibrary.h"
 #include "platform/object/Engine.h"
 #include "platform/object/GameObject.h"
 #include "platform/ui/Image.h"

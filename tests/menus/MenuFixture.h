@@ -14,7 +14,7 @@
 #include "menus/MenuCs.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/ui/Canvas.h"
-#include "platform/audio/ClipLibrary.h"
+#include "content/ClipLibrary.h"
 #include "platform/object/Engine.h"
 #include "platform/object/GameObject.h"
 #include "platform/base/Log.h"

@@ -5,7 +5,7 @@
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
-#include "platform/audio/ClipLibrary.h"
+#include "content/ClipLibrary.h"
 #include "platform/object/Engine.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Time.h"

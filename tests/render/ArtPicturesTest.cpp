@@ -2,11 +2,10 @@
 
 #include <set>
 
-#include "render/ArtPictures.h"
+#include "content/ArtPictures.h"
 
 namespace {
 
-using gf::render::ArtPictures;
 
 // Share of pixels that are at least half covered.
 float Coverage(const Picture& p) {

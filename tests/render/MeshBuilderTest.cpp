@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "content/GameContent.h"
 #include "platform/visual/MeshRenderer.h"
 #include "render/MeshBuilder.h"
 
@@ -18,7 +19,7 @@ struct ShapeCase {
   Vector3 min, max;  // the unit shape's bounds (MeshRenderer.h)
 };
 
-const std::vector<Vector2>& Bottle() { return MeshRenderer::DefaultBottleProfile(); }
+const std::vector<Vector2>& Bottle() { return GameBottleProfile(); }
 
 std::vector<ShapeCase> Shapes() {
   float r = 0;

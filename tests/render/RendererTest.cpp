@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "content/GameContent.h"
 #include "platform/services/Application.h"
 #include "platform/visual/Camera.h"
 #include "platform/ui/Canvas.h"
@@ -35,7 +36,11 @@ class RendererTest : public ::testing::Test {
  protected:
   static constexpr int kW = 320, kH = 180;
 
-  void SetUp() override { Open(false); }
+  // The game paints the pictures these scenes name.
+  void SetUp() override {
+    InstallGameContent();
+    Open(false);
+  }
   void TearDown() override {
     front.Detach();
     front.Close();

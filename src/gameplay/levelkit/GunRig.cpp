@@ -10,7 +10,7 @@
 #include "gameplay/spawners/DestroyAfterDelay.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/BoxCollider.h"
-#include "platform/audio/ClipLibrary.h"
+#include "content/ClipLibrary.h"
 #include "platform/object/GameObject.h"
 #include "platform/visual/Light.h"
 #include "platform/visual/ParticleBurst.h"

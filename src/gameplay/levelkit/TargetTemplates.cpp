@@ -13,7 +13,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
-#include "platform/audio/ClipLibrary.h"
+#include "content/ClipLibrary.h"
 #include "platform/object/GameObject.h"
 #include "platform/visual/ParticleBurst.h"
 #include "platform/physics/Rigidbody.h"

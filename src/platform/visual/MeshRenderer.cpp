@@ -4,13 +4,18 @@
 
 #include "platform/base/FieldTable.h"
 
-const std::vector<Vector2>& MeshRenderer::DefaultBottleProfile() {
-  // (radius, height from the base), base to lip.
-  static const std::vector<Vector2> profile = {
-      {0.0f, 0.0f},   {0.30f, 0.0f},  {0.33f, 0.03f}, {0.33f, 0.52f}, {0.30f, 0.60f}, {0.20f, 0.68f},
-      {0.12f, 0.74f}, {0.10f, 0.80f}, {0.10f, 0.94f}, {0.12f, 0.95f}, {0.12f, 1.0f},  {0.0f, 1.0f},
-  };
+namespace {
+std::vector<Vector2>& InstalledBottleProfile() {
+  // A plain jar until the game gives its bottle: (radius, height from the base), base to lip.
+  static std::vector<Vector2> profile = {{0.0f, 0.0f}, {0.3f, 0.0f}, {0.3f, 1.0f}, {0.0f, 1.0f}};
   return profile;
+}
+}  // namespace
+
+const std::vector<Vector2>& MeshRenderer::DefaultBottleProfile() { return InstalledBottleProfile(); }
+
+void MeshRenderer::SetDefaultBottleProfile(std::vector<Vector2> profile) {
+  if (profile.size() >= 2) InstalledBottleProfile() = std::move(profile);
 }
 
 const std::vector<Vector2>& MeshRenderer::LatheProfile() const {

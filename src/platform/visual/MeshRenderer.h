@@ -36,6 +36,8 @@ class MeshRenderer : public Behaviour {
 
   // A wine-bottle outline: round body, shoulder, narrow neck, lip.
   static const std::vector<Vector2>& DefaultBottleProfile();
+  // The game gives its bottle's shape at start (two points at least, base to lip).
+  static void SetDefaultBottleProfile(std::vector<Vector2> profile);
   // The profile the renderer should lathe (profile, or the default when empty).
   const std::vector<Vector2>& LatheProfile() const;
   // Size of the unit shape in local units (before the transform's scale).

@@ -8,7 +8,7 @@
 #include "gameplay/hits/AS_SoundOnHit.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/BoxCollider.h"
-#include "platform/audio/ClipLibrary.h"
+#include "content/ClipLibrary.h"
 #include "platform/visual/Light.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/object/Time.h"

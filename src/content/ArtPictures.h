@@ -24,7 +24,6 @@
 
 #include "platform/visual/Picture.h"
 
-namespace gf::render {
 
 class ArtPictures {
  public:
@@ -48,4 +47,3 @@ class ArtPictures {
   static std::vector<Picture> PatternLayers();
 };
 
-}  // namespace gf::render

@@ -1,4 +1,4 @@
-#include "render/ArtPictures.h"
+#include "content/ArtPictures.h"
 
 #include <algorithm>
 #include <array>
@@ -9,7 +9,6 @@
 
 #include "platform/base/Math.h"
 
-namespace gf::render {
 namespace {
 
 using V2 = glm::vec2;
@@ -725,4 +724,3 @@ std::vector<std::string> ArtPictures::Names() {
   return names;
 }
 
-}  // namespace gf::render
