@@ -5,22 +5,23 @@
 #include <string>
 
 #include "render/Painter2D.h"
+#include "platform/ui/Palette.h"
 
 namespace gf::render {
 namespace {
 
+using palette::kBlue;
+using palette::kGold;
+using palette::kGreen;
+using palette::kGrey;
+using palette::kNight;
+using palette::kPanel;
+using palette::kPanelLight;
+using palette::kShade;
+using palette::kWhite;
+
 using Kind = SdkOverlay::Kind;
 using Control = SdkOverlay::Control;
-
-const Color kWhite{1, 1, 1, 1};
-const Color kNight{0.06f, 0.07f, 0.12f, 1};
-const Color kPanel{0.13f, 0.16f, 0.27f, 0.98f};
-const Color kPanelLight{0.2f, 0.24f, 0.38f, 1};
-const Color kGold{0.95f, 0.72f, 0.18f, 1};
-const Color kGreen{0.2f, 0.62f, 0.3f, 1};
-const Color kBlue{0.18f, 0.36f, 0.62f, 1};
-const Color kGrey{0.34f, 0.37f, 0.45f, 1};
-const Color kShade{0, 0, 0, 0.55f};
 
 Rect Circle(Vector2 centre, float radius) { return {centre.x - radius, centre.y - radius, 2 * radius, 2 * radius}; }
 Vector2 Centre(const Rect& r) { return {r.x + r.width / 2, r.y + r.height / 2}; }

@@ -11,14 +11,15 @@
 #include "platform/ui/Text.h"
 #include "scenes/SceneBuilders.h"
 #include "scenes/PageParts.h"
+#include "platform/ui/Palette.h"
 
 using namespace SceneKit;
 
 namespace {
 
-const Color kNight{0.06f, 0.07f, 0.12f, 1};
-const Color kPanel{0.13f, 0.16f, 0.27f, 0.97f};
-const Color kGold{0.95f, 0.72f, 0.18f, 1};
+using palette::kGold;
+using palette::kNight;
+using palette::kPanel;
 
 GameObject& BuildLoadingOverlay(Transform& parent) {
   Canvas& canvas = MakeCanvas("Loading", 50, &parent);

@@ -28,16 +28,17 @@
 #include "scenes/LevelLoader.h"
 #include "scenes/SceneBuilders.h"
 #include "scenes/PageParts.h"
+#include "platform/ui/Palette.h"
 
 using namespace SceneKit;
 
 namespace {
 
-const Color kGold{0.95f, 0.72f, 0.18f, 1};
-const Color kPanel{0.12f, 0.15f, 0.25f, 0.96f};
-const Color kShade{0, 0, 0, 0.55f};
-const Color kGo{0.2f, 0.62f, 0.3f, 1};
-const Color kBlue{0.18f, 0.36f, 0.62f, 1};
+using palette::kBlue;
+using palette::kGold;
+using palette::kGreen;
+using palette::kPanel;
+using palette::kShade;
 
 MeshRenderer& Shape(GameObject& g, MeshRenderer::Shape shape, Color color) {
   auto* mesh = g.AddComponent<MeshRenderer>();
@@ -112,7 +113,7 @@ GameObject& BuildPausePage(GameManager& gm) {
   auto* pause = page.AddComponent<PauseGame>();
   Ref<GameManager> controller(&gm);
   Ref<PauseGame> buttons(pause);
-  MakeButton(panel, "resumeBtn", "RESUME", {0, 50}, {320, 80}, kGo, [controller] {
+  MakeButton(panel, "resumeBtn", "RESUME", {0, 50}, {320, 80}, kGreen, [controller] {
     if (controller) controller->Resume();
   });
   MakeButton(panel, "restartBtn", "RESTART", {0, -50}, {320, 80}, kBlue, [buttons] {
@@ -152,7 +153,7 @@ void BuildMissionPanel(GameObject& hud) {
   popUp->bulletTxt = values[1];
   popUp->timeTxt = values[2];
   Ref<TargetPopUp> self(popUp);
-  MakeButton(panel, "missionCloseBtn", "PLAY", {0, -175}, {280, 84}, kGo, [self] {
+  MakeButton(panel, "missionCloseBtn", "PLAY", {0, -175}, {280, 84}, kGreen, [self] {
     if (self) self->ClosePopUp();
   });
 }

@@ -37,22 +37,24 @@
 #include "progression/LsContentPosition.h"
 #include "scenes/SceneBuilders.h"
 #include "scenes/PageParts.h"
+#include "platform/ui/Palette.h"
 
 using namespace SceneKit;
 
 namespace {
 
+using palette::kBlue;
+using palette::kGold;
+using palette::kGreen;
+using palette::kGrey;
+using palette::kMuted;
+using palette::kNight;
+using palette::kOrange;
+using palette::kPanel;
+using palette::kPanelLight;
+using palette::kRed;
+
 // ---- the look shared by every page
-const Color kNight{0.06f, 0.07f, 0.12f, 1};
-const Color kPanel{0.13f, 0.16f, 0.27f, 0.97f};
-const Color kPanelLight{0.2f, 0.24f, 0.38f, 1};
-const Color kGold{0.95f, 0.72f, 0.18f, 1};
-const Color kGreen{0.2f, 0.62f, 0.3f, 1};
-const Color kBlue{0.18f, 0.36f, 0.62f, 1};
-const Color kRed{0.82f, 0.3f, 0.26f, 1};
-const Color kOrange{0.93f, 0.5f, 0.16f, 1};
-const Color kGrey{0.34f, 0.37f, 0.45f, 1};
-const Color kMuted{0.72f, 0.76f, 0.86f, 1};
 
 constexpr float kCameraDistance = 10.f;  // to the plane of the 3D controls and guns
 const Vector3 kCameraPosition{0, 6, -10};  // well above the ground, so nothing shown sinks into it
