@@ -68,32 +68,8 @@ void SmoothMouseLook::Update() {
   for (const Touch& touch : Input::touches()) {
     bool onButton = shootbutton && shootbutton->GetScreenRect().Contains(touch.position);
     if (!onButton) {
-      switch (touch.phase) {
-        case TouchPhase::Began:
-          onpress = true;
-          initx = touch.position.x;
-          inity = touch.position.y;
-          break;
-        case TouchPhase::Moved:
-        case TouchPhase::Stationary:
-          if (touch.deltaPosition.x == 0 && touch.deltaPosition.y == 0) {
-            offset = offset1 = 0;
-          } else if (onpress) {
-            xdiff = touch.position.x - initx;
-            ydiff = touch.position.y - inity;
-            initx = touch.position.x;
-            inity = touch.position.y;
-            offset = 0.2f * ydiff;
-            offset1 = 0.2f * xdiff;
-          }
-          break;
-        case TouchPhase::Ended:
-        case TouchPhase::Canceled:
-          ShowShootPicture(false);
-          onpress = false;
-          offset = offset1 = 0;
-          break;
-      }
+      FollowDrag(touch);
+      if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled) ShowShootPicture(false);
     } else if (touch.phase == TouchPhase::Began) {
       if (TryShot(centre)) return;  // a fired shot ends the frame's work: no turn this frame
     } else if (touch.phase == TouchPhase::Ended) {

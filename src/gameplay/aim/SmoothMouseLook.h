@@ -10,6 +10,7 @@
 // state. It also shows the gun chosen on the gun page ("SelectedGunNumber").
 #include <vector>
 
+#include "gameplay/aim/DragLook.h"
 #include "gameplay/hits/HitTable.h"
 #include "platform/object/Behaviour.h"
 #include "platform/base/Ref.h"
@@ -20,7 +21,8 @@ class ScreenPicture;
 class Transform;
 struct Ray;
 
-class SmoothMouseLook : public Behaviour {
+// The drag's fields (onpress, initx, inity, xdiff, ydiff, offset, offset1) come from DragLook.
+class SmoothMouseLook : public Behaviour, public DragLook {
  public:
   std::vector<Ref<GameObject>> TotalGuns = std::vector<Ref<GameObject>>(10);  // "Gun1".."Gun10"
   Ref<Transform> barrelEnd;     // muzzle point of the guns
@@ -32,10 +34,6 @@ class SmoothMouseLook : public Behaviour {
   float rotationY = 0;          // yaw, degrees: the main camera's yaw when created
   float minimumX = -360, maximumX = 360;
   float minimumY = -85, maximumY = 85;
-  bool onpress = false;         // a drag has begun
-  float initx = 0, inity = 0;   // pixels: finger position at the previous touch event
-  float xdiff = 0, ydiff = 0;   // pixels: movement between the last two events
-  float offset = 0, offset1 = 0;  // degrees per frame: pitch and yaw change
   bool test = false;            // this shot was already handled by a once-per-shot row
   Template particalsBlue, particalsGreen, particalsYellow, particalsPink, particalsSpcl, whiteBlood;
 

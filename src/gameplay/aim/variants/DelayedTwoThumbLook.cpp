@@ -13,32 +13,8 @@ void multitouch::Update() { Invoke("Step", 1); }
 
 void multitouch::Step() {
   for (const Touch& touch : Input::touches()) {
-    Vector2 p = touch.position;
-    switch (touch.phase) {
-      case TouchPhase::Began:
-        onpress = true;
-        initx = p.x;
-        inity = p.y;
-        break;
-      case TouchPhase::Moved:
-      case TouchPhase::Stationary:
-        if (touch.deltaPosition.x == 0 && touch.deltaPosition.y == 0) {
-          offset = offset1 = 0;
-        } else if (onpress) {
-          xdiff = p.x - initx;
-          ydiff = p.y - inity;
-          initx = p.x;
-          inity = p.y;
-          offset = 0.2f * ydiff;
-          offset1 = 0.2f * xdiff;
-        }
-        break;
-      case TouchPhase::Ended:
-      case TouchPhase::Canceled:
-        onpress = false;
-        offset = offset1 = 0;
-        break;
-    }
+    const Vector2 p = touch.position;
+    FollowDrag(touch);
     const std::pair<const Ref<ScreenPicture>*, Vector3> buttons[] = {
         {&shootbutton, Vec3::up * 0.5f}, {&left, Vec3::forward * 0.5f}, {&right, Vec3::back * 0.5f}};
     for (auto& [button, move] : buttons) {

@@ -4,22 +4,20 @@
 // works three on-screen buttons. Drags count inside the buttons too. While a touch is on a
 // button the gun shot plays (every frame); a touch that begins there moves the test cube
 // 0.5 units up (shootbutton), forward (left) or back (right).
+#include "gameplay/aim/DragLook.h"
 #include "platform/object/Behaviour.h"
 #include "platform/base/Ref.h"
 
 class GameObject;
 class ScreenPicture;
 
-class multitouch : public Behaviour {
+class multitouch : public Behaviour, public DragLook {
  public:
   Ref<ScreenPicture> shootbutton, left, right;
   Ref<GameObject> cube;
   float rotationX = 0, rotationY = 0;
   float minimumX = -360, maximumX = 360;
   float minimumY = -85, maximumY = 85;
-  bool onpress = false;
-  float initx = 0, inity = 0, xdiff = 0, ydiff = 0;
-  float offset = 0, offset1 = 0;
 
   multitouch();
   void Update() override;
