@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "RunScope.h"
 #include "ads/AdManager.h"
 #include "core/Loading.h"
 #include "gameplay/GameManager.h"
@@ -27,26 +28,14 @@
 #include "scenes/SceneRegistry.h"
 #include "scenes/LevelLoader.h"
 
-class GameTestWorld {
+class GameTestWorld : public RunScope {
  public:
   // Does not open a store: pass false to open a file store yourself first.
-  explicit GameTestWorld(bool inMemoryStore = true) {
-    ResetRunState();
-    if (inMemoryStore) PrefStore::OpenInMemory();
-    gf::log::SetStderr(false);
-    sink_ = gf::log::AddSink([this](LogLevel, std::string_view line) { log.emplace_back(line); });
+  explicit GameTestWorld(bool inMemoryStore = true) : RunScope(inMemoryStore) {
     engine = std::make_unique<Engine>();
     RegisterGameScenes();
   }
-  ~GameTestWorld() {
-    engine.reset();
-    gf::log::RemoveSink(sink_);
-    gf::log::SetStderr(true);
-    LevelLoader::SetLevelsDir("");
-    Reachability::Set(std::nullopt);
-    Screen::SetSize(1280, 720);
-    ResetRunState();
-  }
+  ~GameTestWorld() { engine.reset(); }
 
   // Static fields start from their initial values at every application start.
   static void ResetRunState() { RunState::ResetAll(); }
@@ -58,11 +47,6 @@ class GameTestWorld {
   bool Until(const std::string& scene, double maxSeconds) {
     for (int i = 0; i < int(maxSeconds * 60) && Scene() != scene; ++i) engine->Frame(Engine::kFrameSeconds);
     return Scene() == scene;
-  }
-  bool Logged(const std::string& part) const {
-    for (auto& l : log)
-      if (l.find(part) != std::string::npos) return true;
-    return false;
   }
 
   // A temporary level folder, removed with the world.
@@ -79,7 +63,6 @@ class GameTestWorld {
   }
 
   std::unique_ptr<Engine> engine;
-  std::vector<std::string> log;
 
  private:
   struct Cleanup {
@@ -88,7 +71,6 @@ class GameTestWorld {
       if (!dir->empty()) std::filesystem::remove_all(*dir);
     }
   };
-  int sink_ = 0;
   std::string levelsDir_;
   Cleanup cleanup_{&levelsDir_};
 };

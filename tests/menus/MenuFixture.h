@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "RunScope.h"
 #include "core/Loading.h"
 #include "gameplay/GameManager.h"
 #include "menus/MenuCs.h"
@@ -22,7 +23,7 @@
 #include "platform/object/SceneManager.h"
 #include "progression/LevelSelectionCs.h"
 
-class MenuFixture : public ::testing::Test {
+class MenuFixture : public ::testing::Test, public RunScope {
  protected:
   Engine engine;
   Ref<MenuCs> menu;
@@ -33,12 +34,6 @@ class MenuFixture : public ::testing::Test {
   int menuLoads = 0;
 
   MenuFixture() {
-    gf::log::SetStderr(false);
-    PrefStore::OpenInMemory();
-    MenuCs::fromLevelComplete = MenuCs::fromLevelFailed = MenuCs::showWS = false;
-    LevelSelectionCs::selectedLevel = 0;
-    Loading::LevelToLoad.reset();
-    GameManager::adType = GameManager::videoAdType = 0;
     SceneManager::Register("Menu", 1, [this] {
       BuildMenu();
       return true;
@@ -48,7 +43,6 @@ class MenuFixture : public ::testing::Test {
       return true;
     });
   }
-  ~MenuFixture() override { gf::log::SetStderr(true); }
 
   // Loads "Menu" and runs until its controller has started.
   void LoadMenu() {

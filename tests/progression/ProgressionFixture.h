@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "RunScope.h"
 #include "core/Loading.h"
 #include "gameplay/GameManager.h"
 #include "platform/physics/BoxCollider.h"
@@ -23,18 +24,12 @@
 #include "progression/LevelCompleteCs.h"
 #include "progression/LevelSelectionCs.h"
 
-class ProgressionFixture : public ::testing::Test {
+class ProgressionFixture : public ::testing::Test, public RunScope {
  protected:
   Engine engine;
   Camera* camera = nullptr;
 
   ProgressionFixture() {
-    gf::log::SetStderr(false);
-    PrefStore::OpenInMemory();
-    LevelSelectionCs::selectedLevel = 0;
-    LevelSelectionCs::_instance.reset();
-    Loading::LevelToLoad.reset();
-    GameManager::adType = GameManager::videoAdType = 0;
     SceneManager::Register("LoadingScene", 2, [] {
       GameObject::Create("LoadingMarker");
       return true;
@@ -44,7 +39,6 @@ class ProgressionFixture : public ::testing::Test {
     cam->transform().SetPosition({0, 0, -10});
     camera = cam->AddComponent<Camera>();
   }
-  ~ProgressionFixture() override { gf::log::SetStderr(true); }
 
   void Seconds(float s) { engine.RunFrames(int(std::lround(s * 60))); }
   std::string ActiveScene() { return SceneManager::GetActiveScene().name; }
