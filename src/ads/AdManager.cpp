@@ -4,6 +4,7 @@
 
 #include "core/PrefKeys.h"
 #include "engagement/WelcomeGiftPage.h"
+#include "platform/base/BuildSettings.h"
 #include "platform/base/FieldTable.h"
 #include "platform/object/GameObject.h"
 #include "platform/base/Log.h"
@@ -13,14 +14,45 @@
 #include "platform/object/SceneManager.h"
 #include "platform/services/Screen.h"
 
+namespace {
+// A full address from the settings, or the host setting followed by the path.
+std::string AddressOr(const char* addressKey, const char* hostKey, const char* path) {
+  std::string address = BuildSettings::GetString(addressKey);
+  return address.empty() ? BuildSettings::GetString(hostKey) + path : address;
+}
+
+const char* CategoryFile(AdManager::GameCategory category) {
+  switch (category) {
+    case AdManager::GameCategory::Driving: return "Driving.xml";
+    case AdManager::GameCategory::Simulation: return "Simulation.xml";
+    case AdManager::GameCategory::Action: return "Action.xml";
+    case AdManager::GameCategory::Racing: return "Racing.xml";
+    case AdManager::GameCategory::Casual: return "Casual.xml";
+    case AdManager::GameCategory::Tapping: return "Tapping.xml";
+    case AdManager::GameCategory::Match3: return "Match3.xml";
+    case AdManager::GameCategory::Other: return "Innovative.xml";
+  }
+  return nullptr;
+}
+}  // namespace
+
 AdManager::AdManager() {
   RegisterMethod("LoadFirstScene", [this] { LoadFirstScene(); });
+  AllCommonUrl = AddressOr("common_xml_url", "remote_host", "/ads2018/allcomman.xml");
+  ShareUrl = BuildSettings::GetString("share_host") + "/halvornbrellix/fb";
+}
+
+std::string AdManager::MenuAdXmlUrl(GameCategory category) {
+  const char* file = CategoryFile(category);
+  return file ? AddressOr("menu_ad_xml_base", "remote_host", "/catergoryxmls/") + file : std::string();
 }
 
 void AdManager::Awake() {
   Screen::sleepTimeout = SleepTimeout::NeverSleep;
   instance = this;
-  // The advert side (last advert time, the menu-ad document address) is set up here too.
+  LastAdShownTime = -float(AdDelay);
+  // The category picks the menu-ad document; a value outside the list keeps the preset address.
+  if (std::string url = MenuAdXmlUrl(Game_Category); !url.empty()) MenuAdUrl = url;
 }
 
 void AdManager::OnEnable() {
@@ -41,7 +73,7 @@ void AdManager::Start() {
   SessionCount = PrefStore::GetInt(PrefKeys::SessionCount, 0);
   PrefStore::SetInt(PrefKeys::SessionCount, SessionCount + 1);
   gameObject().name = "AdManager";
-  // The advert rotation indexes start here once the scheduler exists.
+  SetInitialAdIndex();
 }
 
 bool AdManager::isWifi_OR_Data_Availble() { return Reachability::Get() != NetworkReachability::NotReachable; }
@@ -94,6 +126,36 @@ void AdManager::RunActions(PageType CurrentPage, int LvlNo, int score) {
   (void)score;
 }
 
+void AdManager::SetInitialAdIndex() {
+  Log("---- SetInitialAdIndex");
+  AdIndexAtRAdsList = -1;
+  AdIndexAtVideoRAdsList = -1;
+  RotationAdCheckCount = 0;
+  setNextInterstitialAdIndex();
+  RotationVideoAdCheckCount = 0;
+  setNextVideoAdIndex();
+}
+
+namespace {
+// One turn: forward (wrapping) until a non-empty entry or three looks. An empty list keeps
+// the position at -1, which shows nothing.
+void Advance(const std::vector<int>& list, int& index, int& looks) {
+  if (list.empty()) {
+    index = -1;
+    return;
+  }
+  do {
+    ++looks;
+    ++index;
+    if (index >= int(list.size()) || index < 0) index = 0;
+  } while (list[size_t(index)] == 0 && looks < 3);
+}
+}  // namespace
+
+void AdManager::setNextInterstitialAdIndex() { Advance(RotationAdsList, AdIndexAtRAdsList, RotationAdCheckCount); }
+
+void AdManager::setNextVideoAdIndex() { Advance(RotationVideoAdsList, AdIndexAtVideoRAdsList, RotationVideoAdCheckCount); }
+
 void AdManager::Fields(FieldTable& t) {
   t.Add("Loading", Loading);
   t.Add("SessionCount", SessionCount);
@@ -101,4 +163,28 @@ void AdManager::Fields(FieldTable& t) {
   t.Add("IsMenuAdOpened", IsMenuAdOpened);
   t.Add("AdInPages", AdInPages);
   t.Add("WelcomeGiftReward", WelcomeGiftReward);
+  t.Add("AllCommonUrl", AllCommonUrl);
+  t.Add("MenuAdUrl", MenuAdUrl);
+  t.Add("RatingPopInLevels", RatingPopInLevels);
+  t.Add("SharingPopInLevels", SharingPopInLevels);
+  t.Add("RateCoins", RateCoins);
+  t.Add("ShareCoins", ShareCoins);
+  t.Add("RotationAdsList", RotationAdsList);
+  t.Add("RotationVideoAdsList", RotationVideoAdsList);
+  t.Add("AdIndexAtRAdsList", AdIndexAtRAdsList);
+  t.Add("AdIndexAtVideoRAdsList", AdIndexAtVideoRAdsList);
+  t.Add("RateDesc", RateDesc);
+  t.Add("ShareDesc", ShareDesc);
+  t.Add("LcAdDelay", LcAdDelay);
+  t.Add("LfAdDelay", LfAdDelay);
+  t.Add("PreLfAdDelay", PreLfAdDelay);
+  t.Add("LsAdDelay", LsAdDelay);
+  t.Add("UpgradeAdDelay", UpgradeAdDelay);
+  t.Add("AdDelay", AdDelay);
+  t.Add("LastAdShownTime", LastAdShownTime);
+  t.Add("ShareUrl", ShareUrl);
+  t.Add("MenuAdImgLink", MenuAdImgLink);
+  t.Add("MenuAdLinkTo", MenuAdLinkTo);
+  t.Add("MgLink", MgLink);
+  t.Add("ExitLink", ExitLink);
 }

@@ -1,6 +1,8 @@
 // The boot scene (build index 0): the framework object AdManager with its loading overlay,
-// and the welcome gift page. Both survive every later scene change.
+// the remote configuration reader XMLReader and the welcome gift page. All survive every
+// later scene change.
 #include "ads/AdManager.h"
+#include "ads/XMLReader.h"
 #include "core/DontDestroyOnLoad.h"
 #include "engagement/WelcomeGiftPage.h"
 #include "platform/ui/Button.h"
@@ -56,6 +58,22 @@ void BuildWelcomeGift() {
   });
 }
 
+AdManager::GameCategory CategoryFromSettings() {
+  const std::string name = BuildSettings::GetString("game_category");
+  const char* names[] = {"Driving", "Simulation", "Action", "Racing", "Casual", "Tapping", "Match3", "Other"};
+  for (int i = 0; i < 8; ++i)
+    if (name == names[i]) return AdManager::GameCategory(i);
+  return AdManager::GameCategory::Action;
+}
+
+// The remote configuration reader sits on its own kept-alive object: its picture chain may
+// still run after the menu has opened.
+void BuildRemoteConfigReader() {
+  GameObject* reader = GameObject::Create("XMLReader");
+  reader->AddComponent<class DontDestroyOnLoad>();
+  reader->AddComponent<XMLReader>();
+}
+
 }  // namespace
 
 bool BuildBootScene() {
@@ -66,6 +84,8 @@ bool BuildBootScene() {
   auto* ads = adManager->AddComponent<AdManager>();
   ads->Loading = &BuildLoadingOverlay(adManager->transform());
   ads->WelcomeGiftReward = BuildSettings::GetInt("welcome_gift_reward");
+  ads->Game_Category = CategoryFromSettings();
+  BuildRemoteConfigReader();
 
   BuildWelcomeGift();
   return true;

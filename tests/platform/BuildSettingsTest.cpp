@@ -28,8 +28,12 @@ class BuildSettingsTest : public ::testing::Test {
 };
 
 TEST_F(BuildSettingsTest, DefaultsOfTheTable) {
-  EXPECT_EQ(BuildSettings::GetString("common_xml_url"), "https://config.quorvane.example/glimmerfold/common.xml");
-  EXPECT_EQ(BuildSettings::GetString("menu_ad_xml_base"), "https://config.quorvane.example/catergoryxmls/");
+  // The document addresses come from the host unless a full address is set.
+  EXPECT_EQ(BuildSettings::GetString("remote_host"), "https://config.quorvane.example");
+  EXPECT_EQ(BuildSettings::GetString("common_xml_url"), "");
+  EXPECT_EQ(BuildSettings::GetString("menu_ad_xml_base"), "");
+  EXPECT_EQ(BuildSettings::GetString("game_category"), "Action");
+  EXPECT_EQ(BuildSettings::GetString("share_host"), "https://lnk.quorvane.example");
   EXPECT_EQ(BuildSettings::GetString("network"), "auto");
   EXPECT_EQ(BuildSettings::GetInt("welcome_gift_reward"), 100);
   EXPECT_EQ(BuildSettings::GetInt("window_width"), 1280);

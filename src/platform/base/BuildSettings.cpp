@@ -19,10 +19,23 @@ using Type = BuildSettings::Type;
 // checks that data/settings.ini lists them).
 const std::vector<BuildSettings::Definition>& Table() {
   static const std::vector<BuildSettings::Definition> table = {
-      {"common_xml_url", Type::Text, "https://config.quorvane.example/glimmerfold/common.xml",
-       "Address of the common remote configuration document (root \"GameData\").", {}, 0, 0},
-      {"menu_ad_xml_base", Type::Text, "https://config.quorvane.example/catergoryxmls/",
-       "Folder address of the menu-ad documents; the game category's file name is appended.", {}, 0, 0},
+      {"remote_host", Type::Text, "https://config.quorvane.example",
+       "Scheme and host of the remote configuration documents (used where the two addresses below are empty).",
+       {}, 0, 0},
+      {"common_xml_url", Type::Text, "",
+       "Address of the common remote configuration document (root \"GameData\"); empty: remote_host + "
+       "/ads2018/allcomman.xml.",
+       {}, 0, 0},
+      {"menu_ad_xml_base", Type::Text, "",
+       "Folder address of the menu-ad documents, the game category's file name is appended; empty: remote_host + "
+       "/catergoryxmls/.",
+       {}, 0, 0},
+      {"game_category", Type::Choice, "Action", "Game category: chooses the menu-ad document.",
+       {"Driving", "Simulation", "Action", "Racing", "Casual", "Tapping", "Match3", "Other"}, 0, 0},
+      {"share_host", Type::Text, "https://lnk.quorvane.example",
+       "Scheme and host of the default shared link (path /halvornbrellix/fb); the common document may replace the "
+       "link.",
+       {}, 0, 0},
       {"network", Type::Choice, "auto",
        "Network reachability: auto (detected from the machine), none, carrier or lan.",
        {"auto", "none", "carrier", "lan"}, 0, 0},

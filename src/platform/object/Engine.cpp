@@ -90,6 +90,10 @@ void Engine::Frame(double unscaledSeconds) {
   Time::deltaTime_ = float(scaled);
   Time::time_ += scaled;
   Input::BeginFrame();
+  // Headless frames run faster than the clock they count. While answers are on the wire a
+  // frame waits up to its own length for them, so the game clock never runs ahead of the
+  // network: a download takes as many game seconds as it takes real ones, or fewer.
+  if (options_.headless && Web::inFlight() > 0) Web::WaitIdle(unscaledSeconds);
   Web::Poll();
   // A platform class answering the game reaches the active object of that name.
   for (const PlatformClasses::Message& m : PlatformClasses::TakeMessages()) {
