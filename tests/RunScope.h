@@ -1,14 +1,17 @@
 #pragma once
 // What every test that makes an engine starts from, held as a base or member placed before
 // the Engine: a quiet log whose lines are kept in `log`, an in-memory store (unless the test
-// opens a file store itself), and afterwards the services a test may point elsewhere
-// (reachability, the screen size, the levels folder) back as an application starts. The
-// Engine itself puts every per-run static back to its start value when it is made.
+// opens a file store itself), the remote documents looked for on a loopback port where
+// nothing listens (a test points them at its own server), and afterwards the services a test
+// may point elsewhere (reachability, the screen size, the levels folder, the settings) back
+// as an application starts. The Engine itself puts every per-run static back to its start
+// value when it is made.
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/base/BuildSettings.h"
 #include "platform/base/Log.h"
 #include "platform/object/RunState.h"
 #include "platform/services/PrefStore.h"
@@ -23,6 +26,7 @@ class RunScope {
     if (inMemoryStore) PrefStore::OpenInMemory();
     gf::log::SetStderr(false);
     sink_ = gf::log::AddSink([this](LogLevel, std::string_view line) { log.emplace_back(line); });
+    BuildSettings::Override("remote_host=http://127.0.0.1:1");
   }
   ~RunScope() {
     gf::log::RemoveSink(sink_);
@@ -30,6 +34,7 @@ class RunScope {
     LevelLoader::SetLevelsDir("");
     Reachability::Set(std::nullopt);
     Screen::SetSize(1280, 720);
+    BuildSettings::Reset();
     RunState::ResetAll();
   }
   RunScope(const RunScope&) = delete;

@@ -328,8 +328,10 @@ Routine XMLReader::DownloadImg(std::string url, int Index) {
   // Only entries with a link target get a picture.
   if (NextMGIndex < int(ads->MgLinkToList.size()) && NextMGIndex < int(ads->MgImgLinkList.size()))
     StartCoroutine(DownloadImg(ads->MgImgLinkList[size_t(NextMGIndex)], NextMGIndex));
-  if (NextMGIndex >= int(ads->MgImgList.size())) {
-    // Every slot has been fetched: the level complete page's more-games list is built here.
+  if (!moreGamesListBuilt_ && NextMGIndex >= int(ads->MgImgList.size())) {
+    // The chain has reached the last slot: the level complete page's more-games list is built
+    // here, once (its pictures fill in as they arrive).
+    moreGamesListBuilt_ = true;
     Log("------ more-games pictures ready count=" + std::to_string(ads->MgImgList.size()));
   }
 }

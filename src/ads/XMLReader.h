@@ -38,4 +38,7 @@ class XMLReader : public Behaviour {
   int IsFoundMGLink(int Index);
   // Fetches the menu advert picture; for a returning player the menu opens as soon as it is in.
   Routine LoadMenuAd();
+
+ private:
+  bool moreGamesListBuilt_ = false;  // the more-games list has been asked for this run
 };
