@@ -36,7 +36,8 @@ bool GameApp::SetUp() {
   std::string settings = options_.settingsFile.empty() ? DataDir::GameData() + "/settings.ini" : options_.settingsFile;
   InstallGameContent();
   BuildSettings::LoadFile(settings);
-  BuildSettings::ApplyCommandLine(options_.settingOverrides);
+  // The options hold bare "key=value" texts (the "--set" was taken by the option parser).
+  for (const std::string& keyEqualsValue : options_.settingOverrides) BuildSettings::Override(keyEqualsValue);
   gf::log::OpenFile(DataDir::LogPath());
   if (!PrefStore::Open(DataDir::PrefsPath()))
     LogWarning("Saved progress cannot be written to " + DataDir::PrefsPath() + "; this run keeps it in memory only");
