@@ -1,7 +1,8 @@
 #pragma once
 // The framework object of the boot scene, alive for the whole run. Here: the boot steps
 // (screen kept awake, sessions counted, the welcome gift at the first start, the menu scene
-// opened once the menu advert picture is in or after 8 s) and the page hook RunActions.
+// opened once the menu advert picture is in or after 8 s), the page hook RunActions and the
+// configuration that the remote documents fill in (XMLReader) with its defaults.
 // The advert scheduling behind RunActions comes with the advert work.
 #include <functional>
 #include <memory>

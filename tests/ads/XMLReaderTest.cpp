@@ -219,6 +219,33 @@ TEST_F(XMLReaderTest, AValueMissingOrNotANumberStopsTheReadingThere) {
   }
 }
 
+TEST_F(XMLReaderTest, NumberForms) {
+  struct Case {
+    const char* coins;  // RateCoins
+    const char* delay;  // lcaddelay
+    bool good;
+    int rateCoins;
+    float lcDelay;
+  };
+  const Case cases[] = {
+      {" 7 ", "\t2.5 ", true, 7, 2.5f}, {"+7", "+.5", true, 7, 0.5f}, {"-7", "-1", true, -7, -1},
+      {"7.5", "1", false, 0, 0},         {"+-7", "1", false, 0, 0},   {"", "1", false, 0, 0},
+      {"99999999999", "1", false, 0, 0}, {"0x10", "1", false, 0, 0},  {"3", "1e3", false, 3, 0},
+      {"3", "nan", false, 3, 0},         {"3", "1,5", false, 3, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.coins) + " / " + c.delay);
+    Restart();
+    ServeCommon(Replace(Replace(kCommon, "RateCoins=\"150\"", std::string("RateCoins=\"") + c.coins + "\""),
+                        "lcaddelay=\"1.5\"", std::string("lcaddelay=\"") + c.delay + "\""));
+    ServeMenuAd(kMenuAd);
+    BootAndSettle();
+    EXPECT_EQ(Ads().RateCoins, c.rateCoins);
+    EXPECT_FLOAT_EQ(Ads().LcAdDelay, c.lcDelay);
+    EXPECT_EQ(Count("XML error"), c.good ? 0 : 1);
+  }
+}
+
 TEST_F(XMLReaderTest, BrokenOrUnreachableDocumentsKeepTheDefaults) {
   struct Case {
     const char* what;
