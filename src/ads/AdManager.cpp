@@ -6,6 +6,7 @@
 #include "engagement/WelcomeGiftPage.h"
 #include "platform/base/BuildSettings.h"
 #include "platform/base/FieldTable.h"
+#include "platform/base/Reflect.h"
 #include "platform/object/GameObject.h"
 #include "platform/base/Log.h"
 #include "platform/visual/Picture.h"
@@ -163,28 +164,9 @@ void AdManager::Fields(FieldTable& t) {
   t.Add("IsMenuAdOpened", IsMenuAdOpened);
   t.Add("AdInPages", AdInPages);
   t.Add("WelcomeGiftReward", WelcomeGiftReward);
-  t.Add("AllCommonUrl", AllCommonUrl);
-  t.Add("MenuAdUrl", MenuAdUrl);
-  t.Add("RatingPopInLevels", RatingPopInLevels);
-  t.Add("SharingPopInLevels", SharingPopInLevels);
-  t.Add("RateCoins", RateCoins);
-  t.Add("ShareCoins", ShareCoins);
-  t.Add("RotationAdsList", RotationAdsList);
-  t.Add("RotationVideoAdsList", RotationVideoAdsList);
-  t.Add("AdIndexAtRAdsList", AdIndexAtRAdsList);
-  t.Add("AdIndexAtVideoRAdsList", AdIndexAtVideoRAdsList);
-  t.Add("RateDesc", RateDesc);
-  t.Add("ShareDesc", ShareDesc);
-  t.Add("LcAdDelay", LcAdDelay);
-  t.Add("LfAdDelay", LfAdDelay);
-  t.Add("PreLfAdDelay", PreLfAdDelay);
-  t.Add("LsAdDelay", LsAdDelay);
-  t.Add("UpgradeAdDelay", UpgradeAdDelay);
-  t.Add("AdDelay", AdDelay);
-  t.Add("LastAdShownTime", LastAdShownTime);
-  t.Add("ShareUrl", ShareUrl);
-  t.Add("MenuAdImgLink", MenuAdImgLink);
-  t.Add("MenuAdLinkTo", MenuAdLinkTo);
-  t.Add("MgLink", MgLink);
-  t.Add("ExitLink", ExitLink);
+  // The remote configuration.
+  GF_FIELDS(t, AllCommonUrl, MenuAdUrl, RatingPopInLevels, SharingPopInLevels, RateCoins, ShareCoins, RotationAdsList,
+            RotationVideoAdsList, AdIndexAtRAdsList, AdIndexAtVideoRAdsList, RateDesc, ShareDesc, LcAdDelay, LfAdDelay,
+            PreLfAdDelay, LsAdDelay, UpgradeAdDelay, AdDelay, LastAdShownTime, ShareUrl, MenuAdImgLink, MenuAdLinkTo,
+            MgLink, ExitLink);
 }

@@ -13,6 +13,7 @@
 #include "platform/base/BuildSettings.h"
 #include "platform/base/FieldTable.h"
 #include "platform/base/Log.h"
+#include "platform/base/Reflect.h"
 #include "platform/object/GameObject.h"
 #include "platform/services/Application.h"
 #include "platform/services/PrefStore.h"
@@ -373,4 +374,4 @@ Routine XMLReader::LoadMenuAd() {
     ads->StartCoroutine(ads->OpenMenuScene(0, true));
 }
 
-void XMLReader::Fields(FieldTable& t) { t.Add("NextMGIndex", NextMGIndex); }
+void XMLReader::Fields(FieldTable& t) { GF_FIELDS(t, NextMGIndex); }
