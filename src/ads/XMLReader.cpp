@@ -81,6 +81,12 @@ class Values {
     return value;
   }
 
+  bool TextInto(const char* element, const char* attribute, std::string& into) {
+    std::optional<std::string> text = Text(element, attribute);
+    if (text) into = std::move(*text);
+    return bool(text);
+  }
+
   bool Integer(const char* element, const char* attribute, int& into) {
     std::optional<std::string> text = Text(element, attribute);
     if (!text) return false;
@@ -126,8 +132,6 @@ class Values {
       return true;
     });
   }
-
-  bool failed() const { return failed_; }
 
  private:
   template <class Store>
@@ -246,8 +250,8 @@ void XMLReader::ReadAllCommonXmlData() {
   }
   ads->SetInitialAdIndex();
 
-  if (auto text = v.Text("Desc", "RateDesc")) ads->RateDesc = *text; else return;
-  if (auto text = v.Text("Desc", "ShareDesc")) ads->ShareDesc = *text; else return;
+  if (!v.TextInto("Desc", "RateDesc", ads->RateDesc)) return;
+  if (!v.TextInto("Desc", "ShareDesc", ads->ShareDesc)) return;
   if (!v.Decimal("Addelay", "lcaddelay", ads->LcAdDelay)) return;
   if (!v.Decimal("Addelay", "lfaddelay", ads->LfAdDelay)) return;
   if (!v.Decimal("Addelay", "prelfdelay", ads->PreLfAdDelay)) return;
@@ -255,7 +259,7 @@ void XMLReader::ReadAllCommonXmlData() {
   ads->UpgradeAdDelay = ads->LsAdDelay;
   if (!v.Integer("Addelay", "Addelay", ads->AdDelay)) return;
   ads->LastAdShownTime = -float(ads->AdDelay);  // the first interstitial needs no wait
-  if (auto text = v.Text("shareLink", "urlFB")) ads->ShareUrl = *text; else return;
+  if (!v.TextInto("shareLink", "urlFB", ads->ShareUrl)) return;
   if (!v.IntegerSlots("AdIn", "pages", ads->AdInPages, 6)) return;
 
   MoreGamesNode = MainNode.Child("moregames");
