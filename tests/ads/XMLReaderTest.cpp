@@ -377,6 +377,20 @@ TEST_F(XMLReaderTest, ReturningPlayerReachesTheMenuTheFrameAfterTheAdvertPicture
   EXPECT_EQ(Count("-------- CallToOpenMenuScene"), 1);
 }
 
+TEST_F(XMLReaderTest, TheMoreGamesPicturesKeepComingAfterTheMenuHasOpened) {
+  server.Serve("/slow.png", kPng, 200, 400);
+  ServeMoreGames(R"(mgImgLink1="@/slow.png" mgImgLink2="@/menuad.png" mgLinkto1="1" mgLinkto2="2")");
+  ServeMenuAd(kMenuAd);
+  Boot();
+  ASSERT_TRUE(world.Until("Menu", 5));
+  ASSERT_TRUE(RunUntil([this] { return Ads().MgImgList.size() == 2; }, 5));
+  EXPECT_FALSE(Ads().MgImgList[0]);  // still on the wire
+  ASSERT_TRUE(RunUntil([this] { return bool(Ads().MgImgList.at(1)); }, 300));
+  EXPECT_TRUE(Ads().MgImgList[0]);  // fetched one after the other
+  EXPECT_EQ(world.Scene(), "Menu");
+  EXPECT_EQ(Count("------ more-games pictures ready count=2"), 1);
+}
+
 TEST_F(XMLReaderTest, WithoutAnAdvertPictureTheMenuWaitsForTheFallback) {
   struct Case {
     const char* what;

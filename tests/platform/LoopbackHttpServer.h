@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -28,6 +29,7 @@ class LoopbackHttpServer {
   struct Answer {
     int status = 200;
     std::string body;
+    int delayMs = 0;  // the answer is held back this long (a slow host)
   };
 
   LoopbackHttpServer() {
@@ -54,9 +56,9 @@ class LoopbackHttpServer {
   // "http://127.0.0.1:PORT" followed by the path.
   std::string Url(const std::string& path = "") const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
 
-  void Serve(const std::string& path, std::string body, int status = 200) {
+  void Serve(const std::string& path, std::string body, int status = 200, int delayMs = 0) {
     std::lock_guard lock(mutex_);
-    routes_[path] = Answer{status, std::move(body)};
+    routes_[path] = Answer{status, std::move(body), delayMs};
   }
   // Serves every file under `folder` at "/" + its path inside the folder; `rewrite`, when
   // given, changes the text of the .xml files (for example to put this server's address in).
@@ -118,6 +120,8 @@ class LoopbackHttpServer {
       ++hits_[path];
       if (auto it = routes_.find(path); it != routes_.end()) answer = it->second;
     }
+    for (int waited = 0; waited < answer.delayMs && !stop_; waited += 10)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
     std::string head = "HTTP/1.1 " + std::to_string(answer.status) +
                        " X\r\nConnection: close\r\nContent-Length: " + std::to_string(answer.body.size()) + "\r\n\r\n";
     Send(fd, head + answer.body);
