@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "ads/AdController.h"
+#include "ads/CallbacksController.h"
 #include "core/PrefKeys.h"
 #include "engagement/WelcomeGiftPage.h"
 #include "platform/base/FieldTable.h"
@@ -11,16 +13,78 @@
 #include "platform/services/PrefStore.h"
 #include "platform/services/Reachability.h"
 #include "platform/object/SceneManager.h"
+#include "platform/object/Time.h"
 #include "platform/services/Screen.h"
+
+namespace {
+
+const char* PageName(AdManager::PageType page) {
+  switch (page) {
+    case AdManager::PageType::Menu: return "Menu";
+    case AdManager::PageType::LvlSelection: return "LvlSelection";
+    case AdManager::PageType::Upgrade: return "Upgrade";
+    case AdManager::PageType::InGame: return "InGame";
+    case AdManager::PageType::LC: return "LC";
+    case AdManager::PageType::LF: return "LF";
+    case AdManager::PageType::PreLF: return "PreLF";
+  }
+  return "unknown";
+}
+
+// One call into the ad adapter. The line tells which network each turn asked for, whether
+// or not the adapter is in this run.
+void Adapter(const char* entry, void (AdController::*call)()) {
+  Log(std::string("------ AdController.") + entry);
+  if (AdController::instance)
+    (AdController::instance.get()->*call)();
+  else
+    Log("------ no ad adapter in this run; nothing is loaded or shown");
+}
+
+// One turn: forward (wrapping) until a non-empty entry or three looks. An empty list has
+// no position (-1), so nothing is shown from it.
+void Advance(const std::vector<int>& list, int& index, int& looks) {
+  if (list.empty()) {
+    index = -1;
+    return;
+  }
+  do {
+    ++looks;
+    ++index;
+    if (index >= int(list.size()) || index < 0) index = 0;
+  } while (list[size_t(index)] == 0 && looks < 3);
+}
+
+// The entry at a position, or 0 (an empty turn) outside the list.
+int EntryAt(const std::vector<int>& list, int index) {
+  return index >= 0 && index < int(list.size()) ? list[size_t(index)] : 0;
+}
+
+bool HasCode(const std::vector<int>& list, int code) {
+  for (int v : list)
+    if (v == code) return true;
+  return false;
+}
+
+}  // namespace
 
 AdManager::AdManager() {
   RegisterMethod("LoadFirstScene", [this] { LoadFirstScene(); });
+  // Delayed calls and the menu's buttons reach these by name.
+  RegisterMethod("ShowAd", [this] { ShowAd(); });
+  RegisterMethod("RequestAdWithDelay", [this] { RequestAdWithDelay(); });
+  RegisterMethod("ShowRatePopUp", [this] { ShowRatePopUp(); });
+  RegisterMethod("ShowSharePopUp", [this] { ShowSharePopUp(); });
+  RegisterMethod("ShowMoreGames", [this] { ShowMoreGames(); });
+  RegisterMethod("ShowAchievements", [this] { ShowAchievements(); });
+  RegisterMethod("ShowLeaderBoards", [this] { ShowLeaderBoards(); });
 }
 
 void AdManager::Awake() {
   Screen::sleepTimeout = SleepTimeout::NeverSleep;
   instance = this;
-  // The advert side (last advert time, the menu-ad document address) is set up here too.
+  // The first interstitial of the run needs no wait.
+  LastAdShownTime = -float(AdDelay);
 }
 
 void AdManager::OnEnable() {
@@ -41,7 +105,7 @@ void AdManager::Start() {
   SessionCount = PrefStore::GetInt(PrefKeys::SessionCount, 0);
   PrefStore::SetInt(PrefKeys::SessionCount, SessionCount + 1);
   gameObject().name = "AdManager";
-  // The advert rotation indexes start here once the scheduler exists.
+  SetInitialAdIndex();
 }
 
 bool AdManager::isWifi_OR_Data_Availble() { return Reachability::Get() != NetworkReachability::NotReachable; }
@@ -86,12 +150,167 @@ void AdManager::OnSceneLoaded(int buildIndex) {
   }
 }
 
+bool AdManager::PageAdOn(int slot) const {
+  return slot >= 0 && slot < int(AdInPages.size()) && AdInPages[size_t(slot)] == slot + 1;
+}
+
 void AdManager::RunActions(PageType CurrentPage, int LvlNo, int score) {
-  // The advert scheduler decides here what this page switch shows (interstitials, prompts,
-  // sign-in); until it exists a page switch shows nothing.
-  (void)CurrentPage;
-  (void)LvlNo;
-  (void)score;
+  Log(std::string("----- RunActions pageType=") + PageName(CurrentPage));
+  switch (CurrentPage) {
+    case PageType::Menu:
+      CheckAutoSignIn();
+      // The two pages reached from the menu get their interstitial ready here.
+      if (PageAdOn(1) || PageAdOn(2)) RequestAd();
+      RequestRewardVideo();
+      break;
+    case PageType::LvlSelection:
+      RequestRewardVideo();
+      if (PageAdOn(1)) Invoke("ShowAd", LsAdDelay);
+      break;
+    case PageType::Upgrade:
+      RequestRewardVideo();
+      if (PageAdOn(2)) Invoke("ShowAd", UpgradeAdDelay);
+      break;
+    case PageType::InGame:
+      // The result pages get their interstitial ready while the level is played.
+      RequestRewardVideo();
+      if (PageAdOn(3) || PageAdOn(4) || PageAdOn(5)) RequestAd();
+      break;
+    case PageType::LC:
+      CheckAndDisplayPopUp(LvlNo);
+      // The interstitial comes also when a prompt was scheduled.
+      if (PageAdOn(3)) Invoke("ShowAd", LcAdDelay);
+      UnlockAchievements(LvlNo);
+      if (score >= 1) SubmitScore(score);
+      break;
+    case PageType::LF:
+      if (PageAdOn(5)) Invoke("ShowAd", LfAdDelay);
+      break;
+    case PageType::PreLF:
+      if (PageAdOn(4)) Invoke("ShowAd", PreLfAdDelay);
+      break;
+  }
+}
+
+void AdManager::SetInitialAdIndex() {
+  Log("---- SetInitialAdIndex");
+  AdIndexAtRAdsList = -1;
+  AdIndexAtVideoRAdsList = -1;
+  RotationAdCheckCount = 0;
+  setNextInterstitialAdIndex();
+  RotationVideoAdCheckCount = 0;
+  setNextVideoAdIndex();
+}
+
+void AdManager::setNextInterstitialAdIndex() { Advance(RotationAdsList, AdIndexAtRAdsList, RotationAdCheckCount); }
+
+void AdManager::setNextVideoAdIndex() {
+  Advance(RotationVideoAdsList, AdIndexAtVideoRAdsList, RotationVideoAdCheckCount);
+}
+
+void AdManager::RequestAd() {
+  if (!isWifi_OR_Data_Availble()) return;
+  CancelInvoke("RequestAdWithDelay");
+  const float now = Time::time();
+  const float due = LastAdShownTime + float(AdDelay);
+  if (now < due)
+    Invoke("RequestAdWithDelay", (due - now) * 0.5f);
+  else
+    RequestAdWithDelay();
+}
+
+void AdManager::RequestAdWithDelay() {
+  // The tests on positions 0 and 1 follow the usual layout of the list (code 1 first, then
+  // code 2); they are made as they stand whatever the list holds.
+  const std::vector<int>& list = RotationAdsList;
+  const int code = EntryAt(list, AdIndexAtRAdsList);
+  if (list.size() >= 2 && list[1] != 0 && code == 2)
+    Adapter("RequestAdUnitInterstitial", &AdController::RequestAdUnitInterstitial);
+  if (list.size() >= 1 && list[0] != 0 && code == 1)
+    Adapter("LoadMediationInterstitial", &AdController::LoadMediationInterstitial);
+  if (HasCode(list, 3) && AdController::instance) AdController::instance->IsEnablePlacementInterstitial = true;
+}
+
+void AdManager::RequestRewardVideo() {
+  // MediationNetwork loads its videos by itself.
+  for (int code : RotationVideoAdsList)
+    if (code == 2) Adapter("RequestAdUnitRewardedVideo", &AdController::RequestAdUnitRewardedVideo);
+  if (HasCode(RotationVideoAdsList, 3) && AdController::instance) AdController::instance->IsEnablePlacementReward = true;
+}
+
+void AdManager::ShowAd() {
+  Log("------------ Show Ad ----------- AdIndexAtRAdsList=" + std::to_string(AdIndexAtRAdsList));
+  const float now = Time::time();
+  if (AdIndexAtRAdsList < 0 || RotationAdsList.empty() || now < LastAdShownTime + float(AdDelay)) {
+    LogError("------- Wait for addelay or Ads Not Activated");
+    return;
+  }
+  switch (EntryAt(RotationAdsList, AdIndexAtRAdsList)) {
+    case 1: Adapter("ShowMediationInterstitial", &AdController::ShowMediationInterstitial); break;
+    case 2: Adapter("ShowAdUnitInterstitial", &AdController::ShowAdUnitInterstitial); break;
+    case 3: Adapter("ShowPlacementInterstitial", &AdController::ShowPlacementInterstitial); break;
+    default: LogError("----------- Ads Not Activated"); break;
+  }
+  // The delay restarts and the rotation moves whatever the network had ready.
+  LastAdShownTime = now;
+  RotationAdCheckCount = 0;
+  setNextInterstitialAdIndex();
+}
+
+bool AdManager::ShowCurrentRewardVideo() {
+  if (AdIndexAtVideoRAdsList < 0 || RotationVideoAdsList.empty()) return false;
+  bool asked = true;
+  switch (EntryAt(RotationVideoAdsList, AdIndexAtVideoRAdsList)) {
+    case 1: Adapter("ShowMediationRewardedVideo", &AdController::ShowMediationRewardedVideo); break;
+    case 2: Adapter("ShowAdUnitRewardedVideo", &AdController::ShowAdUnitRewardedVideo); break;
+    case 3: Adapter("ShowPlacementRewardedVideo", &AdController::ShowPlacementRewardedVideo); break;
+    default: asked = false; break;
+  }
+  RotationVideoAdCheckCount = 0;
+  setNextVideoAdIndex();
+  return asked && AdController::instance;
+}
+
+namespace {
+// A rewarded video is on screen now.
+bool VideoShowing() { return AdController::instance && AdController::instance->IsRewardVideoRequested; }
+}  // namespace
+
+void AdManager::ShowRewardVideo(int coins, RewardType type) {
+  VideoRewardCoins = coins;
+  VideoRewardType = type;
+  // A callback left from a video that never reported (none is on screen now) would take
+  // this video's result and its coins with it.
+  if (RewardSuccessEvent && !VideoShowing()) {
+    Log("------ an earlier rewarded video was never shown; its callback is dropped");
+    RewardSuccessEvent = nullptr;
+  }
+  ShowCurrentRewardVideo();
+}
+
+void AdManager::ShowRewardVideoWithCallback(RewardVideoCallback SuccessCallback) {
+  // While a video shows the adapter refuses another one, and this callback must not take
+  // the showing video's result.
+  const bool busy = VideoShowing();
+  if (busy)
+    Log("------ a rewarded video is showing already; the new one's result will not come");
+  else
+    RewardSuccessEvent = std::move(SuccessCallback);
+  // No network asked: no result will come, so nothing may wait for one.
+  if (!ShowCurrentRewardVideo() && !busy) RewardSuccessEvent = nullptr;
+}
+
+void AdManager::VideoWatchedSuccessfully(bool isRewarded) {
+  if (RewardSuccessEvent) {
+    RewardVideoCallback callback = std::move(RewardSuccessEvent);
+    RewardSuccessEvent = nullptr;
+    callback(isRewarded);
+    return;
+  }
+  if (CallbacksController::instance)
+    CallbacksController::instance->VideoRewardCallback(isRewarded);
+  else
+    Log("------ no reward callbacks in this run; the video's result is not paid");
 }
 
 void AdManager::Fields(FieldTable& t) {
@@ -99,6 +318,34 @@ void AdManager::Fields(FieldTable& t) {
   t.Add("SessionCount", SessionCount);
   t.Add("IsMenuLoaded", IsMenuLoaded);
   t.Add("IsMenuAdOpened", IsMenuAdOpened);
-  t.Add("AdInPages", AdInPages);
   t.Add("WelcomeGiftReward", WelcomeGiftReward);
+  t.Add("RewardToWatchAnotherVideo", RewardToWatchAnotherVideo);
+  t.Add("RatingPopInLevels", RatingPopInLevels);
+  t.Add("SharingPopInLevels", SharingPopInLevels);
+  t.Add("PopUpDelayTime", PopUpDelayTime);
+  t.Add("RateCoins", RateCoins);
+  t.Add("ShareCoins", ShareCoins);
+  t.Add("RateDesc", RateDesc);
+  t.Add("ShareDesc", ShareDesc);
+  t.Add("ShareUrl", ShareUrl);
+  t.Add("AdInPages", AdInPages);
+  t.Add("RotationAdsList", RotationAdsList);
+  t.Add("RotationVideoAdsList", RotationVideoAdsList);
+  t.Add("AdIndexAtRAdsList", AdIndexAtRAdsList);
+  t.Add("AdIndexAtVideoRAdsList", AdIndexAtVideoRAdsList);
+  t.Add("RotationAdCheckCount", RotationAdCheckCount);
+  t.Add("RotationVideoAdCheckCount", RotationVideoAdCheckCount);
+  t.Add("AdDelay", AdDelay);
+  t.Add("LastAdShownTime", LastAdShownTime);
+  t.Add("LsAdDelay", LsAdDelay);
+  t.Add("UpgradeAdDelay", UpgradeAdDelay);
+  t.Add("LcAdDelay", LcAdDelay);
+  t.Add("LfAdDelay", LfAdDelay);
+  t.Add("PreLfAdDelay", PreLfAdDelay);
+  t.Add("menuAdDelay", menuAdDelay);
+  t.Add("MenuAdImgLink", MenuAdImgLink);
+  t.Add("MenuAdLinkTo", MenuAdLinkTo);
+  t.Add("MgLink", MgLink);
+  t.Add("ExitLink", ExitLink);
+  t.Add("VideoRewardCoins", VideoRewardCoins);
 }
