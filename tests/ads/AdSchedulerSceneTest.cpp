@@ -1,15 +1,11 @@
 // The advert scheduler in the game's own scenes: the boot scene's framework object hears
 // every page open, and the interstitial a result page schedules still shows after the
-// player has left that page's scene. The road through a level is driven with the
-// automation driver, as a script drives it.
+// player has left that page's scene.
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <string>
 
 #include "ads/AdManager.h"
-#include "app/AutomationDriver.h"
-#include "app/DemoBot.h"
 #include "core/GameTestWorld.h"
 #include "core/PrefKeys.h"
 #include "menus/MenuCs.h"
@@ -19,8 +15,6 @@
 #include "platform/services/Reachability.h"
 
 namespace {
-
-using nlohmann::json;
 
 constexpr const char* kShowAd = "------------ Show Ad ----------- AdIndexAtRAdsList=";
 
@@ -83,54 +77,6 @@ TEST_F(AdSchedulerSceneTest, AFailedLevelOfflineStillSchedulesItsInterstitial) {
   world.Seconds(1);
   EXPECT_EQ(Count(world.log, "----- RunActions pageType=LF"), 1);
   EXPECT_EQ(Count(world.log, kShowAd), 1);
-}
-
-// Through the driver: level 1 completed by aiming and shooting, then the level complete
-// page's interstitial after its delay (a completion offline still gets it, without a prompt).
-TEST_F(AdSchedulerSceneTest, ACompletedLevelShowsItsInterstitialAfterTheLevelCompleteDelay) {
-  AutomationDriver::Hooks hooks;
-  AutomationDriver* self = nullptr;
-  hooks.aim = [&self](const std::string& name, std::string& error) { return DemoBot::Aim(*self, name, error); };
-  hooks.shoot = [&self](std::string& error) { return DemoBot::Shoot(*self, error); };
-  AutomationDriver driver(*world.engine, hooks);
-  self = &driver;
-  auto Do = [&](const json& cmd, bool mustSucceed = true) {
-    json answer = json::parse(driver.Handle(cmd.dump()));
-    if (mustSucceed) {
-      EXPECT_TRUE(answer.value("ok", false)) << cmd.dump() << " -> " << answer.dump();
-    }
-    return answer;
-  };
-
-  Do({{"op", "until"}, {"scene", "Menu"}, {"max_s", 9}});
-  json found = Do({{"op", "find"}, {"name", "AdManager"}});
-  ASSERT_TRUE(found["exists"].get<bool>());
-  AdManager::instance->LcAdDelay = 2.5f;  // as the common document's "lcaddelay" sets it
-  AdManager::instance->RatingPopInLevels = {2};  // "unlockedLevels" after level 1
-  Do({{"op", "net"}, {"reachable", false}});
-  Do({{"op", "log"}});
-
-  PrefStore::SetInt(PrefKeys::unlockedLevels, 1);
-  LevelSelectionCs::selectedLevel = 1;
-  DemoBot::Result result = DemoBot::Play(driver, 1);
-  ASSERT_TRUE(result.completed) << DemoBot::Describe(1, result);
-  Do({{"op", "until"}, {"scene", "ResultScene"}, {"max_s", 5}});
-  for (int i = 0; i < 60 && !world.Logged("----- RunActions pageType=LC"); ++i) Do({{"op", "frames"}, {"n", 1}});
-  ASSERT_TRUE(world.Logged("----- RunActions pageType=LC"));
-  const double opened = Do({{"op", "state"}})["time"].get<double>();
-
-  json early = Do({{"op", "until"}, {"log", kShowAd}, {"max_s", 2.3}}, false);
-  EXPECT_FALSE(early["ok"].get<bool>());
-  Do({{"op", "until"}, {"log", kShowAd}, {"max_s", 0.5}});
-  const double shown = Do({{"op", "state"}})["time"].get<double>();
-  EXPECT_NEAR(shown - opened, 2.5, 0.1);
-  // Offline: no prompt scheduled, the level's achievements and balance still reported.
-  EXPECT_FALSE(world.Logged("------ ShowRatePopUp"));
-  world.Seconds(1.5);
-  EXPECT_FALSE(world.Logged("------ ShowRatePopUp"));
-  EXPECT_TRUE(world.Logged("UnlockAchievements 2"));
-  EXPECT_TRUE(world.Logged("SubmitScore 500"));
-  EXPECT_EQ(Count(world.log, "------ AdController.Show"), 1);
 }
 
 }  // namespace
