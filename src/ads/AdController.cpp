@@ -2,6 +2,7 @@
 
 #include "platform/base/FieldTable.h"
 #include "platform/base/Log.h"
+#include "platform/base/Reflect.h"
 
 namespace {
 void NoNetwork(const char* entry) { Log(std::string("------ ") + entry + ": no ad network in this build"); }
@@ -20,7 +21,5 @@ void AdController::ShowAdUnitRewardedVideo() { NoNetwork("ShowAdUnitRewardedVide
 void AdController::ShowPlacementRewardedVideo() { NoNetwork("ShowPlacementRewardedVideo"); }
 
 void AdController::Fields(FieldTable& t) {
-  t.Add("IsRewardVideoRequested", IsRewardVideoRequested);
-  t.Add("IsEnablePlacementInterstitial", IsEnablePlacementInterstitial);
-  t.Add("IsEnablePlacementReward", IsEnablePlacementReward);
+  GF_FIELDS(t, IsRewardVideoRequested, IsEnablePlacementInterstitial, IsEnablePlacementReward);
 }

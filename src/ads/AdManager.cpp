@@ -9,6 +9,7 @@
 #include "platform/base/FieldTable.h"
 #include "platform/object/GameObject.h"
 #include "platform/base/Log.h"
+#include "platform/base/Reflect.h"
 #include "platform/visual/Picture.h"
 #include "platform/services/PrefStore.h"
 #include "platform/services/Reachability.h"
@@ -69,15 +70,9 @@ bool HasCode(const std::vector<int>& list, int code) {
 }  // namespace
 
 AdManager::AdManager() {
-  RegisterMethod("LoadFirstScene", [this] { LoadFirstScene(); });
   // Delayed calls and the menu's buttons reach these by name.
-  RegisterMethod("ShowAd", [this] { ShowAd(); });
-  RegisterMethod("RequestAdWithDelay", [this] { RequestAdWithDelay(); });
-  RegisterMethod("ShowRatePopUp", [this] { ShowRatePopUp(); });
-  RegisterMethod("ShowSharePopUp", [this] { ShowSharePopUp(); });
-  RegisterMethod("ShowMoreGames", [this] { ShowMoreGames(); });
-  RegisterMethod("ShowAchievements", [this] { ShowAchievements(); });
-  RegisterMethod("ShowLeaderBoards", [this] { ShowLeaderBoards(); });
+  GF_METHODS(LoadFirstScene, ShowAd, RequestAdWithDelay, ShowRatePopUp, ShowSharePopUp, ShowMoreGames,
+             ShowAchievements, ShowLeaderBoards);
 }
 
 void AdManager::Awake() {
@@ -314,38 +309,10 @@ void AdManager::VideoWatchedSuccessfully(bool isRewarded) {
 }
 
 void AdManager::Fields(FieldTable& t) {
-  t.Add("Loading", Loading);
-  t.Add("SessionCount", SessionCount);
-  t.Add("IsMenuLoaded", IsMenuLoaded);
-  t.Add("IsMenuAdOpened", IsMenuAdOpened);
-  t.Add("WelcomeGiftReward", WelcomeGiftReward);
-  t.Add("RewardToWatchAnotherVideo", RewardToWatchAnotherVideo);
-  t.Add("RatingPopInLevels", RatingPopInLevels);
-  t.Add("SharingPopInLevels", SharingPopInLevels);
-  t.Add("PopUpDelayTime", PopUpDelayTime);
-  t.Add("RateCoins", RateCoins);
-  t.Add("ShareCoins", ShareCoins);
-  t.Add("RateDesc", RateDesc);
-  t.Add("ShareDesc", ShareDesc);
-  t.Add("ShareUrl", ShareUrl);
-  t.Add("AdInPages", AdInPages);
-  t.Add("RotationAdsList", RotationAdsList);
-  t.Add("RotationVideoAdsList", RotationVideoAdsList);
-  t.Add("AdIndexAtRAdsList", AdIndexAtRAdsList);
-  t.Add("AdIndexAtVideoRAdsList", AdIndexAtVideoRAdsList);
-  t.Add("RotationAdCheckCount", RotationAdCheckCount);
-  t.Add("RotationVideoAdCheckCount", RotationVideoAdCheckCount);
-  t.Add("AdDelay", AdDelay);
-  t.Add("LastAdShownTime", LastAdShownTime);
-  t.Add("LsAdDelay", LsAdDelay);
-  t.Add("UpgradeAdDelay", UpgradeAdDelay);
-  t.Add("LcAdDelay", LcAdDelay);
-  t.Add("LfAdDelay", LfAdDelay);
-  t.Add("PreLfAdDelay", PreLfAdDelay);
-  t.Add("menuAdDelay", menuAdDelay);
-  t.Add("MenuAdImgLink", MenuAdImgLink);
-  t.Add("MenuAdLinkTo", MenuAdLinkTo);
-  t.Add("MgLink", MgLink);
-  t.Add("ExitLink", ExitLink);
-  t.Add("VideoRewardCoins", VideoRewardCoins);
+  GF_FIELDS(t, Loading, SessionCount, IsMenuLoaded, IsMenuAdOpened, WelcomeGiftReward,
+            RewardToWatchAnotherVideo, RatingPopInLevels, SharingPopInLevels, PopUpDelayTime, RateCoins,
+            ShareCoins, RateDesc, ShareDesc, ShareUrl, AdInPages, RotationAdsList, RotationVideoAdsList,
+            AdIndexAtRAdsList, AdIndexAtVideoRAdsList, RotationAdCheckCount, RotationVideoAdCheckCount,
+            AdDelay, LastAdShownTime, LsAdDelay, UpgradeAdDelay, LcAdDelay, LfAdDelay, PreLfAdDelay,
+            menuAdDelay, MenuAdImgLink, MenuAdLinkTo, MgLink, ExitLink, VideoRewardCoins);
 }
