@@ -8,6 +8,7 @@
 #include "ads/CallbacksController.h"
 #include "core/PrefKeys.h"
 #include "platform/base/Log.h"
+#include "platform/services/Application.h"
 #include "platform/services/PrefStore.h"
 
 namespace {
@@ -54,4 +55,9 @@ void AdManager::UnlockAchievements(int LvlNo) { NotInGame("UnlockAchievements " 
 void AdManager::ShowMoreGames() { NotInGame("ShowMoreGames"); }
 void AdManager::ShowLCMoreGames() { NotInGame("ShowLCMoreGames"); }
 void AdManager::HideLCMoreGames() { NotInGame("HideLCMoreGames"); }
-void AdManager::ShowToast(const std::string& msg) { Log("------ toast: " + msg); }
+void AdManager::ShowToast(const std::string& msg) {
+  // Until the web view bridge carries the platform's toast, the message goes over the game
+  // as a notice, so the player still reads it.
+  Log("------ toast: " + msg);
+  Application::PostNotice(msg);
+}

@@ -79,4 +79,33 @@ TEST_F(AdSchedulerSceneTest, AFailedLevelOfflineStillSchedulesItsInterstitial) {
   EXPECT_EQ(Count(world.log, kShowAd), 1);
 }
 
+TEST_F(AdSchedulerSceneTest, TheMenuPagesPreloadAndShowByTheirSwitches) {
+  world.Frames(2);
+  ASSERT_TRUE(AdManager::instance);
+  AdManager::instance->AdInPages = {1, 2, 3, 4, 5, 6};  // every page advert on
+  AdManager::instance->AdDelay = 0;
+  AdManager::instance->UpgradeAdDelay = 1;
+  AdManager::instance->LsAdDelay = 0.5f;
+  ASSERT_TRUE(world.Until("Menu", 9));
+  world.Frames(2);
+  // The menu readies the interstitial of the two pages reached from it.
+  EXPECT_TRUE(world.Logged("------ AdController.LoadMediationInterstitial"));
+
+  ASSERT_TRUE(MenuCs::_instance);
+  MenuCs::_instance->ShowPage("gunselection");
+  world.Frames(2);
+  EXPECT_EQ(Count(world.log, "----- RunActions pageType=Upgrade"), 1);
+  world.Seconds(0.9);
+  EXPECT_EQ(Count(world.log, kShowAd), 0);
+  world.Seconds(0.2);
+  EXPECT_EQ(Count(world.log, std::string(kShowAd) + "0"), 1);
+
+  MenuCs::_instance->ShowPage("levelselection");
+  world.Frames(2);
+  EXPECT_EQ(Count(world.log, "----- RunActions pageType=LvlSelection"), 1);
+  world.Seconds(0.6);
+  EXPECT_EQ(Count(world.log, std::string(kShowAd) + "1"), 1);
+  EXPECT_EQ(Count(world.log, "------ AdController.ShowAdUnitInterstitial"), 1);
+}
+
 }  // namespace

@@ -15,6 +15,7 @@
 #include "core/PrefKeys.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Time.h"
+#include "platform/services/Application.h"
 #include "platform/services/PrefStore.h"
 #include "platform/services/Reachability.h"
 
@@ -375,6 +376,10 @@ TEST_F(AdSchedulerTest, TheMenuButtonsReachTheirServicesByName) {
     EXPECT_TRUE(ads->CallMethod(name)) << name;
     EXPECT_GE(world.log.size(), mark + 1) << name;
   }
+  // The adapter's "not ready" message reaches the screen.
+  ads->ShowToast("Video not ready to display");
+  ASSERT_FALSE(Application::notices().empty());
+  EXPECT_EQ(Application::notices().back().text, "Video not ready to display");
 }
 
 }  // namespace
