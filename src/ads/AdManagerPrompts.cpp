@@ -58,6 +58,6 @@ void AdManager::HideLCMoreGames() { NotInGame("HideLCMoreGames"); }
 void AdManager::ShowToast(const std::string& msg) {
   // Until the web view bridge carries the platform's toast, the message goes over the game
   // as a notice, so the player still reads it.
-  Log("------ toast: " + msg);
+  Log("------ Toast: " + msg);
   Application::PostNotice(msg);
 }
