@@ -181,6 +181,8 @@ TEST_F(AdSchedulerTest, PageSwitchesDecideWhichPagePreloadsAndShows) {
       {Page::LC, defaults, true, false},         {Page::LC, {1, 0, 0, 5, 0, 6}, false, false},
       {Page::LF, defaults, true, false},         {Page::LF, {1, 0, 0, 4, 0, 5}, false, false},
       {Page::PreLF, defaults, false, false},     {Page::PreLF, all, true, false},
+      {Page::LC, {1, 0}, false, false},  // a short preset: the missing switches are off
+      {Page(9), all, false, false},      // not a page: nothing
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(int(c.page)) + " " + ::testing::PrintToString(c.pages));
