@@ -1,9 +1,15 @@
 #pragma once
 // The framework object of the boot scene, alive for the whole run. Here: the boot steps
 // (screen kept awake, sessions counted, the welcome gift at the first start, the menu scene
-// opened once the menu advert picture is in or after 8 s), the page hook RunActions and the
-// configuration that the remote documents fill in (XMLReader) with its defaults.
-// The advert scheduling behind RunActions comes with the advert work.
+// opened once the menu advert picture is in or after 8 s) and the advert scheduler behind
+// the page hook RunActions: which page preloads and shows an interstitial and when, the two
+// rotations of ad networks, the minimum delay between interstitials, rewarded videos and
+// where their result goes, the rating or sharing prompt after chosen levels, and delayed
+// coin rewards.
+//
+// Time: game seconds (Time::time), frozen while the time scale is 0. The delayed calls
+// ("ShowAd", "RequestAdWithDelay", the prompts) run on this object, which outlives every
+// page, so an advert scheduled by a page still shows after that page's scene has gone.
 #include <functional>
 #include <memory>
 #include <string>
@@ -29,38 +35,50 @@ class AdManager : public Behaviour {
   bool IsMenuLoaded = false;           // the menu scene has been asked for this run
   bool IsMenuAdOpened = false;         // the menu advert page has been opened this run
   std::shared_ptr<Picture> menuAdImg;  // the menu advert picture, once downloaded
-  std::vector<int> AdInPages{1, 0, 0, 4, 0, 6};  // page switches; entry 0 == 1 enables the menu advert
   int WelcomeGiftReward = 100;         // coins of the welcome gift (scene preset; setting "welcome_gift_reward")
+  int RewardToWatchAnotherVideo = 50;  // coins of a video watched from the coins-added notice (scene preset)
 
-  // Remote configuration: the remote documents (XMLReader) replace these at every start;
-  // whatever they do not give keeps the value below or the boot scene's preset.
-  std::string AllCommonUrl;          // the common document; default from the settings (remote host)
-  std::string MenuAdUrl;             // the menu-ad document; chosen by Game_Category when created
-  GameCategory Game_Category = GameCategory::Driving;  // picks the menu-ad document (setting "game_category")
-  std::vector<int> RatingPopInLevels;   // levels whose completion prompts for a rating
-  std::vector<int> SharingPopInLevels;  // levels whose completion prompts for a share
+  // ---- configuration: the common remote document replaces these at every start; whatever
+  // it does not give keeps the value below (or the boot scene's preset).
+  std::vector<int> RatingPopInLevels;   // completed levels that prompt for a rating
+  std::vector<int> SharingPopInLevels;  // completed levels that prompt for a share
+  float PopUpDelayTime = 1;             // seconds from the level complete page to its prompt
   int RateCoins = 0;                    // coins for rating
   int ShareCoins = 0;                   // coins for sharing
   std::string RateDesc;                 // rating prompt text; empty keeps the page's own
   std::string ShareDesc;                // sharing prompt text; empty keeps the page's own
   std::string ShareUrl;                 // the shared link; default from the settings (share host)
-  std::vector<int> RotationAdsList{1, 2, 3};       // interstitial rotation, network codes
-  std::vector<int> RotationVideoAdsList{1, 2, 3};  // rewarded-video rotation, network codes
-  int AdIndexAtRAdsList = 0;            // current position in RotationAdsList
-  int AdIndexAtVideoRAdsList = 0;       // current position in RotationVideoAdsList
-  int RotationAdCheckCount = 0;         // positions looked at by the current interstitial advance (limit 3)
-  int RotationVideoAdCheckCount = 0;    // the same for the video rotation
-  int AdDelay = 90;                     // minimum seconds between two interstitials
-  float LastAdShownTime = -90;          // game time of the last interstitial; -AdDelay: the first needs no wait
-  float LsAdDelay = 0;                  // seconds from the level page's opening to its interstitial
-  float UpgradeAdDelay = 0;             // the same for the gun page
-  float LcAdDelay = 0;                  // the same for the level complete page
-  float LfAdDelay = 0;                  // the same for the level failed page
-  float PreLfAdDelay = 0;               // the same for the page before level failed
-  std::string MenuAdImgLink;            // address of the menu advert picture; empty: no menu advert
-  std::string MenuAdLinkTo;             // link opened when the menu advert is tapped
-  std::string MgLink;                   // the more-games page
-  std::string ExitLink;                 // the exit page
+  // Page advert switches: slot k is on when it holds exactly k + 1 (0 menu advert,
+  // 1 level page, 2 gun page, 3 level complete, 4 page before level failed, 5 level failed).
+  std::vector<int> AdInPages{1, 0, 0, 4, 0, 6};
+  std::vector<int> RotationAdsList{1, 2, 3};       // interstitial rotation: 1 MediationNetwork, 2 AdUnitNetwork, 3 PlacementNetwork, else an empty turn
+  std::vector<int> RotationVideoAdsList{1, 2, 3};  // rewarded-video rotation, the same codes
+  int AdIndexAtRAdsList = 0;          // current position in RotationAdsList (-1: none)
+  int AdIndexAtVideoRAdsList = 0;     // current position in RotationVideoAdsList (-1: none)
+  int RotationAdCheckCount = 0;       // positions looked at by the current interstitial advance (limit 3)
+  int RotationVideoAdCheckCount = 0;  // the same for the video rotation
+  int AdDelay = 90;                   // minimum seconds between two interstitials
+  float LastAdShownTime = -90;        // game time of the last interstitial; -AdDelay: the first needs no wait
+  float LsAdDelay = 0;                // seconds from the level page's opening to its interstitial
+  float UpgradeAdDelay = 0;           // the same for the gun page
+  float LcAdDelay = 0;                // the same for the level complete page
+  float LfAdDelay = 0;                // the same for the level failed page
+  float PreLfAdDelay = 0;             // the same for the page before level failed
+  float menuAdDelay = 1;              // seconds before the menu advert shows
+  std::string MenuAdImgLink;          // address of the menu advert picture; empty: no menu advert
+  std::string MenuAdLinkTo;           // link opened when the menu advert is tapped
+  std::string MgLink;                 // the more-games page
+  std::string ExitLink;               // the exit page
+
+  // ---- the rewarded video under way
+  int VideoRewardCoins = 0;                           // coins promised for it
+  RewardType VideoRewardType = RewardType::WelcomeGift;  // what it pays for
+  RewardVideoCallback RewardSuccessEvent;             // the caller waiting for its result, or none
+
+  // ---- where the remote documents come from, and the more-games lists they fill
+  std::string AllCommonUrl;          // the common document; default from the settings (remote host)
+  std::string MenuAdUrl;             // the menu-ad document; chosen by Game_Category when created
+  GameCategory Game_Category = GameCategory::Driving;  // picks the menu-ad document (setting "game_category")
   std::vector<std::string> MgImgLinkList;  // more-games picture addresses, packed
   std::vector<std::string> MgLinkToList;   // more-games link targets, packed
   std::vector<std::shared_ptr<Picture>> MgImgList;  // one slot per more-games entry; null until fetched
@@ -81,19 +99,65 @@ class AdManager : public Behaviour {
   void LoadFirstScene();
   // Waits, then opens the menu scene unless it was already asked for this run.
   Routine OpenMenuScene(float waitTime, bool IsFromXml);
-  // Called by every page, and the level, when it opens.
+  // Called by every page, and the level, when it opens (LvlNo: "unlockedLevels"; score: the
+  // coin balance on the level complete page, else 0).
   void RunActions(PageType CurrentPage, int LvlNo, int score);
-  // Places both rotations on their first non-empty turn (at most three looks each).
-  void SetInitialAdIndex();
-  // One turn of the interstitial rotation; the caller zeroes RotationAdCheckCount first.
-  void setNextInterstitialAdIndex();
-  // One turn of the rewarded-video rotation; the caller zeroes RotationVideoAdCheckCount first.
-  void setNextVideoAdIndex();
   // The address of the menu-ad document of a game category under the settings' folder;
   // empty for a value outside the enumeration.
   static std::string MenuAdXmlUrl(GameCategory category);
 
+  // ---- rotation: each advance looks at no more than three positions (the caller zeroes
+  // the counter first), so in a list of more than three entries it may stop on an empty turn.
+  void SetInitialAdIndex();
+  void setNextInterstitialAdIndex();
+  void setNextVideoAdIndex();
+
+  // ---- interstitials
+  // Preloads the next interstitial halfway between now and the earliest allowed show.
+  void RequestAd();
+  void RequestAdWithDelay();
+  // Shows the current turn's interstitial when AdDelay has passed since the last one, and
+  // moves the rotation on; too early, it only logs. Reached by delayed calls ("ShowAd").
+  void ShowAd();
+
+  // ---- rewarded videos (no delay rule)
+  void RequestRewardVideo();
+  // The result is paid by CallbacksController by `type`.
+  void ShowRewardVideo(int coins, RewardType type);
+  // The result goes to SuccessCallback, once; a video that no network started gives none.
+  void ShowRewardVideoWithCallback(RewardVideoCallback SuccessCallback);
+  // Called by the ad adapter when a rewarded video ends.
+  void VideoWatchedSuccessfully(bool isRewarded);
+
+  // ---- prompts and coins
+  // Schedules the rating prompt (first) or the sharing prompt after a completed level,
+  // PopUpDelayTime later; true when one was. Needs the network.
+  bool CheckAndDisplayPopUp(int LvlNo);
+  // Pays `coins` after `waitTime` game seconds, with the coins-added notice.
+  Routine AddCoinsWithDelay(float waitTime, int coins, RewardDescType TypeofDesc);
+
+  // ---- one call each to the engagement pages and services
+  void ShowRatePopUp();
+  void ShowSharePopUp();
+  void ShowSocialBtns();
+  void HideSocialBtns();
+  void ShowLeaderBoards();
+  void ShowAchievements();
+  void SubmitScore(int score);
+  void UnlockAchievements(int LvlNo);
+  void ShowMoreGames();
+  void ShowLCMoreGames();
+  void HideLCMoreGames();
+  // A short on-screen message of the platform.
+  void ShowToast(const std::string& msg);
+
  private:
   void OnSceneLoaded(int buildIndex);
+  // Game-services sign-in when the menu opens.
+  void CheckAutoSignIn();
+  // Slot k of AdInPages holds its on value.
+  bool PageAdOn(int slot) const;
+  // Starts the current video turn's network; false when no network was asked.
+  bool ShowCurrentRewardVideo();
   int sceneLoadedListener_ = 0;
 };

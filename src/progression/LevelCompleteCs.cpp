@@ -11,6 +11,7 @@
 #include "platform/ui/Text.h"
 #include "platform/anim/Tweener.h"
 #include "progression/LevelSelectionCs.h"
+#include "progression/ResultPageCounter.h"
 
 namespace {
 
@@ -69,15 +70,7 @@ void LevelCompleteCs::PlayEntryAnimations() {
   SlideFromY(mgBtn, -700, 1.f, 1.2f);
 }
 
-void LevelCompleteCs::CheckAdType() {
-  if (GameManager::adType == 1) {
-    Invoke("ShowAd", 1.2f);
-  } else {
-    GameManager::videoAdType = 1;
-    Invoke("NormalVideo", 1.f);
-    GameManager::adType = 0;
-  }
-}
+void LevelCompleteCs::CheckAdType() { ResultPageCounter::CheckAdType(*this); }
 
 void LevelCompleteCs::Fields(FieldTable& t) {
   t.Add("currentLevel", currentLevel);

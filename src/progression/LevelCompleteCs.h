@@ -34,8 +34,7 @@ class LevelCompleteCs : public Behaviour {
   void AssignCurrentScore();
   // The title drops from local y 700, the controls rise from -700 (ease-out-expo).
   void PlayEntryAnimations();
-  // Counts result pages over the run: every second one schedules the interstitial hook,
-  // the others the video hook.
+  // The result-page counter step shared with the level failed page (ResultPageCounter).
   void CheckAdType();
   // Call and button targets without an effect (adverts here come from the scheduler).
   void ShowAd() {}

@@ -8,6 +8,7 @@
 #include "platform/services/PrefStore.h"
 #include "platform/ui/Text.h"
 #include "platform/anim/Tweener.h"
+#include "progression/ResultPageCounter.h"
 
 namespace {
 
@@ -38,14 +39,6 @@ void LevelFailedCs::PlayEntryAnimations() {
   SlideFromY(mgBtn, -700);
 }
 
-void LevelFailedCs::CheckAdType() {
-  if (GameManager::adType == 1) {
-    Invoke("ShowAd", 1.2f);
-  } else {
-    GameManager::videoAdType = 1;
-    Invoke("NormalVideo", 1.f);
-    GameManager::adType = 0;
-  }
-}
+void LevelFailedCs::CheckAdType() { ResultPageCounter::CheckAdType(*this); }
 
 void LevelFailedCs::Fields(FieldTable& t) { t.Add("adType", GameManager::adType); }

@@ -116,4 +116,33 @@ TEST(DriverBinaryTest, ReturningPlayerWithTheSampleDocumentsReachesTheMenuWhenTh
   fs::remove_all(dir);
 }
 
+// The advert scheduler's configuration as a script reads it: numbers as numbers, lists of
+// network codes and levels as arrays, texts as strings.
+TEST(DriverBinaryTest, FindShowsTheSchedulersConfigurationByName) {
+  fs::path dir = fs::temp_directory_path() / ("gf-driver-ads-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  auto a = RunScript({R"({"op":"setpref","key":"IsGotWelcomeGift","str":"true"})", R"({"op":"frames","n":3})",
+                      R"({"op":"find","name":"AdManager"})"},
+                     dir);
+  ASSERT_EQ(a.size(), 3u);
+  nlohmann::json fields;
+  for (auto& b : a[2]["behaviours"])
+    if (b["type"] == "AdManager") fields = b["fields"];
+  ASSERT_TRUE(fields.is_object()) << a[2].dump();
+  for (const char* name : {"RateCoins", "ShareCoins", "AdIndexAtRAdsList", "AdIndexAtVideoRAdsList", "LcAdDelay",
+                           "LfAdDelay", "PreLfAdDelay", "LsAdDelay", "UpgradeAdDelay", "AdDelay", "LastAdShownTime"})
+    EXPECT_TRUE(fields[name].is_number()) << name;
+  for (const char* name : {"RatingPopInLevels", "SharingPopInLevels", "RotationAdsList", "RotationVideoAdsList",
+                           "AdInPages"})
+    EXPECT_TRUE(fields[name].is_array()) << name;
+  for (const char* name : {"RateDesc", "ShareDesc", "ShareUrl", "MenuAdImgLink", "MenuAdLinkTo", "MgLink", "ExitLink"})
+    EXPECT_TRUE(fields[name].is_string()) << name;
+  EXPECT_EQ(fields["AdInPages"], nlohmann::json::array({1, 0, 0, 4, 0, 6}));
+  EXPECT_EQ(fields["RotationAdsList"], nlohmann::json::array({1, 2, 3}));
+  EXPECT_EQ(fields["AdDelay"], 90);
+  EXPECT_EQ(fields["LastAdShownTime"], -90);
+  EXPECT_EQ(fields["AdIndexAtRAdsList"], 0);  // placed when the framework object started
+  fs::remove_all(dir);
+}
+
 }  // namespace
