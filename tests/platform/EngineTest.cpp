@@ -276,6 +276,39 @@ TEST(InputTest, OneChangePerTouchPerFrame) {
   EXPECT_EQ(Input::touchCount(), 0);
 }
 
+// What one frame sees of the events queued before it, finger by finger.
+TEST(InputTest, AFrameFoldsAFingersMovesButKeepsItsBeginningAndEnd) {
+  Engine engine;
+  Input::InjectTouch(0, TouchPhase::Began, {10, 10});
+  Input::InjectTouch(1, TouchPhase::Began, {500, 500});
+  engine.RunFrames(1);
+  // Finger 0 flicks and lifts within one frame; finger 1 moves twice and rests.
+  for (float x : {20.f, 35.f, 60.f}) Input::InjectTouch(0, TouchPhase::Moved, {x, 10});
+  Input::InjectTouch(0, TouchPhase::Ended, {60, 10});
+  Input::InjectTouch(1, TouchPhase::Moved, {503, 500});
+  Input::InjectTouch(1, TouchPhase::Moved, {507, 498});
+  Input::InjectTouch(1, TouchPhase::Stationary, {507, 498});
+  engine.RunFrames(1);
+  ASSERT_EQ(Input::touchCount(), 2);
+  EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Moved);
+  EXPECT_EQ(Input::GetTouch(0).position, Vector2(60, 10));
+  EXPECT_EQ(Input::GetTouch(0).deltaPosition, Vector2(50, 0));
+  EXPECT_EQ(Input::GetTouch(1).phase, TouchPhase::Moved);
+  EXPECT_EQ(Input::GetTouch(1).deltaPosition, Vector2(7, -2));
+  engine.RunFrames(1);  // the release has a frame of its own
+  EXPECT_TRUE(Input::GetMouseButtonUp(0));
+  EXPECT_EQ(Input::GetTouch(0).deltaPosition, Vector2(0, 0));
+  EXPECT_EQ(Input::GetTouch(1).phase, TouchPhase::Stationary);
+  EXPECT_FALSE(Input::HasPendingEvents());
+  // A press and release together are still a press on one frame and a release on the next.
+  Input::InjectTouch(0, TouchPhase::Began, {40, 40});
+  Input::InjectTouch(0, TouchPhase::Ended, {40, 40});
+  engine.RunFrames(1);
+  EXPECT_TRUE(Input::GetMouseButtonDown(0));
+  engine.RunFrames(1);
+  EXPECT_TRUE(Input::GetMouseButtonUp(0));
+}
+
 TEST(MathTest, EulerRoundTripAndConventions) {
   // Negative pitch looks up; positive yaw turns right.
   EXPECT_NEAR((Quat::Euler(-30, 0, 0) * Vec3::forward).y, 0.5f, 1e-5);

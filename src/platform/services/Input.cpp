@@ -68,20 +68,31 @@ void Input::BeginFrame() {
     t.phase = TouchPhase::Stationary;
     t.deltaPosition = {0, 0};
   }
-  // At most one event per finger this frame; later ones wait, in order.
-  std::vector<int> changed;
+  // Each finger takes its queued events in order until one must wait for the next frame:
+  // a run of moves is folded into one (the last position, the sum of the deltas), while a
+  // touch that begins or ends keeps a frame of its own, so a press and a release that
+  // arrive together are still a press on one frame and a release on the next (a tap).
+  struct Progress {
+    int id;
+    bool moved;   // took moves this frame (more may fold in)
+    bool closed;  // took a began or an end, or a later event had to wait
+  };
+  std::vector<Progress> progress;
   std::deque<TouchEvent> later;
   for (auto& e : s.touchQueue) {
-    bool blocked = false;
-    for (int id : changed)
-      if (id == e.id) blocked = true;
-    for (auto& l : later)
-      if (l.id == e.id) blocked = true;
-    if (blocked) {
+    Progress* pr = nullptr;
+    for (auto& x : progress)
+      if (x.id == e.id) pr = &x;
+    const bool isMove = e.phase == TouchPhase::Moved || e.phase == TouchPhase::Stationary;
+    if (pr && (pr->closed || !isMove)) {
+      pr->closed = true;  // everything after it waits too, so the order is kept
       later.push_back(e);
       continue;
     }
-    changed.push_back(e.id);
+    if (!pr) {
+      progress.push_back({e.id, false, false});
+      pr = &progress.back();
+    }
     Touch* t = nullptr;
     for (auto& x : touches_)
       if (x.fingerId == e.id) t = &x;
@@ -91,17 +102,26 @@ void Input::BeginFrame() {
       } else {
         t->phase = TouchPhase::Began;
         t->position = e.position;
+        t->deltaPosition = {0, 0};
       }
       s.lastPosition[e.id] = e.position;
+      pr->closed = true;
       continue;
     }
     if (!t) continue;  // moved or ended without a touch: nothing to change
     Vector2 last = s.lastPosition.count(e.id) ? s.lastPosition[e.id] : t->position;
-    t->deltaPosition = e.position - last;
+    t->deltaPosition = t->deltaPosition + (e.position - last);
     t->position = e.position;
-    t->phase = e.phase;
     s.lastPosition[e.id] = e.position;
-    if (e.phase == TouchPhase::Ended || e.phase == TouchPhase::Canceled) s.lastPosition.erase(e.id);
+    if (isMove) {
+      // Folded moves: moved when any of them was, stationary only when all were.
+      t->phase = (pr->moved && t->phase == TouchPhase::Moved) ? TouchPhase::Moved : e.phase;
+      pr->moved = true;
+      continue;
+    }
+    t->phase = e.phase;
+    pr->closed = true;
+    s.lastPosition.erase(e.id);
   }
   s.touchQueue = std::move(later);
 

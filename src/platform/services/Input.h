@@ -1,8 +1,11 @@
 #pragma once
 // What the player does this frame: touches, the primary pointer, keys, named axes and the
 // accelerometer. The windowed front end and the automation driver both feed it through
-// the Inject* calls; events wait in a queue and each touch or key changes at most once
-// per frame, so a press and a release sent together still take two frames.
+// the Inject* calls; events wait in a queue. Each frame folds a finger's queued moves into
+// one (the last position, the sum of the movement), so a fast drag is seen whole on the
+// frame it happened; a touch's beginning and end each keep a frame of their own and a key
+// changes at most once per frame, so a press and a release sent together still take two
+// frames (a tap).
 #include <string>
 #include <string_view>
 #include <vector>

@@ -45,6 +45,25 @@ TEST_F(SmoothMouseLookTest, DragTurnsPointTwoDegreesPerPixelUpLooksUp) {
   EXPECT_NEAR(e.x, 356, 1e-3);
 }
 
+// A 60-pixel flick made faster than a frame, then the finger lifts: the view turns by the
+// whole flick at once and stops with the release, as a fast mouse drag does.
+TEST_F(SmoothMouseLookTest, AFlickTurnsAtOnceAndStopsWithTheRelease) {
+  level.Start(kRange);
+  LevelWorld::Touch(0, TouchPhase::Began, start);
+  level.Frames(1);
+  for (int i = 1; i <= 6; ++i) LevelWorld::Touch(0, TouchPhase::Moved, start + Vector2(10.f * float(i), 0));
+  LevelWorld::Touch(0, TouchPhase::Ended, start + Vector2(60, 0));
+  level.Frames(1);
+  EXPECT_NEAR(level.Yaw(), 12, 1e-4);  // 0.2 degrees per pixel of the whole flick
+  level.Frames(1);                     // the release
+  const float released = level.Yaw();
+  for (int f = 0; f < 30; ++f) {
+    level.Frames(1);
+    ASSERT_FLOAT_EQ(level.Yaw(), released) << "still turning " << f + 1 << " frames after the release";
+  }
+  EXPECT_FALSE(Input::HasPendingEvents());
+}
+
 TEST_F(SmoothMouseLookTest, SecondFingerFiresWhileTheDragKeepsTurning) {
   level.Start(kRange);
   LevelWorld::Touch(0, TouchPhase::Began, start);
