@@ -32,6 +32,7 @@ struct SdlAudioOutput::Impl {
   bool open = false;
   bool warned = false;
   int deviceRate = AudioClip::kSampleRate;
+  float limiterGain = 1;      // the limiter's current gain, 0..1; only the mixing thread moves it
   std::thread preparer;
   std::atomic<bool> stopPreparing{false};
 };
@@ -172,7 +173,25 @@ void SdlAudioOutput::Mix(float* out, int frames) {
       v.position += step;
     }
   }
-  for (int i = 0; i < frames * 2; ++i) out[i] = std::clamp(out[i], -1.f, 1.f);
+  Limit(out, frames, d.limiterGain, d.deviceRate);
+}
+
+void SdlAudioOutput::Limit(float* out, int frames, float& gain, int rate) {
+  // The gain drops at once to what keeps the loudest channel at the ceiling (so nothing is
+  // ever cut off) and comes back smoothly, so the loud moment ducks without a crackle.
+  const float release = 1.f - std::exp(-1.f / (kRelease * float(rate > 0 ? rate : AudioClip::kSampleRate)));
+  for (int i = 0; i < frames; ++i) {
+    float& l = out[2 * i];
+    float& r = out[2 * i + 1];
+    l *= kHeadroom;
+    r *= kHeadroom;
+    const float peak = std::max(std::fabs(l), std::fabs(r));
+    const float needed = peak > kCeiling ? kCeiling / peak : 1.f;
+    gain = needed < gain ? needed : gain + (1.f - gain) * release;
+    if (gain > needed) gain = needed;
+    l = std::clamp(l * gain, -kCeiling, kCeiling);
+    r = std::clamp(r * gain, -kCeiling, kCeiling);
+  }
 }
 
 }  // namespace gf::render
