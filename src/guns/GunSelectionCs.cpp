@@ -44,6 +44,7 @@ GunSelectionCs::GunSelectionCs() {
   RegisterMethod("CheckNextPreBtns", [this] { CheckNextPreBtns(); });
   RegisterMethod("FbShareToUnlock", [this] { FbShareToUnlock(); });
   RegisterMethod("NormalVideo", [this] { NormalVideo(); });
+  RegisterMethod("HideCoinsShortNotice", [this] { HideCoinsShortNotice(); });
 }
 
 void GunSelectionCs::Start() {
@@ -107,8 +108,21 @@ void GunSelectionCs::CheckGunsVisibleIndx() {
 
 void GunSelectionCs::SelectCurrentGun() { PrefStore::SetInt(PrefKeys::SelectedGunNumber, indx + 1); }
 
+void GunSelectionCs::ShowPrice() {
+  // An owned gun has no price left to show: it is in hand, or ready to be picked.
+  const bool owned = IsOwned(indx);
+  if (gunCost) {
+    if (owned)
+      gunCost->text = PrefStore::GetInt(PrefKeys::SelectedGunNumber, 0) == indx + 1 ? kEquippedText : kOwnedText;
+    else if (indx >= 0 && indx < int(gunsCostsString.size()))
+      gunCost->text = gunsCostsString[size_t(indx)];
+  }
+  SetActive(gunPriceLabel, !owned);
+}
+
 void GunSelectionCs::CheckGunIndx() {
-  if (gunCost && indx >= 0 && indx < int(gunsCostsString.size())) gunCost->text = gunsCostsString[size_t(indx)];
+  ShowPrice();
+  HideCoinsShortNotice();
   const bool owned = IsOwned(indx);
   SetActive(continueBtn, true);
   SetActive(BUYBTN, !owned);
@@ -133,15 +147,34 @@ bool GunSelectionCs::TryBuy() {
   }
   const int balance = PrefStore::GetInt(PrefKeys::totalmoney, 0);
   const int price = gunsCosts[size_t(indx)];
-  if (balance < price) return false;  // coins short: nothing changes, the buy marker stays
+  if (balance < price) {
+    // Coins short: nothing is stored and the buy marker stays; the player is told how many.
+    ShowCoinsShort(price - balance);
+    return false;
+  }
   PrefStore::SetInt(PrefKeys::totalmoney, balance - price);
   if (totalMoneyTxt) totalMoneyTxt->text = std::to_string(balance - price);
   PrefStore::SetString(PrefKeys::gununlocked(indx), "true");
   PrefStore::SetInt(PrefKeys::SelectedGunNumber, indx + 1);
   SetActive(continueBtn, true);
   SetActive(BUYBTN, false);
+  ShowPrice();
+  HideCoinsShortNotice();
   Log("------ Gun " + std::to_string(indx + 1) + " bought for " + std::to_string(price) + " coins");
   return true;
+}
+
+void GunSelectionCs::ShowCoinsShort(int missing) {
+  Log("------ Not enough coins for gun " + std::to_string(indx + 1) + ": " + std::to_string(missing) + " more needed");
+  if (coinsShortTxt) coinsShortTxt->text = "YOU NEED " + std::to_string(missing) + " MORE COINS";
+  SetActive(coinsShortNotice, true);
+  CancelInvoke("HideCoinsShortNotice");
+  Invoke("HideCoinsShortNotice", kNoticeSeconds);
+}
+
+void GunSelectionCs::HideCoinsShortNotice() {
+  CancelInvoke("HideCoinsShortNotice");
+  SetActive(coinsShortNotice, false);
 }
 
 void GunSelectionCs::ContinueToGame() {
@@ -155,6 +188,7 @@ void GunSelectionCs::ShowLevelSelection() {
 
 void GunSelectionCs::AfterSharedSuccessfully() {
   PrefStore::SetString(PrefKeys::gununlocked(1), "true");
+  ShowPrice();
   SetActive(continueBtn, true);
   SetActive(sharebtn, false);
 }
@@ -187,4 +221,5 @@ void GunSelectionCs::Fields(FieldTable& t) {
   t.Add("gunsCosts", gunsCosts);
   t.Add("continueBtn", continueBtn);
   t.Add("BUYBTN", BUYBTN);
+  t.Add("coinsShortNotice", coinsShortNotice);
 }

@@ -22,14 +22,23 @@ class GunSelectionCs : public Behaviour {
   std::vector<Ref<GameObject>> GunStats;  // one statistics panel per gun
   std::vector<int> gunsCosts;             // coin price of each gun (the first is never charged)
   std::vector<std::string> gunsCostsString;  // price text of each gun, shown as it is
-  Ref<Text> gunCost;                      // the price text of the gun on show
+  Ref<Text> gunCost;                      // the price of the gun on show; "OWNED" / "EQUIPPED" once owned
+  Ref<GameObject> gunPriceLabel;          // the "PRICE" caption, shown only beside a price
   Ref<Text> totalMoneyTxt;                // coin balance
   Ref<GameObject> continueBtn;            // continue / buy control
   Ref<GameObject> BUYBTN;                 // buy marker, shown while the gun on show is not owned
   Ref<GameObject> sharebtn;               // hidden whenever the page refreshes
   Ref<GameObject> nextBtn, preBtn;        // browse controls (faded by CheckNextPreBtns)
   Ref<Image> Power, EffectiveRange, Stebility, FiringRange;  // statistics bars (eased by LerpStats)
+  Ref<GameObject> coinsShortNotice;       // shown for a while when a buy finds too few coins
+  Ref<Text> coinsShortTxt;                // its text: how many coins are missing
   int indx = 0;                           // 0-based gun on show
+
+  // Seconds the too-few-coins notice stays up.
+  static constexpr float kNoticeSeconds = 2.5f;
+  // What gunCost shows for an owned gun: the one "SelectedGunNumber" names, and any other.
+  static constexpr const char* kEquippedText = "EQUIPPED";
+  static constexpr const char* kOwnedText = "OWNED";
 
   // The page, set when it starts.
   static inline Ref<GunSelectionCs> _instance;
@@ -64,6 +73,8 @@ class GunSelectionCs : public Behaviour {
   void CheckNextPreBtns();
   // One frame of the statistics bars easing toward indx × their step.
   void LerpStats();
+  // Hides the too-few-coins notice (called by name kNoticeSeconds after it shows).
+  void HideCoinsShortNotice();
   // Button targets without an effect.
   void FbShareToUnlock() {}
   void NormalVideo() {}
@@ -74,8 +85,11 @@ class GunSelectionCs : public Behaviour {
  private:
   int GunCount() const { return int(guns.size()); }
   void Refresh();
-  // Buys the gun on show when the balance allows; true when bought.
+  // Buys the gun on show when the balance allows; true when bought. When coins are short
+  // nothing is stored and the notice says how many are missing.
   bool TryBuy();
+  void ShowCoinsShort(int missing);
+  void ShowPrice();
   // The level selection of the flight menu when the scene has one, otherwise the level page.
   void ShowLevelSelection();
 };

@@ -11,6 +11,7 @@
 #include "platform/base/Log.h"
 #include "platform/services/PrefStore.h"
 #include "platform/object/SceneManager.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "platform/anim/Tweener.h"
 #include "platform/object/RunState.h"
@@ -33,6 +34,7 @@ LevelSelectionCs::LevelSelectionCs() {
   RegisterMethod("NextBtnClick", [this] { NextBtnClick(); });
   RegisterMethod("PrevBtnClick", [this] { PrevBtnClick(); });
   RegisterMethod("SecretLevelPlayclick", [this] { SecretLevelPlayclick(); });
+  RegisterMethod("ReplayLastLevel", [this] { ReplayLastLevel(); });
 }
 
 void LevelSelectionCs::Start() {
@@ -45,6 +47,10 @@ void LevelSelectionCs::Start() {
     if (allLevelLockIcons[size_t(i)]) allLevelLockIcons[size_t(i)]->SetActive(false);
   indx = unlocked - 1;
   if (!allLevelIcons.empty()) indx = std::min(indx, int(allLevelIcons.size()) - 1);
+  // Every level completed: the strip's start position is the slot after the last level,
+  // where the final tile offers the last level again.
+  const int levelCount = allLevelIcons.empty() ? int(LevelNames.size()) : int(allLevelIcons.size());
+  if (finalTile) finalTile->SetActive(unlocked > levelCount);
   if (AdManager::instance) AdManager::instance->RunActions(AdManager::PageType::LvlSelection, unlocked, 0);
 }
 
@@ -92,10 +98,19 @@ void LevelSelectionCs::LoadCurrentLevel() {
   SceneManager::LoadScene("LoadingScene");
 }
 
+void LevelSelectionCs::ReplayLastLevel() {
+  indx = (allLevelIcons.empty() ? int(LevelNames.size()) : int(allLevelIcons.size())) - 1;
+  Log("------ All levels cleared: replaying level " + std::to_string(indx + 1));
+  LoadCurrentLevel();
+}
+
 void LevelSelectionCs::UnLockLevels(int UnlockNum) { PrefStore::SetInt(PrefKeys::unlockedLevels, UnlockNum); }
 
 void LevelSelectionCs::MoveStrip(float seconds) {
   if (!levelsObj || indx >= int(levelsObjPositions.size())) return;
+  // A glide of the scroll view under the strip would fight the move.
+  if (Transform* holder = levelsObj->transform().parent())
+    if (auto* view = holder->gameObject().GetComponent<ScrollRect>()) view->StopMovement();
   Tweener::MoveToX(levelsObj, levelsObjPositions[size_t(indx)], seconds,
                    TweenWith(Ease::EaseOutExpo, 0, true));
 }
@@ -118,4 +133,5 @@ void LevelSelectionCs::Fields(FieldTable& t) {
   t.Add("indx", indx);
   t.Add("levelsObj", levelsObj);
   t.Add("continueBtn", continueBtn);
+  t.Add("finalTile", finalTile);
 }

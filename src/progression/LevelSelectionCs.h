@@ -24,6 +24,7 @@ class LevelSelectionCs : public Behaviour {
   Ref<GameObject> continueBtn;                     // dimmed while the highlighted level is locked
   Ref<Text> totalMoneyTxt;                         // coin balance
   Ref<Text> levelsRemaing;                         // "3/100"
+  Ref<GameObject> finalTile;                       // in the slot after the last level; shown once all are completed
   int indx = 0;                                    // 0-based highlighted level
 
   // 1-based number of the level being played; kept across scenes until the next start.
@@ -54,6 +55,8 @@ class LevelSelectionCs : public Behaviour {
   void OnContinueGame();
   // Starts the highlighted level now: selectedLevel, the level's scene name, the loading scene.
   void LoadCurrentLevel();
+  // The final tile's action: plays the last level again (now, as a level icon does).
+  void ReplayLastLevel();
   // Stores the number of open levels.
   void UnLockLevels(int UnlockNum);
   // Button targets without an effect.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "progression/LoadCurrentLevel.h"
+#include "gameplay/levelkit/GunModels.h"
 #include "guns/CheckNextPreBtns.h"
 #include "guns/GunSelectionCs.h"
 #include "guns/LerpStats.h"
@@ -28,7 +29,9 @@
 #include "platform/ui/Image.h"
 #include "platform/visual/Light.h"
 #include "platform/visual/MeshRenderer.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/services/Screen.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "platform/visual/TextMesh.h"
 #include "progression/LevelCompleteCs.h"
@@ -59,31 +62,26 @@ using palette::kRed;
 constexpr float kCameraDistance = 10.f;  // to the plane of the 3D controls and guns
 const Vector3 kCameraPosition{0, 6, -10};  // well above the ground, so nothing shown sinks into it
 
-// ---- the ten guns: what the page shows and what each costs. Prices follow the level
-// rewards so that a player who keeps completing levels can buy the next gun about every
-// second level (1100 coins after two levels, 1900 more after the next two, ...).
+// ---- the ten guns: what each costs. Prices follow the level rewards so that a player who
+// keeps completing levels can buy the next gun about every second level (1100 coins after
+// two levels, 1900 more after the next two, ...). Names and models are the guns' own
+// (GunModels), the same ones the level puts in the player's hands.
 struct GunEntry {
-  const char* name;
   int price;
   const char* priceText;
-  Color body, accent;
-  float bodyLength, bodyHeight, barrelLength, barrelRadius;
-  float stockLength;  // 0: no stock
-  bool scope;
-  bool magazine;
 };
-const std::array<GunEntry, 10> kGuns{{
-    {"SPARROW P9", 0, "FREE", {0.3f, 0.32f, 0.36f, 1}, {0.55f, 0.42f, 0.3f, 1}, 1.6f, 0.55f, 1.0f, 0.1f, 0, false, true},
-    {"MARLOW .38", 1000, "1000 COINS", {0.55f, 0.56f, 0.6f, 1}, {0.45f, 0.28f, 0.16f, 1}, 1.4f, 0.6f, 1.6f, 0.13f, 0, false, false},
-    {"KESTREL SMG", 1800, "1800 COINS", {0.2f, 0.22f, 0.25f, 1}, {0.3f, 0.45f, 0.35f, 1}, 2.4f, 0.7f, 1.2f, 0.12f, 1.0f, false, true},
-    {"HARRIER CARBINE", 4500, "4500 COINS", {0.35f, 0.3f, 0.22f, 1}, {0.2f, 0.2f, 0.22f, 1}, 2.8f, 0.6f, 2.0f, 0.11f, 1.6f, false, true},
-    {"BREAKER 12", 6500, "6500 COINS", {0.4f, 0.24f, 0.15f, 1}, {0.25f, 0.25f, 0.28f, 1}, 2.6f, 0.65f, 2.8f, 0.18f, 1.8f, false, false},
-    {"LONGBOW RIFLE", 8500, "8500 COINS", {0.48f, 0.33f, 0.2f, 1}, {0.22f, 0.23f, 0.26f, 1}, 3.0f, 0.55f, 3.0f, 0.1f, 2.0f, true, false},
-    {"FALCON DMR", 9500, "9500 COINS", {0.25f, 0.3f, 0.22f, 1}, {0.15f, 0.15f, 0.17f, 1}, 3.2f, 0.6f, 2.6f, 0.11f, 1.9f, true, true},
-    {"TEMPEST AR", 10500, "10500 COINS", {0.16f, 0.17f, 0.2f, 1}, {0.85f, 0.55f, 0.15f, 1}, 3.0f, 0.75f, 2.2f, 0.12f, 1.8f, true, true},
-    {"VANGUARD LMG", 11500, "11500 COINS", {0.28f, 0.3f, 0.27f, 1}, {0.18f, 0.18f, 0.2f, 1}, 3.6f, 0.85f, 2.6f, 0.15f, 1.9f, false, true},
-    {"GLIMMER LANCE", 18000, "18000 COINS", {0.2f, 0.26f, 0.42f, 1}, {0.9f, 0.74f, 0.25f, 1}, 3.4f, 0.6f, 3.6f, 0.1f, 2.1f, true, true},
-}};
+const std::array<GunEntry, GunModels::kCount> kGuns{{{0, "FREE"},
+                                                     {1000, "1000 COINS"},
+                                                     {1800, "1800 COINS"},
+                                                     {4500, "4500 COINS"},
+                                                     {6500, "6500 COINS"},
+                                                     {8500, "8500 COINS"},
+                                                     {9500, "9500 COINS"},
+                                                     {10500, "10500 COINS"},
+                                                     {11500, "11500 COINS"},
+                                                     {18000, "18000 COINS"}}};
+// The size the gun page shows every model at (longest side, height), before the display's scale.
+constexpr float kShownLength = 5.2f, kShownHeight = 2.2f;
 
 // The four bars of the gun page (label, step per gun as the page eases them).
 struct StatRow {
@@ -186,35 +184,25 @@ GameObject& Part(Transform& parent, const std::string& name, MeshRenderer::Shape
 
 // ---- 3D: guns, their backdrop, the shelf of bottles, the level page's arrows
 
-// One gun model pointing right (+x), its grip centred on its origin.
-GameObject& BuildGunModel(Transform& parent, int index, const GunEntry& g) {
-  using Shape = MeshRenderer::Shape;
-  GameObject* root = GameObject::Create("gun" + std::to_string(index + 1), &parent);
-  Transform& t = root->transform();
-  const float bodyLeft = -g.bodyLength * 0.35f;
-  const float bodyRight = bodyLeft + g.bodyLength;
-  Part(t, "body", Shape::Box, {bodyLeft + g.bodyLength / 2, 0, 0}, {g.bodyLength, g.bodyHeight, 0.35f}, g.body);
-  Part(t, "barrel", Shape::Cylinder, {bodyRight + g.barrelLength / 2, g.bodyHeight * 0.15f, 0},
-       {g.barrelRadius * 2, g.barrelLength, g.barrelRadius * 2}, {0.14f, 0.14f, 0.16f, 1}, {0, 0, 90});
-  Part(t, "grip", Shape::Box, {bodyLeft + 0.35f, -g.bodyHeight * 0.5f - 0.4f, 0}, {0.38f, 0.9f, 0.3f}, g.accent,
-       {0, 0, -12});
-  Part(t, "trigger", Shape::Box, {bodyLeft + 0.75f, -g.bodyHeight * 0.5f - 0.15f, 0}, {0.08f, 0.3f, 0.1f},
-       {0.1f, 0.1f, 0.1f, 1});
-  if (g.magazine)
-    Part(t, "magazine", Shape::Box, {bodyLeft + g.bodyLength * 0.62f, -g.bodyHeight * 0.5f - 0.35f, 0},
-         {0.3f, 0.75f, 0.25f}, {0.12f, 0.12f, 0.14f, 1}, {0, 0, 8});
-  if (g.stockLength > 0)
-    Part(t, "stock", Shape::Box, {bodyLeft - g.stockLength / 2 + 0.05f, -0.1f, 0}, {g.stockLength, g.bodyHeight * 0.8f, 0.3f},
-         g.accent, {0, 0, 4});
-  if (g.scope) {
-    Part(t, "scope", Shape::Cylinder, {bodyLeft + g.bodyLength * 0.55f, g.bodyHeight * 0.5f + 0.22f, 0},
-         {0.26f, 1.3f, 0.26f}, {0.1f, 0.1f, 0.12f, 1}, {0, 0, 90});
-    Part(t, "scopeLens", Shape::Sphere, {bodyLeft + g.bodyLength * 0.55f + 0.66f, g.bodyHeight * 0.5f + 0.22f, 0},
-         {0.2f, 0.2f, 0.2f}, {0.45f, 0.75f, 0.95f, 1})
-        .GetComponent<MeshRenderer>()
-        ->emission = 0.4f;
+// Gun `number` as the player holds it in play, turned side-on to point right (+x), sized
+// to the display and centred on the holder "gun<number>" (the model inside keeps its own
+// name "Gun<number>" and its recoil animator, which pins the model's own position).
+GameObject& ShowGunModel(Transform& parent, int number) {
+  GameObject* holder = GameObject::Create("gun" + std::to_string(number), &parent);
+  GameObject& model = GunModels::Build(number, holder->transform());
+  Vector3 lo{1e9f, 1e9f, 1e9f}, hi{-1e9f, -1e9f, -1e9f};
+  for (MeshRenderer* part : model.GetComponentsInChildren<MeshRenderer>(true)) {
+    const Vector3 p = part->transform().localPosition(), half = part->transform().localScale() * 0.5f;
+    lo = glm::min(lo, p - half);
+    hi = glm::max(hi, p + half);
   }
-  return *root;
+  const Vector3 span = glm::max(hi - lo, Vector3(1e-3f));
+  const float scale = std::min(kShownLength / std::max(span.z, span.x), kShownHeight / span.y);
+  const Quaternion sideOn = Quat::Euler(0, 90, 0);
+  holder->transform().SetLocalRotation(sideOn);
+  holder->transform().SetLocalScale({scale, scale, scale});
+  holder->transform().SetLocalPosition(-(sideOn * ((lo + hi) * 0.5f * scale)));
+  return *holder;
 }
 
 void Build3D(Scene3D& scene, const Canvas& canvas) {
@@ -224,7 +212,7 @@ void Build3D(Scene3D& scene, const Canvas& canvas) {
   guns->transform().SetPosition(centre);
   guns->transform().SetEulerAngles({0, -18, 4});
   guns->transform().SetLocalScale({1.5f, 1.5f, 1.5f});
-  for (size_t i = 0; i < kGuns.size(); ++i) BuildGunModel(guns->transform(), int(i), kGuns[i]);
+  for (int n = 1; n <= GunModels::kCount; ++n) ShowGunModel(guns->transform(), n);
   scene.guns = guns;
 
   GameObject* bg = GameObject::Create("GunBg");
@@ -346,6 +334,15 @@ GameObject& BuildSettings(Transform& canvas) {
   return page;
 }
 
+// The notice over the buy control that says how many coins a buy is missing (hidden).
+void CoinsShortNotice(Transform& page, GunSelectionCs& gunPage) {
+  Image& notice = MakeImage(page, "gunCoinsShort", {340, -80}, {440, 56}, kRed);
+  gunPage.coinsShortTxt = &Label(notice.transform(), "gunCoinsShortTxt", "", {0, 0}, {420, 56}, 26);
+  gunPage.coinsShortTxt->bold = true;
+  gunPage.coinsShortNotice = &notice.gameObject();
+  notice.gameObject().SetActive(false);
+}
+
 GameObject& BuildGunPage(Transform& canvas, Scene3D& scene) {
   GameObject& page = Page(canvas, "gunselection");
   Transform& p = page.transform();
@@ -359,7 +356,8 @@ GameObject& BuildGunPage(Transform& canvas, Scene3D& scene) {
 
   GameObject& names = MakeRect(p, "gunNamePlates", {0, 240}, {700, 70});
   for (size_t i = 0; i < kGuns.size(); ++i) {
-    Text& plate = Label(names.transform(), "gunName" + std::to_string(i + 1), kGuns[i].name, {0, 0}, {700, 70}, 46,
+    Text& plate = Label(names.transform(), "gunName" + std::to_string(i + 1), GunModels::NameOf(int(i + 1)), {0, 0},
+                        {700, 70}, 46,
                         TextAnchor::MiddleCenter, kGold);
     plate.bold = true;
     gunPage->gunNames.push_back(&plate.gameObject());
@@ -403,7 +401,8 @@ GameObject& BuildGunPage(Transform& canvas, Scene3D& scene) {
   // Price and the continue / buy control.
   GameObject& buy = MakeRect(p, "gunBuyArea", {340, -232}, {440, 200});
   Transform& b = buy.transform();
-  Label(b, "gunPriceLabel", "PRICE", {-110, 55}, {180, 50}, 24, TextAnchor::MiddleLeft, kMuted);
+  gunPage->gunPriceLabel =
+      &Label(b, "gunPriceLabel", "PRICE", {-110, 55}, {180, 50}, 24, TextAnchor::MiddleLeft, kMuted).gameObject();
   Text& cost = Label(b, "gunCost", "", {60, 55}, {260, 50}, 32, TextAnchor::MiddleRight, kGold);
   cost.bold = true;
   gunPage->gunCost = &cost;
@@ -421,6 +420,7 @@ GameObject& BuildGunPage(Transform& canvas, Scene3D& scene) {
     gunPage->gunsCosts.push_back(g.price);
     gunPage->gunsCostsString.push_back(g.priceText);
   }
+  CoinsShortNotice(p, *gunPage);
   page.AddComponent<CheckNextPreBtns>()->gunPage = gunPage;
   page.AddComponent<LerpStats>()->gunPage = gunPage;
 
@@ -431,6 +431,35 @@ GameObject& BuildGunPage(Transform& canvas, Scene3D& scene) {
   lists->fromRight_obj = {&next.gameObject(), &buy};
   lists->Test = {go.gameObject().GetComponent<Image>()};
   return page;
+}
+
+// The strip's holder becomes a scroll view as wide as the page: a drag anywhere along the
+// strip scrolls it, a fling glides, and the ends give way and spring back.
+void MakeStripScrollable(GameObject& holder, GameObject& strip) {
+  RectTransform& rt = RectTransform::Of(holder);
+  rt.anchorMin = {0, 0.5f};
+  rt.anchorMax = {1, 0.5f};
+  rt.sizeDelta = {0, 300};
+  rt.SetAnchoredPosition({0, 20});
+  holder.AddComponent<Image>()->color = {0, 0, 0, 0};  // catches presses between the icons
+  holder.AddComponent<ScrollRect>()->content = &strip;
+}
+
+// In the slot after the last level: shown once every level is completed, a tap plays the
+// last level again.
+void FinalTile(Transform& strip, LevelSelectionCs& levels, int count) {
+  const float x = float(LsContentPosition::kSlotWidth * count);
+  Button& tile = ActionButton(strip, "allClearedTile", "", {x, 0}, {240, 260}, kGold, 0, &levels,
+                              &LevelSelectionCs::ReplayLastLevel);
+  Transform& t = tile.transform();
+  Label(t, "allClearedCaption", "All levels cleared", {0, 70}, {230, 90}, 24, TextAnchor::MiddleCenter, kNight).bold =
+      true;
+  Label(t, "allClearedStar", "*", {0, -5}, {220, 80}, 90, TextAnchor::MiddleCenter, Color::White()).bold = true;
+  Label(t, "allClearedReplay", "REPLAY LEVEL " + std::to_string(count), {0, -85}, {230, 50}, 22,
+        TextAnchor::MiddleCenter, kNight)
+      .bold = true;
+  levels.finalTile = &tile.gameObject();
+  tile.gameObject().SetActive(false);
 }
 
 GameObject& BuildLevelPage(Transform& canvas, Scene3D& scene) {
@@ -475,6 +504,9 @@ GameObject& BuildLevelPage(Transform& canvas, Scene3D& scene) {
     levels->levelsObjPositions.push_back(-x);
     icons.push_back(icon.gameObject().GetComponent<Image>());
   }
+
+  MakeStripScrollable(holder, strip);
+  FinalTile(strip.transform(), *levels, count);
 
   Button& go = ActionButton(p, "lsContinueBtn", "PLAY", {0, -235}, {340, 100}, kGreen, 46, levels,
                             &LevelSelectionCs::OnContinueGame);

@@ -144,7 +144,7 @@ TEST_F(GunSelectionCsTest, FirstRunOwnsAndShowsGunOne) {
   EXPECT_TRUE(gs->continueBtn->activeSelf());
   EXPECT_FALSE(BuyMarker());
   EXPECT_FALSE(gs->sharebtn->activeSelf());
-  EXPECT_EQ(gs->gunCost->text, "FREE");
+  EXPECT_EQ(gs->gunCost->text, "EQUIPPED");  // an owned gun shows no price
   EXPECT_EQ(gs->totalMoneyTxt->text, "250");
   EXPECT_EQ(GunSelectionCs::_instance.get(), gs);
 }

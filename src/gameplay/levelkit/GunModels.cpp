@@ -133,6 +133,10 @@ constexpr Builder kBuilders[kCount] = {Pistol, Revolver, Smg, Rifle, Shotgun, Sn
 constexpr Muzzle kMuzzles[kCount] = {{0, 0.02f, 0.17f}, {0, 0.025f, 0.27f}, {0, 0.03f, 0.24f}, {0, 0.035f, 0.43f},
                                      {0, 0.04f, 0.46f}, {0, 0.03f, 0.6f},   {0, 0.03f, 0.24f}, {0, 0.035f, 0.25f},
                                      {0, 0.035f, 0.35f}, {0, 0.02f, 0.29f}};
+constexpr const char* kNames[kCount] = {"SPARROW P9",     "MARLOW .38",   "KESTREL SMG",   "HARRIER AR",
+                                       "BREAKER 12",     "LONGBOW SNIPER", "FALCON BLASTER", "TEMPEST CANNON",
+                                       "VANGUARD ROTARY", "GLIMMER GOLD"};
+int IndexOf(int number) { return (number >= 1 && number <= kCount ? number : 1) - 1; }
 }  // namespace
 
 std::shared_ptr<const AnimatorController> RecoilController() {
@@ -154,12 +158,14 @@ std::shared_ptr<const AnimatorController> RecoilController() {
 }
 
 GameObject& Build(int number, Transform& parent) {
-  int index = (number >= 1 && number <= kCount ? number : 1) - 1;
+  int index = IndexOf(number);
   GameObject* gun = GameObject::Create("Gun" + std::to_string(index + 1), &parent);
   kBuilders[index](*gun);
   gun->AddComponent<Animator>()->controller = RecoilController();
   return *gun;
 }
 
-Muzzle MuzzleOf(int number) { return kMuzzles[(number >= 1 && number <= kCount ? number : 1) - 1]; }
+Muzzle MuzzleOf(int number) { return kMuzzles[IndexOf(number)]; }
+
+const char* NameOf(int number) { return kNames[IndexOf(number)]; }
 }  // namespace GunModels

@@ -1,7 +1,8 @@
 #pragma once
-// The ten gun models shown at the lower right of the view, "Gun1" ... "Gun10", each with
-// its own silhouette and an Animator whose "Shoot" state is a short recoil (kick back and
-// muzzle climb) that returns to "Idle".
+// The ten gun models, "Gun1" ... "Gun10", each with its own silhouette and an Animator
+// whose "Shoot" state is a short recoil (kick back and muzzle climb) that returns to
+// "Idle". The one model of each gun: the level holds it at the lower right of the view and
+// the gun page shows the same model side-on, so the gun bought is the gun held.
 #include <memory>
 
 class AnimatorController;
@@ -20,4 +21,6 @@ struct Muzzle {
   float x, y, z;
 };
 Muzzle MuzzleOf(int number);
+// The name plate of gun `number` ("SPARROW P9"), shown on the gun page.
+const char* NameOf(int number);
 }  // namespace GunModels

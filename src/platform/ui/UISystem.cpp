@@ -13,6 +13,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScreenPicture.h"
 #include "platform/ui/ScreenText.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 
 namespace {
@@ -54,6 +55,12 @@ Button* ButtonFor(GameObject* hit) {
     for (Button* b : t->gameObject().GetComponents<Button>())
       if (b->isActiveAndEnabled()) return b;
   return nullptr;
+}
+
+bool IsUnderOrOn(const GameObject* obj, const GameObject& parent) {
+  for (const Transform* t = obj ? &obj->transform() : nullptr; t; t = t->parent())
+    if (&t->gameObject() == &parent) return true;
+  return false;
 }
 
 class Collector {
@@ -222,6 +229,17 @@ void UISystem::OnInput() {
   } else if (Button* held = pressed_.get(); held && Input::GetMouseButton(0)) {
     // The pressed look follows the pointer on and off the button.
     held->pressed_ = ButtonFor(RaycastTopmost(pointer)) == held;
+  }
+  // Scroll views see the pointer before a button is let go: a press that has become a drag
+  // clicks nothing.
+  const bool down = Input::GetMouseButtonDown(0), held = Input::GetMouseButton(0), up = Input::GetMouseButtonUp(0);
+  for (ScrollRect* view : GameObject::FindObjectsOfType<ScrollRect>()) {
+    bool over = false;
+    if (down) over = IsUnderOrOn(RaycastTopmost(pointer), view->gameObject());
+    if (view->OnPointer(down, held, up, pointer, over)) {
+      if (Button* old = pressed_.get()) old->pressed_ = false;
+      pressed_.reset();
+    }
   }
   if (Input::GetMouseButtonUp(0)) {
     Button* b = pressed_.get();

@@ -11,7 +11,8 @@
 // the press; the button on it or on the nearest parent with a button answers it. Screen
 // pictures are no tap targets here: the scenes that use them test ScreenPicture::HitTest.
 // While a full-screen overlay has captured the frame's input (Input::CaptureFrame) no button
-// takes the pointer.
+// takes the pointer. Scroll views (ScrollRect) get the pointer before a button is released;
+// a press over one that turns into a drag lets the pressed button go unclicked.
 #include <array>
 #include <string>
 #include <vector>
