@@ -58,6 +58,7 @@ void GunSelectionCs::Start() {
         std::to_string(indx + 1) + "; showing gun 1");
     indx = 0;
   }
+  equipped_ = indx;
   Refresh();
   if (AdManager::instance)
     AdManager::instance->RunActions(AdManager::PageType::Upgrade, PrefStore::GetInt(PrefKeys::unlockedLevels), 0);
@@ -113,7 +114,7 @@ void GunSelectionCs::ShowPrice() {
   const bool owned = IsOwned(indx);
   if (gunCost) {
     if (owned)
-      gunCost->text = PrefStore::GetInt(PrefKeys::SelectedGunNumber, 0) == indx + 1 ? kEquippedText : kOwnedText;
+      gunCost->text = indx == equipped_ ? kEquippedText : kOwnedText;
     else if (indx >= 0 && indx < int(gunsCostsString.size()))
       gunCost->text = gunsCostsString[size_t(indx)];
   }
@@ -133,6 +134,7 @@ void GunSelectionCs::ContinueBtnFun() {
   if (PrefStore::GetInt(PrefKeys::soundKey, 0) == 0 && MenuCs::_instance && MenuCs::_instance->buttonSnd)
     MenuCs::_instance->buttonSnd->Play();
   if (IsOwned(indx)) {
+    Equip();
     if (MenuCs::_instance) MenuCs::_instance->ShowPage("levelselection");
     return;
   }
@@ -158,6 +160,7 @@ bool GunSelectionCs::TryBuy() {
   PrefStore::SetInt(PrefKeys::SelectedGunNumber, indx + 1);
   SetActive(continueBtn, true);
   SetActive(BUYBTN, false);
+  Equip();
   ShowPrice();
   HideCoinsShortNotice();
   Log("------ Gun " + std::to_string(indx + 1) + " bought for " + std::to_string(price) + " coins");
@@ -178,10 +181,13 @@ void GunSelectionCs::HideCoinsShortNotice() {
 }
 
 void GunSelectionCs::ContinueToGame() {
-  if (IsOwned(indx) && MenuCs::_instance) MenuCs::_instance->ShowPage("levelselection");
+  if (!IsOwned(indx)) return;
+  Equip();
+  if (MenuCs::_instance) MenuCs::_instance->ShowPage("levelselection");
 }
 
 void GunSelectionCs::ShowLevelSelection() {
+  Equip();
   // The page form of the menu; the camera-flight form opens its own level selection.
   if (MenuCs::_instance) MenuCs::_instance->ShowPage("levelselection");
 }

@@ -36,7 +36,8 @@ class GunSelectionCs : public Behaviour {
 
   // Seconds the too-few-coins notice stays up.
   static constexpr float kNoticeSeconds = 2.5f;
-  // What gunCost shows for an owned gun: the one "SelectedGunNumber" names, and any other.
+  // What gunCost shows for an owned gun: the one in hand (the gun selected when the page
+  // opened, or the last one the player went on with or bought), and any other.
   static constexpr const char* kEquippedText = "EQUIPPED";
   static constexpr const char* kOwnedText = "OWNED";
 
@@ -90,6 +91,13 @@ class GunSelectionCs : public Behaviour {
   bool TryBuy();
   void ShowCoinsShort(int missing);
   void ShowPrice();
+  // The player goes on with the gun on show: it is the one in hand from now on.
+  void Equip() {
+    equipped_ = indx;
+    ShowPrice();
+  }
+
+  int equipped_ = -1;  // 0-based gun in hand
   // The level selection of the flight menu when the scene has one, otherwise the level page.
   void ShowLevelSelection();
 };
