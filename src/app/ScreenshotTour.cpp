@@ -15,7 +15,32 @@ namespace {
 struct Step {
   std::string shot;                   // empty: no picture after this step
   std::vector<std::string> commands;  // driver commands, one JSON object each
+  // Commands made when the step comes (they depend on where things are on the screen).
+  std::vector<std::string> (*made)(AutomationDriver&) = nullptr;
 };
+
+// A quick drag to the left across the level strip, let go at once; the picture is taken
+// while the strip still glides. The drag starts on level 1's icon, wherever the screen
+// shape puts it.
+std::vector<std::string> FlingTheStrip(AutomationDriver& driver) {
+  auto found = nlohmann::json::parse(driver.Handle(R"x({"op":"find","name":"Lvl(1)"})x"), nullptr, false);
+  if (!found.is_object() || !found.contains("screen")) {
+    LogWarning("Screenshot tour: level 1's icon is not on the screen; no fling");
+    return {};
+  }
+  const double x = found["screen"][0].get<double>(), y = found["screen"][1].get<double>();
+  auto touch = [&](const char* phase, double dx) {
+    return nlohmann::json{{"op", "touch"}, {"id", 0}, {"phase", phase}, {"x", x + dx}, {"y", y}}.dump();
+  };
+  std::vector<std::string> c{touch("began", 0), R"({"op":"frames","n":1})"};
+  for (double dx : {-110.0, -220.0, -330.0, -440.0}) {
+    c.push_back(touch("moved", dx));
+    c.push_back(R"({"op":"frames","n":1})");
+  }
+  c.push_back(touch("ended", -440));
+  c.push_back(R"({"op":"seconds","s":0.25})");
+  return c;
+}
 
 // The road of a first session: gift, menu pages, a level from its mission panel to its
 // result, and a level that runs out of time.
@@ -28,6 +53,7 @@ std::vector<Step> Road() {
       {"", {R"({"op":"tap","name":"settingsBackBtn"})", R"({"op":"seconds","s":2.5})"}},
       {"04-gun-selection", {R"({"op":"tap","name":"playBtn"})", R"({"op":"seconds","s":1.5})"}},
       {"05-level-selection", {R"({"op":"tap","name":"gunContinueBtn"})", R"({"op":"seconds","s":1.5})"}},
+      {"05b-level-selection-fling", {}, FlingTheStrip},
       {"06-loading", {R"({"op":"tap","name":"lsContinueBtn"})", R"({"op":"seconds","s":1.5})"}},
       {"07-level-mission-panel", {R"({"op":"until","active":"missionCloseBtn","max_s":10})", R"({"op":"seconds","s":0.6})"}},
       {"08-level", {R"({"op":"tap","name":"missionCloseBtn"})", R"({"op":"seconds","s":0.5})"}},
@@ -57,7 +83,9 @@ int ScreenshotTour::Run(AutomationDriver& driver, const std::string& dir) {
     }
   };
   for (const Step& step : Road()) {
-    for (const std::string& c : step.commands) {
+    std::vector<std::string> commands = step.commands;
+    if (step.made) commands = step.made(driver);
+    for (const std::string& c : commands) {
       std::string answer = driver.Handle(c);
       if (!Ok(answer)) LogWarning("Screenshot tour: " + c + " -> " + answer);
     }
@@ -86,5 +114,15 @@ int ScreenshotTour::Run(AutomationDriver& driver, const std::string& dir) {
   driver.Handle(R"({"op":"until","scene":"ResultScene","max_s":600})");
   driver.Handle(R"({"op":"seconds","s":2.5})");
   shoot("11-level-failed");
+
+  // A player who has completed every level: the strip opens on the final tile.
+  driver.Handle(R"({"op":"setpref","key":"unlockedLevels","int":21})");
+  driver.Handle(R"({"op":"tap","name":"homeBtn"})");
+  driver.Handle(R"({"op":"seconds","s":2.5})");
+  driver.Handle(R"({"op":"tap","name":"playBtn"})");
+  driver.Handle(R"({"op":"seconds","s":1.5})");
+  driver.Handle(R"({"op":"tap","name":"gunContinueBtn"})");
+  driver.Handle(R"({"op":"seconds","s":1.5})");
+  shoot("12-level-selection-all-cleared");
   return missing;
 }

@@ -95,9 +95,13 @@ GameObject& BuildHud(GameManager& gm) {
   };
   for (Counter k : {Counter{"SCORE", "ScoreText", -380}, Counter{"TARGETS", "TargetText", -100},
                     Counter{"TIME", "TimeText", 180}, Counter{"BULLETS", "BulletText", 460}}) {
-    MakeText(c, std::string(k.text) + "Label", k.label, {k.x, 320}, {240, 40}, 26, TextAnchor::MiddleCenter,
-             {0.8f, 0.85f, 0.95f, 1});
-    MakeText(c, k.text, "0", {k.x, 275}, {240, 56}, 46, TextAnchor::MiddleCenter, Color::White());
+    // Along the top edge, on every screen shape.
+    AnchorTo(MakeText(c, std::string(k.text) + "Label", k.label, {k.x, 320}, {240, 40}, 26, TextAnchor::MiddleCenter,
+                      {0.8f, 0.85f, 0.95f, 1})
+                 .gameObject(),
+             {0.5f, 1});
+    AnchorTo(MakeText(c, k.text, "0", {k.x, 275}, {240, 56}, 46, TextAnchor::MiddleCenter, Color::White()).gameObject(),
+             {0.5f, 1});
   }
   MakeText(c, "ScorePopText", "", {0, 0}, {300, 80}, 56, TextAnchor::MiddleCenter, kGold);
   return *hud;
@@ -262,6 +266,7 @@ void RegisterRuntimeTemplates() {
   // A canvas for messages the level shows over everything else while it runs.
   Resources::Register(Template{"RuntimeCanvas", [](GameObject& root) {
                                  auto* canvas = root.AddComponent<Canvas>();
+                                 canvas->scaleMode = Canvas::ScaleMode::Expand;
                                  canvas->sortingOrder = 50;
                                  canvas->Place();
                                }});

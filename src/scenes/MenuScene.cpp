@@ -205,6 +205,17 @@ GameObject& ShowGunModel(Transform& parent, int number) {
   return *holder;
 }
 
+// The 3D pieces stand behind page controls, so they keep their size against the page: on a
+// screen taller than 16:9 the page shrinks to fit the width and the view widens with it.
+// Decided once, when the scene is built.
+void FitCameraToCanvas(Camera& camera, const Canvas& canvas) {
+  const float designHeight = 720;
+  const float grow = float(Screen::height()) / (designHeight * canvas.scaleFactor());
+  if (grow <= 1.0001f) return;
+  const float half = std::atan(std::tan(camera.fieldOfView * 0.5f * Mathf::Deg2Rad) * grow);
+  camera.fieldOfView = 2 * half * Mathf::Rad2Deg;
+}
+
 void Build3D(Scene3D& scene, const Canvas& canvas) {
   // Guns in the free middle of the gun page, turned a little towards the player.
   GameObject* guns = GameObject::Create("All3DGuns");
@@ -596,6 +607,40 @@ void BuildSounds(MenuCs& menu) {
   }
 }
 
+// Controls that belong to an edge of the screen rather than to the middle of the page,
+// by page: on a wider or taller screen than 1280 x 720 they move out with their edge.
+struct EdgeControl {
+  const char* page;
+  const char* path;  // under the page
+  Vector2 anchor;
+};
+const EdgeControl kEdgeControls[] = {
+    {"menu", "ach", {0, 0}},
+    {"menu", "mgBtn", {0.5f, 0}},
+    {"menu", "lb", {1, 0}},
+    {"gunselection", "gunPageTitle", {0.5f, 1}},
+    {"gunselection", "homeBtn", {0, 1}},
+    {"gunselection", "gunCoins", {1, 1}},
+    {"gunselection", "gunNamePlates", {0.5f, 1}},
+    {"gunselection", "gunPrevBtn", {0, 0.5f}},
+    {"gunselection", "gunNextBtn", {1, 0.5f}},
+    {"gunselection", "gunStatsPanel", {0, 0}},
+    {"gunselection", "gunBuyArea", {1, 0}},
+    {"gunselection", "gunCoinsShort", {1, 0}},
+    {"levelselection", "levelPageTitle", {0.5f, 1}},
+    {"levelselection", "lsBackBtn", {0, 1}},
+    {"levelselection", "levelCoins", {1, 1}},
+    {"levelselection", "levelCounter", {0.5f, 1}},
+    {"levelcomplete", "mgBtn", {0.5f, 0}},
+};
+
+void AnchorEdgeControls(MenuCs& menu) {
+  for (const EdgeControl& e : kEdgeControls)
+    for (const Ref<GameObject>& page : menu.allPages)
+      if (page && page->name == e.page)
+        if (Transform* t = page->transform().Find(e.path)) AnchorTo(t->gameObject(), e.anchor);
+}
+
 }  // namespace
 
 bool BuildMenuScene() {
@@ -610,6 +655,7 @@ bool BuildMenuScene() {
   light->intensity = 1.1f;
 
   Canvas& canvas = MakeCanvas("MenuCanvas", 0);
+  FitCameraToCanvas(*scene.camera, canvas);
   Build3D(scene, canvas);
 
   GameObject* controller = GameObject::Create("MenuController");
@@ -621,6 +667,7 @@ bool BuildMenuScene() {
   Transform& root = canvas.transform();
   menu->allPages = {&BuildMainMenu(root, scene),     &BuildSettings(root),        &BuildGunPage(root, scene),
                     &BuildLevelPage(root, scene),    &BuildLevelComplete(root),   &BuildLevelFailed(root)};
+  AnchorEdgeControls(*menu);
   // Only the controller's choice shows; the 3D pieces follow their pages.
   menu->HideAllPages();
   for (GameObject* g : {scene.guns, scene.gunBg, scene.shelf, scene.prevBtn, scene.nextBtn}) g->SetActive(false);

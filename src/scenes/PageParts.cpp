@@ -16,6 +16,7 @@ Canvas& MakeCanvas(const std::string& name, int sortingOrder, Transform* parent)
   GameObject* g = GameObject::Create(name, parent);
   auto* canvas = g->AddComponent<Canvas>();
   canvas->referenceResolution = {1280, 720};
+  canvas->scaleMode = Canvas::ScaleMode::Expand;  // the whole page on every screen shape
   canvas->sortingOrder = sortingOrder;
   canvas->Place();
   return *canvas;
@@ -43,6 +44,13 @@ GameObject& MakeStretched(Transform& parent, const std::string& name) {
   g->transform().SetLocalRotation(Quat::identity);
   rt.SetAnchoredPosition({0, 0});
   return *g;
+}
+
+void AnchorTo(GameObject& obj, Vector2 anchor, Vector2 design) {
+  RectTransform& rt = RectTransform::Of(obj);
+  const Vector2 fromCentre = rt.anchoredPosition() + (rt.anchorMin - Vector2(0.5f)) * design;
+  rt.anchorMin = rt.anchorMax = anchor;
+  rt.SetAnchoredPosition(fromCentre - (anchor - Vector2(0.5f)) * design);
 }
 
 Image& MakeImage(Transform& parent, const std::string& name, Vector2 position, Vector2 size, Color color) {

@@ -17,7 +17,8 @@ class Transform;
 
 namespace SceneKit {
 
-// A root canvas (or one under `parent`) with a 1280 x 720 reference page.
+// A root canvas (or one under `parent`) with a 1280 x 720 reference page that always fits
+// on the screen whole (Canvas::ScaleMode::Expand).
 Canvas& MakeCanvas(const std::string& name, int sortingOrder, Transform* parent = nullptr);
 // A rectangle at `position` (canvas units from the parent's centre) of `size`.
 GameObject& MakeRect(Transform& parent, const std::string& name, Vector2 position, Vector2 size);
@@ -27,6 +28,11 @@ Image& MakeImage(Transform& parent, const std::string& name, Vector2 position, V
 Text& MakeText(Transform& parent, const std::string& name, const std::string& text, Vector2 position,
                Vector2 size, int fontSize, TextAnchor alignment = TextAnchor::MiddleCenter,
                Color color = Color::White());
+// Ties a rectangle laid out on the 1280 x 720 design page (centre anchors) to a point of
+// its parent instead ({0, 1}: the top-left corner, {0.5, 0}: the middle of the bottom
+// edge), keeping its distance from there: on a wider or taller screen it moves out with
+// that edge. The parent is expected to span the design page at 1280 x 720.
+void AnchorTo(GameObject& obj, Vector2 anchor, Vector2 design = {1280, 720});
 // A pressable panel with a centred label; `onClick` runs on each click.
 Button& MakeButton(Transform& parent, const std::string& name, const std::string& label, Vector2 position,
                    Vector2 size, Color color, std::function<void()> onClick);

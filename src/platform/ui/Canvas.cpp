@@ -1,5 +1,6 @@
 #include "platform/ui/Canvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/base/FieldTable.h"
@@ -11,6 +12,7 @@
 float Canvas::scaleFactor() const {
   float w = float(Screen::width()), h = float(Screen::height());
   if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || w <= 0 || h <= 0) return 1.f;
+  if (scaleMode == ScaleMode::Expand) return std::min(w / referenceResolution.x, h / referenceResolution.y);
   // Blend in log space, so that 0.5 between a wider and a taller screen is the geometric mean.
   float logW = std::log2(w / referenceResolution.x);
   float logH = std::log2(h / referenceResolution.y);

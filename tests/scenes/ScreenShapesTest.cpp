@@ -1,0 +1,107 @@
+// Every page of the real scenes on the screen shapes the game meets, from 4:3 to a phone's
+// 13:6: each visible control lies inside the screen. Controls on the level strip scroll
+// through its view by design; the view itself must be on screen.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/GameTestWorld.h"
+#include "gameplay/TargetPopUp.h"
+#include "menus/MenuCs.h"
+#include "platform/object/GameObject.h"
+#include "platform/services/Screen.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/UISystem.h"
+
+namespace {
+
+struct Shape {
+  int width, height;
+};
+const Shape kShapes[] = {{1280, 720}, {1560, 720}, {1024, 768}};
+
+bool IsUnder(const GameObject* obj, const GameObject& parent) {
+  for (const Transform* t = obj ? &obj->transform() : nullptr; t; t = t->parent())
+    if (&t->gameObject() == &parent) return true;
+  return false;
+}
+
+// "name (x, y, w, h)" of every visible item that reaches past the screen's edges.
+std::vector<std::string> Clipped(const std::string& where) {
+  std::vector<GameObject*> scrolled;
+  for (ScrollRect* view : GameObject::FindObjectsOfType<ScrollRect>())
+    if (view->content) scrolled.push_back(view->content.get());
+  const float w = float(Screen::width()), h = float(Screen::height()), slack = 0.5f;
+  auto outside = [&](const Rect& r) {
+    return r.x < -slack || r.y < -slack || r.x + r.width > w + slack || r.y + r.height > h + slack;
+  };
+  std::vector<std::string> out;
+  auto report = [&](const std::string& name, const Rect& r) {
+    out.push_back(where + ": " + name + " (" + std::to_string(int(r.x)) + ", " + std::to_string(int(r.y)) + ", " +
+                  std::to_string(int(r.width)) + ", " + std::to_string(int(r.height)) + ")");
+  };
+  for (const UISystem::DrawItem& item : UISystem::Get().DrawList()) {
+    if (item.color.a <= 0.01f || item.source == UISystem::ItemSource::ScreenText) continue;
+    if (item.kind == UISystem::ItemKind::Text && item.text.empty()) continue;
+    // The level's clear touch area is sized past the top edge by the level's own rule
+    // (700 x 800 design pixels); it shows nothing.
+    if (item.object->name == "touchpad") continue;
+    bool onStrip = false;
+    for (GameObject* content : scrolled) onStrip |= IsUnder(item.object, *content);
+    if (!onStrip && outside(item.rect)) report(item.object->name, item.rect);
+  }
+  for (ScrollRect* view : GameObject::FindObjectsOfType<ScrollRect>()) {
+    Rect r = view->gameObject().GetComponent<RectTransform>()->GetScreenRect();
+    if (outside(r)) report(view->gameObject().name + " (scroll view)", r);
+  }
+  return out;
+}
+
+class ScreenShapesTest : public ::testing::TestWithParam<Shape> {
+ protected:
+  ScreenShapesTest() { Screen::SetSize(GetParam().width, GetParam().height); }
+  GameTestWorld world;  // puts the screen back to 1280 x 720 when it goes
+  std::vector<std::string> clipped;
+  void Check(const std::string& where) {
+    for (auto& c : Clipped(where)) clipped.push_back(c);
+  }
+};
+
+TEST_P(ScreenShapesTest, EveryVisibleControlOfEveryPageIsOnScreen) {
+  // Boot with the welcome gift of a first start.
+  SceneManager::LoadScene(0);
+  world.Seconds(1.5);
+  Check("welcome gift");
+  // Every page of the menu scene, after its entrance.
+  PrefStore::SetInt("unlockedLevels", 21);  // the strip with its final tile
+  SceneManager::LoadScene("Menu");
+  world.Frames(2);
+  for (const char* page : MenuCs::PageNames) {
+    MenuCs::_instance->ShowPage(page);
+    world.Seconds(2.5);
+    Check(page);
+  }
+  // A level: the mission panel, the HUD in play and the pause page.
+  SceneManager::LoadScene("Level1");
+  world.Seconds(1);
+  Check("mission panel");
+  GameObject::Find("MissionPanel")->GetComponent<TargetPopUp>()->ClosePopUp();
+  world.Seconds(0.5);
+  Check("level");
+  GameManager::instance->GamePause();
+  world.Frames(2);
+  Check("pause page");
+  EXPECT_TRUE(clipped.empty()) << [&] {
+    std::string all;
+    for (auto& c : clipped) all += "\n  " + c;
+    return std::to_string(Screen::width()) + "x" + std::to_string(Screen::height()) + " clips:" + all;
+  }();
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ScreenShapesTest, ::testing::ValuesIn(kShapes), [](const auto& info) {
+  return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+});
+
+}  // namespace
