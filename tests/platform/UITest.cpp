@@ -12,6 +12,7 @@
 #include "platform/ui/Image.h"
 #include "platform/services/Input.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/services/Screen.h"
 #include "platform/ui/Text.h"
 #include "platform/anim/Tweener.h"
@@ -102,6 +103,63 @@ TEST_F(UITest, ScreenRectsFollowAnchorsOnEveryScreen) {
 
     Destroy(canvas);
     engine.RunFrames(1);
+  }
+}
+
+// Expand fits the whole reference page: by the width on screens narrower than 16:9, by the
+// height on wider ones; the canvas grows the other way.
+TEST_F(UITest, AnExpandingCanvasAlwaysHoldsTheWholeReferencePage) {
+  struct Case {
+    int w, h;
+    float scale;
+    Vector2 size;
+  } cases[] = {{1280, 720, 1, {1280, 720}},     {1560, 720, 1, {1560, 720}},       {1024, 768, 0.8f, {1280, 960}},
+               {2560, 1080, 1.5f, {1706.667f, 720}}, {720, 1280, 0.5625f, {1280, 2275.556f}}};
+  GameObject* canvas = MakeCanvas("Canvas");
+  Canvas& c = *canvas->GetComponent<Canvas>();
+  c.scaleMode = Canvas::ScaleMode::Expand;
+  for (const Case& k : cases) {
+    SCOPED_TRACE(std::to_string(k.w) + "x" + std::to_string(k.h));
+    Screen::SetSize(k.w, k.h);
+    EXPECT_NEAR(c.scaleFactor(), k.scale, 1e-4f);
+    EXPECT_NEAR(c.size().x, k.size.x, 0.01f);
+    EXPECT_NEAR(c.size().y, k.size.y, 0.01f);
+  }
+}
+
+// A button on the content of a scroll view: a press that moves past the threshold carries
+// the content and clicks nothing; one that stays within it is a click.
+TEST_F(UITest, InAScrollViewADragTapsNothingAndAStillPressClicks) {
+  GameObject* canvas = MakeCanvas("Canvas");
+  Image* view = MakeImage("view", canvas, {0, 0}, {1280, 300});
+  auto* scroll = view->gameObject().AddComponent<ScrollRect>();
+  GameObject* content = GameObject::Create("content", &view->transform());
+  RectTransform::Of(*content).sizeDelta = {300, 300};
+  scroll->content = content;
+  int clicks = 0;
+  MakeButton("first", content, {0, 0}, &clicks);
+  MakeButton("second", content, {400, 0}, &clicks);  // the content may go 400 units left
+  engine.RunFrames(1);
+  EXPECT_EQ(scroll->Limits(), Vector2(-400, 0));
+  struct Case {
+    float move;  // pixels to the left while held
+    int clicks;
+    float x;  // the content's local x after the release
+  } cases[] = {{6, 1, 0}, {150, 0, -150}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.move);
+    clicks = 0;
+    content->transform().SetLocalPosition({0, 0, 0});
+    Input::InjectTouch(0, TouchPhase::Began, {640, 360});
+    engine.RunFrames(1);
+    Input::InjectTouch(0, TouchPhase::Moved, {640 - c.move, 360});
+    engine.RunFrames(1);
+    EXPECT_EQ(scroll->isDragging(), c.clicks == 0);
+    engine.RunFrames(5);  // held still: no fling is left
+    Input::InjectTouch(0, TouchPhase::Ended, {640 - c.move, 360});
+    engine.RunFrames(2);
+    EXPECT_EQ(clicks, c.clicks);
+    EXPECT_NEAR(content->transform().localPosition().x, c.x, 0.5f);
   }
 }
 

@@ -92,6 +92,7 @@ bool ScrollRect::OnPointer(bool down, bool held, bool up, Vector2 screen, bool o
       pressAt_ = screen;
       startPosition_ = lastPosition_ = Position();
       velocity_ = springVelocity_ = 0;
+      stillSeconds_ = 0;
     }
     return false;
   }
@@ -121,8 +122,11 @@ void ScrollRect::Update() {
   float pos = Position();
   if (dragging_) {
     // The speed of the last few frames of the drag is what a release flings with.
+    // A finger that rests a moment before it lifts flings nothing.
     const float now = (pos - lastPosition_) / dt;
     velocity_ += (now - velocity_) * std::min(1.f, dt * 30.f);
+    stillSeconds_ = pos == lastPosition_ ? stillSeconds_ + dt : 0.f;
+    if (stillSeconds_ >= kRestSeconds) velocity_ = 0;
     lastPosition_ = pos;
     return;
   }

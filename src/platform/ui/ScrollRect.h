@@ -60,4 +60,6 @@ class ScrollRect : public Behaviour {
   float lastPosition_ = 0;
   float velocity_ = 0;
   float springVelocity_ = 0;
+  float stillSeconds_ = 0;  // the drag has not moved for this long
+  static constexpr float kRestSeconds = 0.05f;
 };
