@@ -10,9 +10,9 @@
 #include <tuple>
 #include <vector>
 
+#include "RunScope.h"
 #include "app/AutomationDriver.h"
 #include "core/Loading.h"
-#include "platform/base/Log.h"
 #include "platform/object/Engine.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/SceneManager.h"
@@ -27,17 +27,12 @@ namespace {
 
 using nlohmann::json;
 
-class SelectionPagesRoadTest : public ::testing::Test {
+class SelectionPagesRoadTest : public ::testing::Test, public RunScope {
  protected:
   Engine engine;
   AutomationDriver driver{engine, AutomationDriver::Hooks{}};
 
-  SelectionPagesRoadTest() {
-    gf::log::SetStderr(false);
-    PrefStore::OpenInMemory();
-    RegisterGameScenes();
-  }
-  ~SelectionPagesRoadTest() override { gf::log::SetStderr(true); }
+  SelectionPagesRoadTest() { RegisterGameScenes(); }
 
   json Do(const json& cmd) {
     json answer = json::parse(driver.Handle(cmd.dump()));
