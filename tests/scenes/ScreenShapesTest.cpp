@@ -83,8 +83,13 @@ TEST_P(ScreenShapesTest, EveryVisibleControlOfEveryPageIsOnScreen) {
     world.Seconds(2.5);
     Check(page);
   }
-  // A level: the mission panel, the HUD in play and the pause page.
-  SceneManager::LoadScene("Level1");
+  // The loading scene on the way to a level; then the mission panel, the HUD in play and
+  // the pause page.
+  Loading::LevelToLoad = "Level1";
+  SceneManager::LoadScene("LoadingScene");
+  world.Seconds(1);
+  Check("loading");
+  ASSERT_TRUE(world.Until("Level1", 15));
   world.Seconds(1);
   Check("mission panel");
   GameObject::Find("MissionPanel")->GetComponent<TargetPopUp>()->ClosePopUp();
