@@ -20,7 +20,7 @@ namespace {
 struct Shape {
   int width, height;
 };
-const Shape kShapes[] = {{1280, 720}, {1560, 720}, {1024, 768}};
+const Shape kShapes[] = {{1280, 720}, {1560, 720}, {1024, 768}, {2520, 1080}};  // 16:9, 13:6, 4:3, 21:9
 
 bool IsUnder(const GameObject* obj, const GameObject& parent) {
   for (const Transform* t = obj ? &obj->transform() : nullptr; t; t = t->parent())
