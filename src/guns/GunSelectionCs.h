@@ -3,7 +3,9 @@
 // to the level page with an owned one. The gun on show is always the selected gun —
 // browsing stores "SelectedGunNumber" at once, owned or not; the way on checks ownership.
 // Gun k (0-based) is owned exactly when "gununlocked<k>" holds "true"; the first is always
-// owned. Where the page has 3D controls ("nextBtnGun", "prevBtnGun", "gunBtn",
+// owned. An owned gun shows "EQUIPPED" (the gun in hand) or "OWNED" instead of its price,
+// and a buy with too few coins puts up a notice of how many are missing; nothing is stored
+// then. Where the page has 3D controls ("nextBtnGun", "prevBtnGun", "gunBtn",
 // "continueGsBtn"), taps on them browse, go on and buy.
 #include <string>
 #include <vector>

@@ -215,9 +215,11 @@ GameObject* UISystem::RaycastTopmost(Vector2 screen) {
 void UISystem::OnInput() {
   Layout();
   if (Input::capturedThisFrame()) {
-    // A full-screen overlay has the input: a button held when it came up is let go unclicked.
+    // A full-screen overlay has the input: a button held when it came up is let go unclicked,
+    // and a drag in a scroll view ends there.
     if (Button* old = pressed_.get()) old->pressed_ = false;
     pressed_.reset();
+    for (ScrollRect* view : GameObject::FindObjectsOfType<ScrollRect>()) view->OnPointer(false, false, true, {}, false);
     return;
   }
   Vector2 pointer = Input::mousePosition();
