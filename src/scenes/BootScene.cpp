@@ -9,6 +9,7 @@
 #include "platform/ui/Image.h"
 #include "platform/base/BuildSettings.h"
 #include "platform/ui/Text.h"
+#include "gameplay/screen/FullScreenController.h"
 #include "scenes/SceneBuilders.h"
 #include "scenes/PageParts.h"
 #include "platform/ui/Palette.h"
@@ -56,6 +57,14 @@ void BuildWelcomeGift() {
   });
 }
 
+// The first-launch full-screen toggle lives with the framework objects, so its one-second
+// call outlives the boot scene.
+void BuildScreenUtilities() {
+  GameObject* g = GameObject::Create("FullScreenController");
+  g->AddComponent<class DontDestroyOnLoad>();
+  g->AddComponent<FullScreenController>();
+}
+
 }  // namespace
 
 bool BuildBootScene() {
@@ -68,5 +77,6 @@ bool BuildBootScene() {
   ads->WelcomeGiftReward = BuildSettings::GetInt("welcome_gift_reward");
 
   BuildWelcomeGift();
+  BuildScreenUtilities();
   return true;
 }

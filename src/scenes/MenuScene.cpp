@@ -122,15 +122,25 @@ Button& PlainButton(Transform& parent, const std::string& name, const std::strin
   return button;
 }
 
-// A page button: its click goes to the dispatcher with its name.
+// The one dispatcher of the scene being built: every page button passes its name to it.
+Ref<ButtonEvents> sceneDispatcher;
+
+ButtonEvents& BuildDispatcher(GameObject& controller) {
+  auto* events = controller.AddComponent<ButtonEvents>();
+  sceneDispatcher = events;
+  return *events;
+}
+
+// A page button: its click goes to the scene's dispatcher with its name. With the press
+// effect the dispatcher acts once the button's press animation has played.
 Button& PageButton(Transform& parent, const std::string& name, const std::string& label, Vector2 pos, Vector2 size,
                    Color color, int fontSize, bool pressEffect = false) {
   Button& button = PlainButton(parent, name, label, pos, size, color, fontSize);
-  auto* events = button.gameObject().AddComponent<ButtonEvents>();
-  events->buttonPressEffect = pressEffect;
-  Ref<ButtonEvents> dispatcher(events);
-  button.onClick.AddListener([dispatcher, name] {
-    if (dispatcher) dispatcher->CheckButtonEvent(name);
+  Ref<ButtonEvents> dispatcher = sceneDispatcher;
+  if (dispatcher && pressEffect && !dispatcher->HasPressEffect(name)) dispatcher->pressEffectButtons.push_back(name);
+  Ref<GameObject> self(&button.gameObject());
+  button.onClick.AddListener([dispatcher, name, self] {
+    if (dispatcher) dispatcher->CheckButtonEvent(name, self.get());
   });
   return button;
 }
@@ -582,6 +592,7 @@ bool BuildMenuScene() {
 
   GameObject* controller = GameObject::Create("MenuController");
   auto* menu = controller->AddComponent<MenuCs>();
+  BuildDispatcher(*controller);
   menu->All3DGuns = scene.guns;
   menu->GunBg = scene.gunBg;
   BuildSounds(*menu);
@@ -592,5 +603,6 @@ bool BuildMenuScene() {
   // Only the controller's choice shows; the 3D pieces follow their pages.
   menu->HideAllPages();
   for (GameObject* g : {scene.guns, scene.gunBg, scene.shelf, scene.prevBtn, scene.nextBtn}) g->SetActive(false);
+  sceneDispatcher = nullptr;
   return true;
 }
