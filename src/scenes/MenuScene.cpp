@@ -541,9 +541,11 @@ GameObject& BuildLevelFailed(Transform& canvas) {
   title.bold = true;
   Image& panel = MakeImage(p, "lfPanel", {0, 30}, {640, 220}, kPanel);
   Transform& t = panel.transform();
-  Label(t, "lfHint", "So close! Steady your aim and try again.", {0, 50}, {600, 50}, 26, TextAnchor::MiddleCenter,
-        kMuted);
-  failed->totalScoreTxt = &ResultRow(t, "lfTotalScore", "TOTAL SCORE", -35, Color::White());
+  failed->reasonTxt = &Label(t, "lfReason", "SO CLOSE!", {0, 70}, {600, 50}, 36, TextAnchor::MiddleCenter, kGold);
+  failed->reasonTxt->bold = true;
+  failed->hintTxt = &Label(t, "lfHint", "Steady your aim and try again.", {0, 22}, {600, 44}, 24,
+                           TextAnchor::MiddleCenter, kMuted);
+  failed->totalScoreTxt = &ResultRow(t, "lfTotalScore", "TOTAL SCORE", -50, Color::White());
 
   Button& home = PageButton(p, "homeBtn", "HOME", {-330, -215}, {240, 90}, kBlue, 36);
   Button& retry = PageButton(p, "retryBtn", "RETRY", {0, -215}, {300, 100}, kGreen, 46, true);
