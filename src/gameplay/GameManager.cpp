@@ -32,6 +32,7 @@
 namespace {
 // Start values at every application start.
 const RunState::Reset kRunState([] { GameManager::score = GameManager::bulletcount = GameManager::Targetcount = 0; GameManager::adType = GameManager::videoAdType = 0; });
+const RunState::Reset kFailReasonRunState([] { GameManager::failReason = GameManager::FailReason::None; });
 }  // namespace
 
 namespace {
