@@ -66,7 +66,8 @@ void ButtonEvents::CheckButtonEvent(const std::string& buttonName, GameObject* p
     // The press animation the delay waits for.
     if (!pressed) pressed = GameObject::Find(buttonName);
     if (pressed)
-      Tweener::PunchScale(pressed, {0.12f, 0.12f, 0}, kPressEffectSeconds, TweenWith(Ease::Linear, 0, false, TweenAxes::XY));
+      Tweener::PunchScale(pressed, {0.12f, 0.12f, 0}, kPressEffectSeconds,
+                          TweenWith(Ease::Linear, 0, false, TweenAxes::XY));
     Invoke("ButtonClickEvents", kPressEffectSeconds);
   } else {
     ButtonClickEvents();

@@ -1,13 +1,13 @@
 // The built game started with the command lines players and QA use: settings given with
 // --set, a level given with --level, --help.
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -78,10 +78,10 @@ TEST_F(CommandLineTest, SettingsAndTheLevelOfTheCommandLineReachTheGame) {
   std::ofstream(dir / "levels" / "Level1.txt") << "levelno 1\nTgcount 7\nbtscount 9\ntime 3000\nbullets 9\n"
                                                   "camera 0 1.6 0 yaw=0\nobject BottleBlue 0 1 10\n";
   GameRun r = Start("--headless --level 1 --set welcome_gift_reward=250 --set levels_dir=" + (dir / "levels").string(),
-                {R"({"op":"frames","n":30})", R"({"op":"find","name":"WelcomeGiftDesc"})",
-                 R"({"op":"tap","name":"welcomeClaimBtn"})", R"({"op":"until","scene":"Level1","max_s":30})",
-                 R"({"op":"frames","n":5})", R"({"op":"find","name":"GameManager"})",
-                 R"({"op":"pref","key":"totalmoney"})", R"({"op":"log"})"});
+                    {R"({"op":"frames","n":30})", R"({"op":"find","name":"WelcomeGiftDesc"})",
+                     R"({"op":"tap","name":"welcomeClaimBtn"})", R"({"op":"until","scene":"Level1","max_s":30})",
+                     R"({"op":"frames","n":5})", R"({"op":"find","name":"GameManager"})",
+                     R"({"op":"pref","key":"totalmoney"})", R"({"op":"log"})"});
   ASSERT_EQ(r.answers.size(), 8u) << r.err;
   EXPECT_NE(r.answers[1]["text"].get<std::string>().find("250 coins"), std::string::npos) << r.answers[1];
   EXPECT_TRUE(r.answers[3]["ok"]) << "--level 1 did not start the level after boot";

@@ -4,9 +4,8 @@
 // page's account of why the level failed.
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
-
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 #include <vector>
@@ -100,9 +99,18 @@ TEST_F(LevelSeamsTest, TheEffectsSwitchSilencesEverySoundOfALevel) {
   const Case cases[] = {
       {"blue bottle", "object BottleBlue 0 1.2 10\n", 3600, Act::Shoot, "BottleBlue", {"GunShoot", "BottleShoot"}},
       {"green bottle", "object BottleGreen 0 1.2 10\n", 3600, Act::Shoot, "BottleGreen", {"GunShoot", "BottleShoot"}},
-      {"yellow bottle", "object BottleYellow 0 1.2 10\n", 3600, Act::Shoot, "BottleYellow", {"GunShoot", "BottleShoot"}},
+      {"yellow bottle",
+       "object BottleYellow 0 1.2 10\n",
+       3600,
+       Act::Shoot,
+       "BottleYellow",
+       {"GunShoot", "BottleShoot"}},
       {"pink bottle", "object BottlePink 0 1.2 10\n", 3600, Act::Shoot, "BottlePink", {"GunShoot", "BottleShoot"}},
-      {"special bottle and its burst", "object BottleSpecial 0 1.2 10\n", 3600, Act::Shoot, "BottleSpecial",
+      {"special bottle and its burst",
+       "object BottleSpecial 0 1.2 10\n",
+       3600,
+       Act::Shoot,
+       "BottleSpecial",
        {"GunShoot", "BottleShoot", "SpclBottleShoot"}},
       {"box", "object Box 0 1.2 10\n", 3600, Act::Shoot, "Box", {"GunShoot", "BottleShoot"}},
       {"character", "object Character 0 0 10\n", 3600, Act::Shoot, "Head", {"GunShoot", "DeathSound"}},
@@ -185,13 +193,12 @@ TEST_F(LevelSeamsTest, TheFailedPageSaysWhyTheLevelFailed) {
   };
   const Case cases[] = {
       {"TIME'S UP", "special bottle adds time", "object BottleBlue 3 1.2 10\n", 6, 90, Act::None, "ResultScene"},
-      {"OUT OF BULLETS", "a box gives two more", "object BottleBlue 3 1.2 10\n", 1, 3600, Act::Miss,
-       "ResultScene"},
+      {"OUT OF BULLETS", "a box gives two more", "object BottleBlue 3 1.2 10\n", 1, 3600, Act::Miss, "ResultScene"},
       {"YOU HIT A PERSON", "Never shoot the people", "object Character 0 0 10\nobject BottleBlue 3 1.2 10\n", 6, 3600,
        Act::Shoot, "Menu"},
       {"A BOTTLE HIT THE GROUND", "before they land",
-       "object ThrownBottle 4 0.9 12 yaw=-90 pitch=-60 kind=yellow launch=7 thrust=600\nobject BottleBlue 3 1.2 10\n", 6,
-       3600, Act::None, "Menu"},
+       "object ThrownBottle 4 0.9 12 yaw=-90 pitch=-60 kind=yellow launch=7 thrust=600\nobject BottleBlue 3 1.2 10\n",
+       6, 3600, Act::None, "Menu"},
   };
   std::set<std::string> hints;
   for (const Case& c : cases) {

@@ -3,10 +3,9 @@
 // page's balance after a purchase, and the first-launch full-screen toggle across boot.
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
