@@ -98,6 +98,16 @@ TEST_F(CommandLineTest, SettingsAndTheLevelOfTheCommandLineReachTheGame) {
   EXPECT_EQ(r.rc, 0);
 }
 
+TEST_F(CommandLineTest, ALevelTheGameDoesNotHaveLeavesThePlayerInTheMenu) {
+  GameRun r = Start("--headless --level 21",
+                    {R"({"op":"setpref","key":"IsGotWelcomeGift","str":"true"})",
+                     R"({"op":"until","scene":"Menu","max_s":20})", R"({"op":"seconds","s":7})", R"({"op":"log"})"});
+  ASSERT_EQ(r.answers.size(), 4u) << r.err;
+  EXPECT_EQ(r.answers[2]["scene"], "Menu");
+  EXPECT_NE(r.answers[3]["lines"].dump().find("--level 21: the game has levels 1 to 20; staying in the menu"),
+            std::string::npos);
+}
+
 TEST_F(CommandLineTest, ABadSettingStopsTheStartNamingTheKeyAndWhatItExpects) {
   struct Case {
     const char* set;
