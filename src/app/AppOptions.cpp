@@ -14,6 +14,7 @@ const char* AppOptions::Usage() {
          "  --headless              no window: fixed 1/60 s frames\n"
          "  --render                with --headless: draw offscreen (screenshots)\n"
          "  --script FILE|-         automation driver: JSON commands, one per line\n"
+         "  --level N               start level N straight after boot\n"
          "  --bot --level N         the demo bot plays level N and reports (in the window unless --headless)\n"
          "  --demo                  the headless demo (what the run command shows without a display)\n"
          "  --frames N              headless: stop after N frames\n"
@@ -22,7 +23,14 @@ const char* AppOptions::Usage() {
          "  --set KEY=VALUE         override one setting\n"
          "  --window WxH            window size\n"
          "  --fullscreen            start full screen\n"
-         "  --screenshot-tour DIR   one PNG of each scene and page, then quit\n";
+         "  --screenshot-tour DIR   one PNG of each scene and page, then quit\n"
+         "\n"
+         "controls (in the window):\n"
+         "  drag (mouse or finger)  aim\n"
+         "  the fire button         fire: tap it, or click it, at the bottom right of a level\n"
+         "  Esc or Backspace        pause a level (the phone's back key)\n"
+         "  F11                     full screen on and off\n"
+         "  close the window        quit; progress is saved as you play\n";
 }
 
 std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args, std::string& error) {
@@ -57,6 +65,7 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
         return std::nullopt;
       }
       (a == "--level" ? o.level : o.frames) = n;
+      if (a == "--level") o.levelGiven = true;
     } else if (a == "--data-dir") {
       if (!value(o.dataDir)) return std::nullopt;
     } else if (a == "--settings") {

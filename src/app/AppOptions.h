@@ -9,7 +9,8 @@ struct AppOptions {
   bool render = false;             // headless with offscreen GL (screenshots)
   std::optional<std::string> script;  // automation driver: a file, or "-" for standard input
   bool bot = false;
-  int level = 1;
+  int level = 1;                   // the bot's level; without --bot, given: started after boot
+  bool levelGiven = false;         // --level was on the command line
   int frames = -1;                 // headless: stop after this many frames (-1: until quit)
   std::string dataDir;             // empty: the user's data folder
   std::string settingsFile;        // empty: data/settings.ini next to the game

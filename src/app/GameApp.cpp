@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
+#include <vector>
 
 #include "app/AutomationDriver.h"
 #include "app/DemoBot.h"
@@ -20,8 +22,39 @@
 #include "platform/base/BuildSettings.h"
 #include "platform/object/Time.h"
 #include "platform/services/Web.h"
+#include "core/Loading.h"
+#include "menus/MenuCs.h"
+#include "platform/object/GameObject.h"
+#include "progression/LevelSelectionCs.h"
 #include "render/Frontend.h"
 #include "scenes/SceneRegistry.h"
+
+namespace {
+
+// "--level N" without the bot: boot runs as ever (session count, welcome gift, remote
+// documents) and, when it hands over to the menu, level N starts through the loading scene
+// as if it had been chosen on the level page. The menu's page controller is held back, so
+// no page opens (nor tells the adverts it did) in the one frame the menu stands.
+void StartLevelAfterBoot(int level) {
+  auto id = std::make_shared<int>(0);
+  *id = SceneManager::AddSceneLoaded([id, level](const Scene& scene, LoadSceneMode) {
+    if (scene.name != "Menu") return;
+    SceneManager::RemoveSceneLoaded(*id);
+    const std::vector<std::string> names = LevelSelectionCs::DefaultLevelNames();
+    if (level > int(names.size())) {
+      LogWarning("--level " + std::to_string(level) + ": the game has levels 1 to " + std::to_string(names.size()) +
+                 "; staying in the menu");
+      return;
+    }
+    if (MenuCs::_instance) MenuCs::_instance->gameObject().SetActive(false);
+    LevelSelectionCs::selectedLevel = level;
+    Loading::LevelToLoad = names[size_t(level - 1)];
+    Log("--level " + std::to_string(level) + ": starting " + *Loading::LevelToLoad + " after boot");
+    SceneManager::LoadScene("LoadingScene");
+  });
+}
+
+}  // namespace
 
 GameApp::GameApp(AppOptions options) : options_(std::move(options)) {}
 
@@ -36,8 +69,15 @@ bool GameApp::SetUp() {
   std::string settings = options_.settingsFile.empty() ? DataDir::GameData() + "/settings.ini" : options_.settingsFile;
   InstallGameContent();
   BuildSettings::LoadFile(settings);
-  // The options hold bare "key=value" texts (the "--set" was taken by the option parser).
-  for (const std::string& keyEqualsValue : options_.settingOverrides) BuildSettings::Override(keyEqualsValue);
+  // A setting given on the command line was asked for on purpose: a bad one stops the start
+  // rather than being dropped without a word.
+  for (const std::string& keyEqualsValue : options_.settingOverrides) {
+    std::string error;
+    if (!BuildSettings::CheckedOverride(keyEqualsValue, error)) {
+      std::fprintf(stderr, "glimmerfold: --set %s: %s\n", keyEqualsValue.c_str(), error.c_str());
+      return false;
+    }
+  }
   gf::log::OpenFile(DataDir::LogPath());
   if (!PrefStore::Open(DataDir::PrefsPath()))
     LogWarning("Saved progress cannot be written to " + DataDir::PrefsPath() + "; this run keeps it in memory only");
@@ -59,7 +99,7 @@ int GameApp::Run() {
     std::error_code ec;
     std::filesystem::remove_all(options_.dataDir, ec);
   }
-  if (!SetUp()) return 1;
+  if (!SetUp()) return 2;  // a bad command line
   if (options_.script || options_.screenshotTour) return RunScript();
   if (options_.bot || options_.demo) return RunBot();
   if (options_.headless) return RunHeadless();
@@ -70,6 +110,7 @@ int GameApp::RunHeadless() {
   Engine engine(Engine::Options{true});
   Application::SetNoticeClock([] { return double(Time::unscaledTime()); });
   RegisterGameScenes();
+  if (options_.levelGiven && !options_.demo) StartLevelAfterBoot(options_.level);
   SceneManager::LoadScene(0);
   int limit = options_.frames >= 0 ? options_.frames : (options_.demo ? 60 * 20 : -1);
   for (int i = 0; (limit < 0 || i < limit) && !Application::quitRequested(); ++i) engine.Frame(Engine::kFrameSeconds);
@@ -96,6 +137,7 @@ int GameApp::RunScript() {
     if (drawing) front.Attach(engine);
   }
   RegisterGameScenes();
+  if (options_.levelGiven && !options_.screenshotTour) StartLevelAfterBoot(options_.level);
   SceneManager::LoadScene(0);
   AutomationDriver::Hooks hooks;
   AutomationDriver* self = nullptr;  // the bot's aim and shoot drive the driver's own frames
@@ -177,6 +219,7 @@ int GameApp::RunWindowed() {
   Application::SetNoticeClock([] { return double(Time::unscaledTime()); });
   front.Attach(engine);
   RegisterGameScenes();
+  if (options_.levelGiven) StartLevelAfterBoot(options_.level);
   SceneManager::LoadScene(0);
   while (front.PumpEvents() && !Application::quitRequested()) {
     engine.Frame(front.NextFrameSeconds());

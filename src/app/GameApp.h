@@ -11,7 +11,8 @@ class GameApp {
   int Run();
 
  private:
-  // Data folder, settings, log file, saved progress, network setting.
+  // Data folder, settings, log file, saved progress, network setting. False when a
+  // setting of the command line is bad (already reported on standard error).
   bool SetUp();
   int RunHeadless();
   int RunScript();

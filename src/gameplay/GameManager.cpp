@@ -32,6 +32,7 @@
 namespace {
 // Start values at every application start.
 const RunState::Reset kRunState([] { GameManager::score = GameManager::bulletcount = GameManager::Targetcount = 0; GameManager::adType = GameManager::videoAdType = 0; });
+const RunState::Reset kFailReasonRunState([] { GameManager::failReason = GameManager::FailReason::None; });
 }  // namespace
 
 namespace {
@@ -97,6 +98,7 @@ void GameManager::Start() {
   else
     LogWarning("GameManager: no \"RuntimeCanvas\" template is registered; the level goes on without it");
   instance = this;
+  failReason = FailReason::None;
 
   if (auto* pop = NeedComponent<Text>("ScorePopText")) {
     ScorePopText = pop;
@@ -215,7 +217,10 @@ void GameManager::increaseTime() {
   SetText(TimeText, time / 60);
 }
 
-void GameManager::LevelFailedCall() { Invoke("lvlFailed", 3.f); }
+void GameManager::LevelFailedCall(FailReason why) {
+  if (!IsInvoking("lvlFailed")) lateFailReason_ = why;
+  Invoke("lvlFailed", 3.f);
+}
 
 // The "+ 10" rises from the centre of the HUD to 800 pixels above the bottom edge, whatever
 // the target paid.
@@ -239,7 +244,9 @@ void GameManager::SetAlert(bool on) {
   if (!AlertImage) return;
   for (auto* p : AlertImage->GetComponents<ScreenPicture>()) p->SetEnabled(on);
   for (auto* i : AlertImage->GetComponents<Image>()) i->SetEnabled(on);
-  for (auto* a : AlertImage->GetComponents<AudioSource>()) a->SetEnabled(on);
+  // The beeps are an effect: with effects off the red wash comes alone.
+  const bool effectsOn = PrefStore::GetInt(PrefKeys::soundKey, 0) == 0;
+  for (auto* a : AlertImage->GetComponents<AudioSource>()) a->SetEnabled(on && effectsOn);
 }
 
 void GameManager::ShowBullets() { SetText(BulletText, btscount); }
@@ -296,12 +303,16 @@ void GameManager::LevelCompleted() {
 }
 
 void GameManager::LevelFailed() {
+  // Due half a second after the countdown reached 0 or after the last bullet missed; a
+  // countdown at or below 0 says which.
+  if (requestFrame_ != Time::frameCount()) failReason = time <= 0 ? FailReason::Time : FailReason::Bullets;
   SetAlert(false);
   MenuCs::fromLevelFailed = true;
   Go("ResultScene");
 }
 
 void GameManager::lvlFailed() {
+  if (requestFrame_ != Time::frameCount()) failReason = lateFailReason_;
   MenuCs::fromLevelFailed = true;
   Go("Menu");
 }

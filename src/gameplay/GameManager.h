@@ -50,6 +50,10 @@ class GameManager : public Behaviour {
   static inline int score = 0;              // score of the level being played
   static inline int bulletcount = 0;        // shot allowance: a shot fires only while >= 1; may go below 0
   static inline int Targetcount = 0;        // changed only by decreasetargetcount
+  // Why the last level failed, for the failed page; set when the failure happens, None
+  // again when a level starts.
+  enum class FailReason { None, Time, Bullets, PersonHit, BottleLanded };
+  static inline FailReason failReason = FailReason::None;
   static inline int adType = 0;             // counter of the older result scenes
   static inline int videoAdType = 0;
 
@@ -70,8 +74,9 @@ class GameManager : public Behaviour {
   // A target is gone: Tgcount - 1 and the "+ 10" pop.
   void DecreaseTgcount();
   void increaseTime();          // +500 ticks
-  // A character hit or a bottle on the ground: lvlFailed 3 s later.
-  void LevelFailedCall();
+  // A character hit (or, with BottleLanded, a thrown bottle on the ground): lvlFailed 3 s
+  // later; the first reason stands while one is pending.
+  void LevelFailedCall(FailReason why = FailReason::PersonHit);
 
   // ---- pause page and mission panel
   void ReStart();  // time scale 1, the loading scene towards this level again
@@ -104,4 +109,5 @@ class GameManager : public Behaviour {
   bool PausePressed() const;
   void Go(const std::string& scene);  // one scene request per frame from this controller
   int requestFrame_ = -1;
+  FailReason lateFailReason_ = FailReason::PersonHit;  // of the pending lvlFailed
 };

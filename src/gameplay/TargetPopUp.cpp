@@ -25,6 +25,11 @@ void TargetPopUp::AssignValues() {
 }
 
 void TargetPopUp::ClosePopUp() {
+  // A player quick enough to close the panel within the level's first half second would
+  // otherwise be frozen by the freeze still due, with the HUD up and no panel to close.
+  if (GameManager::instance) GameManager::instance->CancelInvoke("wait");
+  // Closed before it was filled in: the HUD it would hide stays up.
+  CancelInvoke("AssignValues");
   Time::timeScale = 1.f;
   if (HUD) HUD->SetActive(true);
   gameObject().SetActive(false);

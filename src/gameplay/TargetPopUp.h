@@ -19,7 +19,8 @@ class TargetPopUp : public Behaviour {
   void Start() override;
   void Fields(FieldTable& t) override;
 
-  // Bound to the close control "missionCloseBtn": time scale 1, HUD shown, panel hidden.
+  // Bound to the close control "missionCloseBtn": the level's pending start-up freeze is
+  // cancelled, time scale 1, HUD shown, panel hidden.
   void ClosePopUp();
 
  private:

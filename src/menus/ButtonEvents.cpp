@@ -1,5 +1,7 @@
 #include "menus/ButtonEvents.h"
 
+#include <algorithm>
+
 #include "ads/AdManager.h"
 #include "core/Loading.h"
 #include "core/PrefKeys.h"
@@ -51,13 +53,21 @@ ButtonEvents::ButtonEvents() {
   RegisterMethodWithText("CheckButtonEvent", [this](std::string_view name) { CheckButtonEvent(std::string(name)); });
 }
 
-void ButtonEvents::CheckButtonEvent(const std::string& buttonName) {
+bool ButtonEvents::HasPressEffect(const std::string& buttonName) const {
+  return buttonPressEffect ||
+         std::find(pressEffectButtons.begin(), pressEffectButtons.end(), buttonName) != pressEffectButtons.end();
+}
+
+void ButtonEvents::CheckButtonEvent(const std::string& buttonName, GameObject* pressed) {
   if (PrefStore::GetInt(PrefKeys::soundKey, 0) == 0 && MenuCs::_instance && MenuCs::_instance->buttonSnd)
     MenuCs::_instance->buttonSnd->Play();
   currentButtonName = buttonName;
-  if (buttonPressEffect) {
+  if (HasPressEffect(buttonName)) {
     // The press animation the delay waits for.
-    Tweener::PunchScale(&gameObject(), {0.12f, 0.12f, 0}, kPressEffectSeconds, TweenWith(Ease::Linear, 0, false, TweenAxes::XY));
+    if (!pressed) pressed = GameObject::Find(buttonName);
+    if (pressed)
+      Tweener::PunchScale(pressed, {0.12f, 0.12f, 0}, kPressEffectSeconds,
+                          TweenWith(Ease::Linear, 0, false, TweenAxes::XY));
     Invoke("ButtonClickEvents", kPressEffectSeconds);
   } else {
     ButtonClickEvents();
@@ -72,6 +82,7 @@ void ButtonEvents::ButtonClickEvents() {
   if (name == "settingsBackBtn") Show("menu");
   if (name == "ach") CallFramework("ShowAchievements");
   if (name == "lb") CallFramework("ShowLeaderBoards");
+  if (name == "shareBtn") CallFramework("FacebookShare");
   if (name == "lsBackBtn") Show("gunselection");
   if (name == "homeBtn") {
     MenuCs::fromLevelComplete = false;

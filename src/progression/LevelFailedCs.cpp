@@ -23,7 +23,22 @@ LevelFailedCs::LevelFailedCs() {
   RegisterMethod("CheckAdType", [this] { CheckAdType(); });
 }
 
+LevelFailedCs::Words LevelFailedCs::WordsFor(GameManager::FailReason why) {
+  using R = GameManager::FailReason;
+  switch (why) {
+    case R::Time: return {"TIME'S UP", "Go for the near bottles first; the special bottle adds time."};
+    case R::Bullets: return {"OUT OF BULLETS", "Every miss costs a bullet; a box gives two more."};
+    case R::PersonHit: return {"YOU HIT A PERSON", "Never shoot the people: wait until the bottle is clear."};
+    case R::BottleLanded: return {"A BOTTLE HIT THE GROUND", "Shoot thrown bottles before they land."};
+    case R::None: break;
+  }
+  return {"SO CLOSE!", "Steady your aim and try again."};
+}
+
 void LevelFailedCs::Start() {
+  const Words words = WordsFor(GameManager::failReason);
+  if (reasonTxt) reasonTxt->text = words.reason;
+  if (hintTxt) hintTxt->text = words.hint;
   PlayEntryAnimations();
   if (totalScoreTxt) totalScoreTxt->text = std::to_string(PrefStore::GetInt(PrefKeys::totalScore, 0));
   GameManager::adType += 1;

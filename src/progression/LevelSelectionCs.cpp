@@ -39,7 +39,7 @@ LevelSelectionCs::LevelSelectionCs() {
 
 void LevelSelectionCs::Start() {
   _instance = this;
-  if (totalMoneyTxt) totalMoneyTxt->text = std::to_string(PrefStore::GetInt(PrefKeys::totalmoney, 0));
+  ShowBalance();
   if (Unlocked() == 0) UnLockLevels(1);  // level 1 is always open
   const int unlocked = Unlocked();
   // Completing the last level stores one more than there are levels: every mark goes.
@@ -52,6 +52,12 @@ void LevelSelectionCs::Start() {
   const int levelCount = allLevelIcons.empty() ? int(LevelNames.size()) : int(allLevelIcons.size());
   if (finalTile) finalTile->SetActive(unlocked > levelCount);
   if (AdManager::instance) AdManager::instance->RunActions(AdManager::PageType::LvlSelection, unlocked, 0);
+}
+
+void LevelSelectionCs::OnEnable() { ShowBalance(); }
+
+void LevelSelectionCs::ShowBalance() {
+  if (totalMoneyTxt) totalMoneyTxt->text = std::to_string(PrefStore::GetInt(PrefKeys::totalmoney, 0));
 }
 
 void LevelSelectionCs::Update() {

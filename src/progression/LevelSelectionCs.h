@@ -47,6 +47,9 @@ class LevelSelectionCs : public Behaviour {
   LevelSelectionCs();
 
   void Start() override;
+  // Each time the page is shown: the coin balance, which a purchase on the gun page may have
+  // changed since the page was last open.
+  void OnEnable() override;
   // The counter, and the 3D controls on the frame the pointer goes down.
   void Update() override;
   void Fields(FieldTable& t) override;
@@ -68,6 +71,7 @@ class LevelSelectionCs : public Behaviour {
   void On3DButton(const std::string& name);
 
  private:
+  void ShowBalance();
   void MoveStrip(float seconds);
   void Highlight();
   void FadeContinue();

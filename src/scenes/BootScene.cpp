@@ -11,6 +11,7 @@
 #include "platform/ui/Image.h"
 #include "platform/base/BuildSettings.h"
 #include "platform/ui/Text.h"
+#include "gameplay/screen/FullScreenController.h"
 #include "scenes/SceneBuilders.h"
 #include "scenes/PageParts.h"
 #include "platform/ui/Palette.h"
@@ -74,6 +75,14 @@ void BuildRemoteConfigReader() {
   reader->AddComponent<XMLReader>();
 }
 
+// The first-launch full-screen toggle lives with the framework objects, so its one-second
+// call outlives the boot scene.
+void BuildScreenUtilities() {
+  GameObject* g = GameObject::Create("FullScreenController");
+  g->AddComponent<class DontDestroyOnLoad>();
+  g->AddComponent<FullScreenController>();
+}
+
 }  // namespace
 
 bool BuildBootScene() {
@@ -88,5 +97,6 @@ bool BuildBootScene() {
   BuildRemoteConfigReader();
 
   BuildWelcomeGift();
+  BuildScreenUtilities();
   return true;
 }

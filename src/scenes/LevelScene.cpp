@@ -25,6 +25,8 @@
 #include "platform/ui/ScreenPicture.h"
 #include "platform/ui/Text.h"
 #include "gameplay/levelkit/LevelKinds.h"
+#include "gameplay/screen/FPSHUD.h"
+#include "platform/base/BuildSettings.h"
 #include "scenes/LevelLoader.h"
 #include "scenes/SceneBuilders.h"
 #include "scenes/PageParts.h"
@@ -219,6 +221,16 @@ bool BuildObjects(const LevelLoader::LevelData& level, const std::string& file) 
   return true;
 }
 
+// The frame-rate read-out in the bottom-left corner, for players and testers who ask for it
+// with the setting "show_fps".
+void BuildFrameRateReadout() {
+  if (!BuildSettings::GetBool("show_fps")) return;
+  Canvas& canvas = MakeCanvas("FPSCanvas", 35);
+  MakeText(canvas.transform(), "FPSHUD", "", {-545, -340}, {180, 32}, 22, TextAnchor::MiddleLeft, Color::Green())
+      .gameObject()
+      .AddComponent<FPSHUD>();
+}
+
 }  // namespace
 
 bool BuildLevelScene(int levelNumber) {
@@ -239,6 +251,7 @@ bool BuildLevelScene(int levelNumber) {
   GameObject& hud = BuildHud(gm);
   gm.pausePageCanvas = &BuildPausePage(gm);
   BuildMissionPanel(hud);
+  BuildFrameRateReadout();
 
   ScreenPicture& transp = MakePicture(nullptr, "transp", "", {0, 0}, {1280, 720}, {0, 0, 0, 0.5f}, 3);
   (void)transp;

@@ -120,15 +120,25 @@ Button& PlainButton(Transform& parent, const std::string& name, const std::strin
   return button;
 }
 
-// A page button: its click goes to the dispatcher with its name.
+// The one dispatcher of the scene being built: every page button passes its name to it.
+Ref<ButtonEvents> sceneDispatcher;
+
+ButtonEvents& BuildDispatcher(GameObject& controller) {
+  auto* events = controller.AddComponent<ButtonEvents>();
+  sceneDispatcher = events;
+  return *events;
+}
+
+// A page button: its click goes to the scene's dispatcher with its name. With the press
+// effect the dispatcher acts once the button's press animation has played.
 Button& PageButton(Transform& parent, const std::string& name, const std::string& label, Vector2 pos, Vector2 size,
                    Color color, int fontSize, bool pressEffect = false) {
   Button& button = PlainButton(parent, name, label, pos, size, color, fontSize);
-  auto* events = button.gameObject().AddComponent<ButtonEvents>();
-  events->buttonPressEffect = pressEffect;
-  Ref<ButtonEvents> dispatcher(events);
-  button.onClick.AddListener([dispatcher, name] {
-    if (dispatcher) dispatcher->CheckButtonEvent(name);
+  Ref<ButtonEvents> dispatcher = sceneDispatcher;
+  if (dispatcher && pressEffect && !dispatcher->HasPressEffect(name)) dispatcher->pressEffectButtons.push_back(name);
+  Ref<GameObject> self(&button.gameObject());
+  button.onClick.AddListener([dispatcher, name, self] {
+    if (dispatcher) dispatcher->CheckButtonEvent(name, self.get());
   });
   return button;
 }
@@ -574,9 +584,11 @@ GameObject& BuildLevelFailed(Transform& canvas) {
   title.bold = true;
   Image& panel = MakeImage(p, "lfPanel", {0, 30}, {640, 220}, kPanel);
   Transform& t = panel.transform();
-  Label(t, "lfHint", "So close! Steady your aim and try again.", {0, 50}, {600, 50}, 26, TextAnchor::MiddleCenter,
-        kMuted);
-  failed->totalScoreTxt = &ResultRow(t, "lfTotalScore", "TOTAL SCORE", -35, Color::White());
+  failed->reasonTxt = &Label(t, "lfReason", "SO CLOSE!", {0, 70}, {600, 50}, 36, TextAnchor::MiddleCenter, kGold);
+  failed->reasonTxt->bold = true;
+  failed->hintTxt = &Label(t, "lfHint", "Steady your aim and try again.", {0, 22}, {600, 44}, 24,
+                           TextAnchor::MiddleCenter, kMuted);
+  failed->totalScoreTxt = &ResultRow(t, "lfTotalScore", "TOTAL SCORE", -50, Color::White());
 
   Button& home = PageButton(p, "homeBtn", "HOME", {-330, -215}, {240, 90}, kBlue, 36);
   Button& retry = PageButton(p, "retryBtn", "RETRY", {0, -215}, {300, 100}, kGreen, 46, true);
@@ -660,6 +672,7 @@ bool BuildMenuScene() {
 
   GameObject* controller = GameObject::Create("MenuController");
   auto* menu = controller->AddComponent<MenuCs>();
+  BuildDispatcher(*controller);
   menu->All3DGuns = scene.guns;
   menu->GunBg = scene.gunBg;
   BuildSounds(*menu);
@@ -671,5 +684,6 @@ bool BuildMenuScene() {
   // Only the controller's choice shows; the 3D pieces follow their pages.
   menu->HideAllPages();
   for (GameObject* g : {scene.guns, scene.gunBg, scene.shelf, scene.prevBtn, scene.nextBtn}) g->SetActive(false);
+  sceneDispatcher = nullptr;
   return true;
 }

@@ -82,13 +82,13 @@ TEST_F(GameManagerTest, LevelFreezesAtHalfASecondUnderTheMissionPanel) {
   EXPECT_FALSE(GameObject::Find("MissionPanel"));
 }
 
-TEST_F(GameManagerTest, ClosingThePanelEarlyIsFollowedByTheFreeze) {
+TEST_F(GameManagerTest, ClosingThePanelEarlyCancelsTheFreeze) {
   StartLevel();
   world.Frames(5);
   Panel().ClosePopUp();
   EXPECT_EQ(Time::timeScale, 1.f);
   world.Seconds(0.5);
-  EXPECT_EQ(Time::timeScale, 0.f);
+  EXPECT_EQ(Time::timeScale, 1.f);
 }
 
 TEST_F(GameManagerTest, LowTimeAlertFiresOnTheFirstFrameAtOrBelow599) {

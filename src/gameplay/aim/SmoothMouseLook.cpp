@@ -31,6 +31,8 @@ float SmoothMouseLook::ClampAngle(float angle, float min, float max) {
 
 int SmoothMouseLook::SelectedGunIndex() {
   int n = PrefStore::GetInt(PrefKeys::SelectedGunNumber, 0);
+  // 0 is the normal state of a player who has not opened the gun page yet: the first gun.
+  if (n == 0) return 0;
   if (n < 1 || n > 10) {
     Log("SelectedGunNumber should be 1 to 10, found " + std::to_string(n) + "; showing gun 1");
     return 0;

@@ -1,6 +1,7 @@
 #pragma once
 // The sound of an effect copy: one clip drawn from Sounds, played once when the copy
-// starts, at the game's time scale as pitch (never below 0.5), kept in step every frame.
+// starts (while the effects switch "soundKey" is 0), at the game's time scale as pitch
+// (never below 0.5), kept in step every frame.
 #include <vector>
 
 #include "platform/audio/AudioClip.h"

@@ -14,7 +14,7 @@ void BottleCollisionCheck::OnCollisionEnter(const Collision& collision) {
   isActive = false;
   if (!isFlyBottle) {
     Log("Thrown bottle " + gameObject().name + " landed: the level fails");
-    if (GameManager::instance) GameManager::instance->LevelFailedCall();
+    if (GameManager::instance) GameManager::instance->LevelFailedCall(GameManager::FailReason::BottleLanded);
   }
   if (blastParticle) Instantiate(blastParticle, transform().position(), Quat::identity);
   Destroy(&gameObject());

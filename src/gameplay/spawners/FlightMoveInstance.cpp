@@ -4,6 +4,7 @@
 #include "platform/base/FieldTable.h"
 
 void FlightMoveInstance::Update() {
+  if (!Spawning::TimeRuns()) return;
   t += 0.01f;
   a += 0.01f;
   b += 0.01f;

@@ -4,6 +4,7 @@
 #include "platform/base/FieldTable.h"
 
 void PARRASHOOT::Update() {
+  if (!Spawning::TimeRuns()) return;
   t += 0.01f;
   if (t >= 1.f) {
     t = 0;

@@ -4,8 +4,11 @@
 
 #include "platform/object/GameObject.h"
 #include "platform/base/Log.h"
+#include "platform/object/Time.h"
 
 namespace Spawning {
+bool TimeRuns() { return Time::timeScale > 0.f; }
+
 GameObject* CloneAt(const char* spawner, const Template& t, const Ref<Transform>& point, float lifetime) {
   if (!t || !point) {
     LogWarning(std::string(spawner) + ": " + (!t ? "no template" : "no spawn point") + " set; nothing spawned");

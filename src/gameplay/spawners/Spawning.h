@@ -9,6 +9,9 @@ class GameObject;
 class Transform;
 
 namespace Spawning {
+// The frame-counted spawners count only frames in which time runs: under the mission panel
+// and the pause page (time scale 0) nothing piles up at the spawn points.
+bool TimeRuns();
 // The copy, or null (and one log line naming the spawner) when the template or the point
 // is missing.
 GameObject* CloneAt(const char* spawner, const Template& t, const Ref<Transform>& point, float lifetime);

@@ -4,6 +4,7 @@
 #include "platform/base/FieldTable.h"
 
 void birdinstanciate::Update() {
+  if (!Spawning::TimeRuns()) return;
   a += 0.01f;
   b += 0.02f;
   c += 0.03f;

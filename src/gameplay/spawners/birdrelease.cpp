@@ -4,6 +4,7 @@
 #include "platform/base/FieldTable.h"
 
 void birdrelease::Update() {
+  if (!Spawning::TimeRuns()) return;
   t += 0.01f;
   if (t >= 2.f) {
     t = 0;

@@ -4,6 +4,7 @@
 #include "platform/base/FieldTable.h"
 
 void carmoveinstan::Update() {
+  if (!Spawning::TimeRuns()) return;
   t += 0.01f;
   if (double(t) >= 1.3) {  // a float sum against the double constant: the 131st frame
     t = 0;

@@ -6,6 +6,7 @@
 #include "platform/physics/Rigidbody.h"
 
 void instanciatebottle::Update() {
+  if (!Spawning::TimeRuns()) return;
   t += 0.01f;
   if (double(t) >= 0.4) {  // a float sum against the double constant: the 41st frame
     t = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cstdio>
 #include <fstream>
 #include <optional>
 #include <set>
@@ -52,6 +53,7 @@ const std::vector<BuildSettings::Definition>& Table() {
        {}, 0, 0},
       {"levels_dir", Type::Text, "",
        "Folder of the level files (Level1.txt ...); empty: the levels shipped in data/levels.", {}, 0, 0},
+      {"show_fps", Type::Bool, "false", "Show the frame-rate read-out in the top corner of the levels.", {}, 0, 0},
   };
   return table;
 }
@@ -82,9 +84,9 @@ std::string Lower(std::string s) {
 }
 
 std::string Number(double v) {
-  std::ostringstream out;
-  out << v;
-  return out.str();
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.15g", v);
+  return buf;
 }
 
 // Checks a value against its definition; on failure `expected` says what was wanted.
@@ -151,24 +153,50 @@ State& S() {
   return s;
 }
 
-bool Store(std::unordered_map<std::string, Parsed>& layer, const std::string& key, const std::string& value,
-           const std::string& where) {
+const char* TypeName(Type t) {
+  switch (t) {
+    case Type::Text: return "a text";
+    case Type::Int: return "an integer";
+    case Type::Float: return "a number";
+    case Type::Bool: return "true or false";
+    case Type::Choice: return "a choice";
+  }
+  return "a value";
+}
+
+// Checks one value and puts it in the layer; on failure `error` says what was wrong (the
+// layer then has no value for the key).
+bool StoreChecked(std::unordered_map<std::string, Parsed>& layer, const std::string& key, const std::string& value,
+                  std::string& error) {
   auto& s = S();
   auto it = s.defs.find(key);
   if (it == s.defs.end()) {
-    LogWarning(where + ": unknown setting \"" + key + "\"; ignored");
+    std::string known;
+    for (auto& d : Table()) known += (known.empty() ? "" : ", ") + d.key + " (" + TypeName(d.type) + ")";
+    error = "unknown setting \"" + key + "\"; the settings are " + known;
     return false;
   }
   std::string expected;
   auto p = Parse(*it->second, value, expected);
   if (!p) {
-    LogWarning(where + ": setting \"" + key + "\" expects " + expected + ", got \"" + value +
-               "\"; the default \"" + it->second->defaultValue + "\" applies");
+    error = "setting \"" + key + "\" expects " + expected + ", got \"" + value + "\"";
     layer.erase(key);
     return false;
   }
   layer[key] = *p;
   return true;
+}
+
+bool Store(std::unordered_map<std::string, Parsed>& layer, const std::string& key, const std::string& value,
+           const std::string& where) {
+  std::string error;
+  if (StoreChecked(layer, key, value, error)) return true;
+  auto it = S().defs.find(key);
+  if (it == S().defs.end())
+    LogWarning(where + ": unknown setting \"" + key + "\"; ignored");
+  else
+    LogWarning(where + ": " + error + "; the default \"" + it->second->defaultValue + "\" applies");
+  return false;
 }
 
 const Parsed& Lookup(const std::string& key) {
@@ -228,6 +256,15 @@ bool BuildSettings::Override(const std::string& keyEqualsValue) {
   }
   return Store(S().commandLine, Trim(keyEqualsValue.substr(0, eq)), Trim(keyEqualsValue.substr(eq + 1)),
                "command line");
+}
+
+bool BuildSettings::CheckedOverride(const std::string& keyEqualsValue, std::string& error) {
+  size_t eq = keyEqualsValue.find('=');
+  if (eq == std::string::npos) {
+    error = "--set expects key=value, got \"" + keyEqualsValue + "\"";
+    return false;
+  }
+  return StoreChecked(S().commandLine, Trim(keyEqualsValue.substr(0, eq)), Trim(keyEqualsValue.substr(eq + 1)), error);
 }
 
 bool BuildSettings::ApplyCommandLine(const std::vector<std::string>& args) {

@@ -3,7 +3,8 @@
 // behaviour and the like. Every setting has a documented default in one table
 // (BuildSettings.cpp; data/settings.ini lists them all). A settings file overrides the
 // defaults and "--set key=value" on the command line overrides the file, whichever is
-// applied first. A bad value is logged once and ignored, so the default applies.
+// applied first. A bad value in the file is logged once and ignored, so the default applies;
+// the game refuses a bad command-line value at start (CheckedOverride).
 // Main thread only.
 #include <string>
 #include <string_view>
@@ -31,8 +32,11 @@ class BuildSettings {
   static bool LoadFile(const std::string& path);
   // Same for text already read; `source` names it in log lines.
   static bool LoadText(std::string_view text, const std::string& source);
-  // One "key=value" from the command line.
+  // One "key=value" from the command line; a bad one is logged and ignored.
   static bool Override(const std::string& keyEqualsValue);
+  // The same, but a bad one is not logged: false, and `error` names the key and what it
+  // expects ("setting \"target_fps\" expects an integer from 1 to 1000, got \"fast\"").
+  static bool CheckedOverride(const std::string& keyEqualsValue, std::string& error);
   // Applies every "--set key=value" (or "--set=key=value") among the arguments; the other
   // arguments are left to the caller. Returns false when one of them was bad.
   static bool ApplyCommandLine(const std::vector<std::string>& args);
