@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string_view>
 
 #include "content/ArtPictures.h"
 
@@ -52,13 +53,14 @@ TEST(ArtPicturesTest, NamesAreFoundByTheLevelsNamesAndRegardlessOfCase) {
 TEST(ArtPicturesTest, PatternLayersAreDistinctAndLabelsStayInTheirBand) {
   std::vector<Picture> layers = ArtPictures::PatternLayers();
   ASSERT_EQ(layers.size(), 10u);
-  std::set<std::vector<uint8_t>> distinct;
+  std::set<size_t> distinct;  // hashes of the layers' bytes
   for (size_t i = 0; i < layers.size(); ++i) {
     SCOPED_TRACE(i);
     const Picture& p = layers[i];
     ASSERT_EQ(p.width, ArtPictures::kPatternWidth);
     ASSERT_EQ(p.height, ArtPictures::kPatternHeight);
-    distinct.insert(p.rgba);
+    distinct.insert(std::hash<std::string_view>{}(
+        std::string_view(reinterpret_cast<const char*>(p.rgba.data()), p.rgba.size())));
     int marked = 0;
     for (int y = 0; y < p.height; ++y)
       for (int x = 0; x < p.width; ++x) {
