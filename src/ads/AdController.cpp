@@ -1,25 +1,421 @@
 #include "ads/AdController.h"
 
+#include "ads/AdManager.h"
+#include "platform/base/BuildSettings.h"
 #include "platform/base/FieldTable.h"
+#include "platform/object/GameObject.h"
 #include "platform/base/Log.h"
-#include "platform/base/Reflect.h"
 
 namespace {
-void NoNetwork(const char* entry) { Log(std::string("------ ") + entry + ": no ad network in this build"); }
+
+const char* YesNo(bool b) { return b ? "true" : "false"; }
+
+const char* ResultName(PlacementShowResult r) {
+  switch (r) {
+    case PlacementShowResult::Failed: return "Failed";
+    case PlacementShowResult::Skipped: return "Skipped";
+    case PlacementShowResult::Finished: return "Finished";
+  }
+  return "?";
+}
+
+void ReportVideo(bool rewarded) {
+  if (AdManager::instance) AdManager::instance->VideoWatchedSuccessfully(rewarded);
+}
+
+void Toast(const std::string& msg) {
+  if (AdManager::instance) AdManager::instance->ShowToast(msg);
+}
+
 }  // namespace
+
+AdController::AdController()
+    : AdUnitInterstitialId(BuildSettings::GetString("adunit_interstitial_id")),
+      AdUnitRewardedId(BuildSettings::GetString("adunit_rewarded_id")),
+      PlacementGameId(BuildSettings::GetString("placement_game_id")),
+      MediationAppKey(BuildSettings::GetString("mediation_app_key")),
+      PlacementRewardedId(BuildSettings::GetString("placement_rewarded_id")) {
+  RegisterMethod("RequestAdUnitInterstitial", [this] { RequestAdUnitInterstitial(); });
+  RegisterMethod("RequestAdUnitRewardedVideo", [this] { RequestAdUnitRewardedVideo(); });
+  RegisterMethod("LoadMediationInterstitial", [this] { LoadMediationInterstitial(); });
+  RegisterMethod("ShowMediationInterstitial", [this] { ShowMediationInterstitial(); });
+  RegisterMethod("ShowAdUnitInterstitial", [this] { ShowAdUnitInterstitial(); });
+  RegisterMethod("ShowPlacementInterstitial", [this] { ShowPlacementInterstitial(); });
+  RegisterMethod("ShowMediationRewardedVideo", [this] { ShowMediationRewardedVideo(); });
+  RegisterMethod("ShowAdUnitRewardedVideo", [this] { ShowAdUnitRewardedVideo(); });
+  RegisterMethod("ShowPlacementRewardedVideo", [this] { ShowPlacementRewardedVideo(); });
+  RegisterMethod("ValidateIntegration", [this] { ValidateIntegration(); });
+}
 
 void AdController::Awake() { instance = this; }
 
-void AdController::RequestAdUnitInterstitial() { NoNetwork("RequestAdUnitInterstitial"); }
-void AdController::RequestAdUnitRewardedVideo() { NoNetwork("RequestAdUnitRewardedVideo"); }
-void AdController::LoadMediationInterstitial() { NoNetwork("LoadMediationInterstitial"); }
-void AdController::ShowMediationInterstitial() { NoNetwork("ShowMediationInterstitial"); }
-void AdController::ShowAdUnitInterstitial() { NoNetwork("ShowAdUnitInterstitial"); }
-void AdController::ShowPlacementInterstitial() { NoNetwork("ShowPlacementInterstitial"); }
-void AdController::ShowMediationRewardedVideo() { NoNetwork("ShowMediationRewardedVideo"); }
-void AdController::ShowAdUnitRewardedVideo() { NoNetwork("ShowAdUnitRewardedVideo"); }
-void AdController::ShowPlacementRewardedVideo() { NoNetwork("ShowPlacementRewardedVideo"); }
+void AdController::Start() {
+  IsRequestedAdUnitRewardedVideo = false;
+  IsRewardVideoRequested = false;
+
+  AdUnitNetwork& adUnit = AdUnitNetwork::Agent();
+  adUnit.Initialize(AdUnitInterstitialId);
+
+  // The handlers are reached through a handle: nothing runs once this object is gone.
+  Ref<AdController> self(this);
+  auto on = [self](auto method) {
+    return [self, method](auto&&... args) {
+      if (self) (self.get()->*method)(args...);
+    };
+  };
+
+  AdUnitRewardedVideo = &adUnit.RewardBasedVideo();
+  AdUnitRewardBasedVideo& video = *AdUnitRewardedVideo;
+  video.OnAdLoaded += on(&AdController::HandleRewardBasedVideoLoaded);
+  video.OnAdFailedToLoad += on(&AdController::HandleRewardBasedVideoFailedToLoad);
+  video.OnAdOpening += on(&AdController::HandleRewardBasedVideoOpened);
+  video.OnAdStarted += on(&AdController::HandleRewardBasedVideoStarted);
+  video.OnAdRewarded += on(&AdController::HandleRewardBasedVideoRewarded);
+  video.OnAdClosed += on(&AdController::HandleRewardBasedVideoClosed);
+  video.OnAdLeavingApplication += on(&AdController::HandleRewardBasedVideoLeftApplication);
+  video.OnAdFailedToShow += on(&AdController::HandleRewardBasedVideoFailedToShow);
+
+  MediationNetwork& m = MediationNetwork::Agent();
+  m.onInterstitialAdReadyEvent += on(&AdController::InterstitialAdReadyEvent);
+  m.onInterstitialAdLoadFailedEvent += on(&AdController::InterstitialAdLoadFailedEvent);
+  m.onInterstitialAdShowSucceededEvent += on(&AdController::InterstitialAdShowSucceededEvent);
+  m.onInterstitialAdShowFailedEvent += on(&AdController::InterstitialAdShowFailedEvent);
+  m.onInterstitialAdClickedEvent += on(&AdController::InterstitialAdClickedEvent);
+  m.onInterstitialAdOpenedEvent += on(&AdController::InterstitialAdOpenedEvent);
+  m.onInterstitialAdClosedEvent += on(&AdController::InterstitialAdClosedEvent);
+  m.onRewardedVideoAdOpenedEvent += on(&AdController::RewardedVideoAdOpenedEvent);
+  m.onRewardedVideoAdClosedEvent += on(&AdController::RewardedVideoAdClosedEvent);
+  m.onRewardedVideoAvailabilityChangedEvent += on(&AdController::RewardedVideoAvailabilityChangedEvent);
+  m.onRewardedVideoAdStartedEvent += on(&AdController::RewardedVideoAdStartedEvent);
+  m.onRewardedVideoAdEndedEvent += on(&AdController::RewardedVideoAdEndedEvent);
+  m.onRewardedVideoAdRewardedEvent += on(&AdController::RewardedVideoAdRewardedEvent);
+  m.onRewardedVideoAdShowFailedEvent += on(&AdController::RewardedVideoAdShowFailedEvent);
+
+  PlacementNetwork& placement = PlacementNetwork::Agent();
+  if (placement.isSupported()) placement.Initialize(PlacementGameId);
+
+  m.init(MediationAppKey, MediationNetwork::AdUnit::RewardedVideo);
+  m.init(MediationAppKey, MediationNetwork::AdUnit::Interstitial);
+  m.shouldTrackNetworkState(true);
+}
+
+void AdController::OnApplicationPause(bool paused) {
+  Log(std::string("------ OnApplicationPause isPaused=") + YesNo(paused));
+  MediationNetwork::Agent().onApplicationPause(paused);
+}
+
+// ------------------------------------------------------------------ preloading
+
+void AdController::RequestAdUnitInterstitial() {
+  if (AdUnitInterstitial) {
+    Log("------ AdUnitNetwork interstitial already requested or ready");
+    return;
+  }
+  AdUnitInterstitial = AdUnitNetwork::Agent().CreateInterstitial(AdUnitInterstitialId);
+  Ref<AdController> self(this);
+  auto on = [self](auto method) {
+    return [self, method](auto&&... args) {
+      if (self) (self.get()->*method)(args...);
+    };
+  };
+  AdUnitInterstitial->OnAdLoaded += on(&AdController::HandleOnAdLoaded);
+  AdUnitInterstitial->OnAdFailedToLoad += on(&AdController::HandleOnAdFailedToLoad);
+  AdUnitInterstitial->OnAdOpening += on(&AdController::HandleOnAdOpened);
+  AdUnitInterstitial->OnAdClosed += on(&AdController::HandleOnAdClosed);
+  AdUnitInterstitial->OnAdLeavingApplication += on(&AdController::HandleOnAdLeftApplication);
+  AdUnitInterstitial->LoadAd(CreateAdRequest());
+}
+
+void AdController::RequestAdUnitRewardedVideo() {
+  if (IsRequestedAdUnitRewardedVideo) {
+    Log("------ AdUnitNetwork rewarded video already requested");
+    return;
+  }
+  if (!AdUnitRewardedVideo) {
+    Log("------ AdUnitNetwork not initialised yet; rewarded video not requested");
+    return;
+  }
+  IsRequestedAdUnitRewardedVideo = true;
+  AdUnitRewardedVideo->LoadAd(CreateAdRequest(), AdUnitRewardedId);
+}
+
+void AdController::LoadMediationInterstitial() {
+  const bool ready = IsMediationInterstitialAvailable();
+  Log(std::string("------ MediationNetwork interstitial ready=") + YesNo(ready));
+  if (!ready) MediationNetwork::Agent().loadInterstitial();
+}
+
+// ------------------------------------------------------------------ interstitials
+
+void AdController::ShowMediationInterstitial() {
+  if (IsMediationInterstitialAvailable()) {
+    MediationNetwork::Agent().showInterstitial();
+  } else if (AdUnitInterstitialLoaded()) {
+    AdUnitInterstitial->Show();
+  } else if (IsEnablePlacementInterstitial) {
+    ShowPlacementInterstitial();
+  } else {
+    Log("------- Interstital ads not ready to display");
+  }
+}
+
+void AdController::ShowAdUnitInterstitial() {
+  if (AdUnitInterstitialLoaded()) {
+    AdUnitInterstitial->Show();
+  } else if (IsMediationInterstitialAvailable()) {
+    ShowMediationInterstitial();
+  } else if (IsEnablePlacementInterstitial) {
+    ShowPlacementInterstitial();
+  }
+}
+
+void AdController::ShowPlacementInterstitial() {
+  PlacementNetwork& placement = PlacementNetwork::Agent();
+  if (IsPlacementAdRequested || !placement.IsReady()) return;
+  Ref<AdController> self(this);
+  placement.Show([self](PlacementShowResult r) {
+    if (self) self->AdCallbackhandler(r);
+  });
+  IsPlacementAdRequested = true;
+}
+
+// ------------------------------------------------------------------ rewarded videos
+
+void AdController::ShowMediationRewardedVideo() {
+  if (IsRewardVideoRequested) {
+    Log("------ A rewarded video is showing already");
+    return;
+  }
+  if (IsMediationRewardedVideoAvailable()) {
+    IsRewardVideoRequested = true;
+    MediationNetwork::Agent().showRewardedVideo();
+  } else if (AdUnitRewardedLoaded()) {
+    IsRewardVideoRequested = true;
+    AdUnitRewardedVideo->Show();
+  } else if (IsEnablePlacementReward) {
+    ShowPlacementRewardedVideo();
+  } else {
+    Toast("Video not ready to display");
+  }
+}
+
+void AdController::ShowAdUnitRewardedVideo() {
+  if (IsRewardVideoRequested) {
+    Log("------ A rewarded video is showing already");
+    return;
+  }
+  if (AdUnitRewardedLoaded()) {
+    IsRewardVideoRequested = true;
+    AdUnitRewardedVideo->Show();
+  } else if (IsMediationRewardedVideoAvailable()) {
+    IsRewardVideoRequested = true;
+    MediationNetwork::Agent().showRewardedVideo();
+  } else if (IsEnablePlacementReward) {
+    ShowPlacementRewardedVideo();
+  } else {
+    Toast("--------- Video not ready to display");
+  }
+}
+
+void AdController::ShowPlacementRewardedVideo() {
+  if (IsRewardVideoRequested) {
+    Log("------ A rewarded video is showing already");
+    return;
+  }
+  if (IsPlacementVideoRequested) return;
+  Ref<AdController> self(this);
+  PlacementNetwork::Agent().Show(PlacementRewardedId, [self](PlacementShowResult r) {
+    if (self) self->VideoAdCallbackhandler(r);
+  });
+  IsPlacementVideoRequested = true;
+  IsRewardVideoRequested = true;
+}
+
+bool AdController::IsMediationInterstitialAvailable() const { return MediationNetwork::Agent().isInterstitialReady(); }
+
+bool AdController::IsMediationRewardedVideoAvailable() const {
+  return MediationNetwork::Agent().isRewardedVideoAvailable();
+}
+
+AdUnitRequest AdController::CreateAdRequest() const {
+  Log("------ AdUnitNetwork request made (no targeting)");
+  return AdUnitRequest{};
+}
+
+void AdController::ValidateIntegration() { MediationNetwork::Agent().validateIntegration(); }
+
+bool AdController::AdUnitInterstitialLoaded() const { return AdUnitInterstitial && AdUnitInterstitial->IsLoaded(); }
+
+bool AdController::AdUnitRewardedLoaded() const { return AdUnitRewardedVideo && AdUnitRewardedVideo->IsLoaded(); }
+
+void AdController::ReleaseFailedRewardedVideo() {
+  IsRewardVideoRequested = false;
+  ReportVideo(false);
+}
+
+// ------------------------------------------------------------------ AdUnitNetwork events
+
+void AdController::HandleOnAdLoaded() { Log("------ AdUnitNetwork interstitial loaded"); }
+
+void AdController::HandleOnAdFailedToLoad(const std::string& message) {
+  Log("------ AdUnitNetwork interstitial failed to load: " + message);
+  if (AdUnitInterstitial) AdUnitInterstitial->Destroy();
+  AdUnitInterstitial.reset();
+}
+
+void AdController::HandleOnAdOpened() { Log("------ AdUnitNetwork interstitial opened"); }
+
+void AdController::HandleOnAdClosed() {
+  Log("------ AdUnitNetwork interstitial closed");
+  if (AdUnitInterstitial) AdUnitInterstitial->Destroy();
+  AdUnitInterstitial.reset();
+}
+
+void AdController::HandleOnAdLeftApplication() { Log("------ AdUnitNetwork interstitial left the application"); }
+
+void AdController::HandleRewardBasedVideoLoaded() { Log("------ AdUnitNetwork rewarded video loaded"); }
+
+void AdController::HandleRewardBasedVideoFailedToLoad(const std::string& message) {
+  Log("------ AdUnitNetwork rewarded video failed to load: " + message);
+  IsRequestedAdUnitRewardedVideo = false;
+  if (RequestCount == 0) {
+    RequestAdUnitRewardedVideo();
+    RequestCount = 1;
+  }
+}
+
+void AdController::HandleRewardBasedVideoOpened() {
+  IsVideoRewarded = false;
+  Log("------ AdUnitNetwork rewarded video opened");
+}
+
+void AdController::HandleRewardBasedVideoStarted() {
+  IsVideoRewarded = false;
+  Log("------ AdUnitNetwork rewarded video started");
+}
+
+void AdController::HandleRewardBasedVideoRewarded(const AdUnitRewardBasedVideo::Reward& reward) {
+  Log("------ AdUnitNetwork rewarded video rewarded: " + reward.type + " " + std::to_string(reward.amount));
+  IsVideoRewarded = true;
+  RequestCount = 0;
+  RequestAdUnitRewardedVideo();  // returns at once: the load flag is still set
+  IsRequestedAdUnitRewardedVideo = false;
+  IsRewardVideoRequested = false;
+}
+
+void AdController::HandleRewardBasedVideoClosed() {
+  Log("------ AdUnitNetwork rewarded video closed");
+  ReportVideo(IsVideoRewarded);
+  RequestCount = 0;
+  IsRequestedAdUnitRewardedVideo = false;
+  IsRewardVideoRequested = false;
+  RequestAdUnitRewardedVideo();
+}
+
+void AdController::HandleRewardBasedVideoLeftApplication() { Log("------ AdUnitNetwork rewarded video left the application"); }
+
+void AdController::HandleRewardBasedVideoFailedToShow(const std::string& message) {
+  Log("------ AdUnitNetwork rewarded video failed to show: " + message);
+  IsRequestedAdUnitRewardedVideo = false;
+  ReleaseFailedRewardedVideo();
+  RequestAdUnitRewardedVideo();
+}
+
+// ------------------------------------------------------------------ MediationNetwork events
+
+void AdController::InterstitialAdReadyEvent() { Log("------ MediationNetwork interstitial ready"); }
+
+void AdController::InterstitialAdLoadFailedEvent(const MediationNetwork::Error& error) {
+  Log("------ MediationNetwork interstitial failed to load: " + std::to_string(error.code) + " " + error.description);
+}
+
+void AdController::InterstitialAdShowSucceededEvent() { Log("------ MediationNetwork interstitial shown"); }
+
+void AdController::InterstitialAdShowFailedEvent(const MediationNetwork::Error& error) {
+  Log("------ MediationNetwork interstitial failed to show: " + std::to_string(error.code) + " " + error.description);
+}
+
+void AdController::InterstitialAdClickedEvent() { Log("------ MediationNetwork interstitial clicked"); }
+
+void AdController::InterstitialAdOpenedEvent() { Log("------ MediationNetwork interstitial opened"); }
+
+void AdController::InterstitialAdClosedEvent() { Log("------ MediationNetwork interstitial closed"); }
+
+void AdController::RewardedVideoAdOpenedEvent() {
+  Log("------ MediationNetwork rewarded video opened");
+  IsVideoRewarded = false;
+}
+
+void AdController::RewardedVideoAdClosedEvent() {
+  Log(std::string("------ MediationNetwork rewarded video closed IsVideoRewarded=") + YesNo(IsVideoRewarded));
+  IsRewardVideoRequested = false;
+  ReportVideo(IsVideoRewarded);
+}
+
+void AdController::RewardedVideoAvailabilityChangedEvent(bool available) {
+  Log(std::string("------ MediationNetwork rewarded video available=") + YesNo(available));
+}
+
+void AdController::RewardedVideoAdStartedEvent() { Log("------ MediationNetwork rewarded video started"); }
+
+void AdController::RewardedVideoAdEndedEvent() { Log("------ MediationNetwork rewarded video ended"); }
+
+void AdController::RewardedVideoAdRewardedEvent(const MediationNetwork::Placement& placement) {
+  Log("------ MediationNetwork rewarded video rewarded: " + placement.name);
+  IsRewardVideoRequested = false;
+  IsVideoRewarded = true;
+}
+
+void AdController::RewardedVideoAdShowFailedEvent(const MediationNetwork::Error& error) {
+  Log("------ MediationNetwork rewarded video failed to show: " + std::to_string(error.code) + " " +
+      error.description);
+  ReleaseFailedRewardedVideo();
+}
+
+// ------------------------------------------------------------------ PlacementNetwork results
+
+void AdController::AdCallbackhandler(PlacementShowResult result) {
+  IsPlacementAdRequested = false;
+  Log(std::string("------ PlacementNetwork interstitial result ") + ResultName(result));
+  if (result != PlacementShowResult::Failed) return;
+  if (AdUnitInterstitialLoaded()) {
+    AdUnitInterstitial->Show();
+  } else if (IsMediationInterstitialAvailable()) {
+    ShowMediationInterstitial();
+  } else {
+    Log("------ No other interstitial ready after PlacementNetwork failed");
+  }
+}
+
+void AdController::VideoAdCallbackhandler(PlacementShowResult result) {
+  IsPlacementVideoRequested = false;
+  IsRewardVideoRequested = false;
+  Log(std::string("------ PlacementNetwork rewarded video result ") + ResultName(result));
+  switch (result) {
+    case PlacementShowResult::Finished: ReportVideo(true); break;
+    case PlacementShowResult::Skipped: ReportVideo(false); break;
+    case PlacementShowResult::Failed:
+      if (IsMediationRewardedVideoAvailable())
+        MediationNetwork::Agent().showRewardedVideo();
+      else if (AdUnitRewardedLoaded())
+        AdUnitRewardedVideo->Show();
+      else
+        Toast("Video not ready to display");
+      break;
+  }
+}
 
 void AdController::Fields(FieldTable& t) {
-  GF_FIELDS(t, IsRewardVideoRequested, IsEnablePlacementInterstitial, IsEnablePlacementReward);
+  t.Add("AdUnitInterstitialId", AdUnitInterstitialId);
+  t.Add("AdUnitRewardedId", AdUnitRewardedId);
+  t.Add("PlacementGameId", PlacementGameId);
+  t.Add("PlacementRewardedId", PlacementRewardedId);
+  t.Add("IsPlacementVideoRequested", IsPlacementVideoRequested);
+  t.Add("IsPlacementAdRequested", IsPlacementAdRequested);
+  t.Add("IsRequestedAdUnitRewardedVideo", IsRequestedAdUnitRewardedVideo);
+  t.Add("IsRewardVideoRequested", IsRewardVideoRequested);
+  t.Add("IsVideoRewarded", IsVideoRewarded);
+  t.Add("IsEnablePlacementInterstitial", IsEnablePlacementInterstitial);
+  t.Add("IsEnablePlacementReward", IsEnablePlacementReward);
+  t.Add("RequestCount", RequestCount);
 }

@@ -1,20 +1,43 @@
 #include "ads/CallbacksController.h"
 
-#include <string>
+#include <algorithm>
+#include <climits>
 
 #include "core/PrefKeys.h"
 #include "platform/base/Log.h"
 #include "platform/services/PrefStore.h"
 
+// The coins-added notice belongs to the gifts; builds without it only log.
+#if __has_include("engagement/CoinsAddedPopUp.h")
+#include "engagement/CoinsAddedPopUp.h"
+#define GF_HAS_COINS_ADDED_POPUP 1
+#endif
+
+namespace {
+
+void OpenCoinsAddedNotice(int coins, AdManager::RewardDescType rewardDescType) {
+#ifdef GF_HAS_COINS_ADDED_POPUP
+  if (CoinsAddedPopUp::instance) {
+    CoinsAddedPopUp::instance->Open(coins, rewardDescType);
+    return;
+  }
+#else
+  (void)rewardDescType;
+#endif
+  Log("------ No coins-added notice to open for " + std::to_string(coins) + " coins");
+}
+
+}  // namespace
+
 void CallbacksController::Awake() { instance = this; }
 
 void CallbacksController::VideoRewardCallback(bool isRewarded) {
   if (!isRewarded || !AdManager::instance) return;
-  switch (AdManager::instance->VideoRewardType) {
+  AdManager& ads = *AdManager::instance;
+  switch (ads.VideoRewardType) {
     case AdManager::RewardType::Coins:
       Log("------ Give coins as reward");
-      AddCoins(AdManager::instance->VideoRewardCoins, AdManager::RewardDescType::WatchVideo,
-               AdManager::RewardType::Coins);
+      AddCoins(ads.VideoRewardCoins, AdManager::RewardDescType::WatchVideo, AdManager::RewardType::Coins);
       break;
     case AdManager::RewardType::DoubleCoins: Log("----- Give Double coins as reward"); break;
     case AdManager::RewardType::Resume: Log("----- Resume Game play"); break;
@@ -22,10 +45,10 @@ void CallbacksController::VideoRewardCallback(bool isRewarded) {
   }
 }
 
-void CallbacksController::AddCoins(int coins, AdManager::RewardDescType rewardDescType,
-                                   AdManager::RewardType rewardType) {
-  PrefStore::SetInt(PrefKeys::totalmoney, PrefStore::GetInt(PrefKeys::totalmoney, 0) + coins);
+void CallbacksController::AddCoins(int coins, AdManager::RewardDescType rewardDescType, AdManager::RewardType rewardType) {
+  // A balance that would pass the stored integer's range stays at its largest value.
+  const long long balance = (long long)PrefStore::GetInt(PrefKeys::totalmoney, 0) + coins;
+  PrefStore::SetInt(PrefKeys::totalmoney, int(std::clamp<long long>(balance, INT_MIN, INT_MAX)));
   if (rewardType == AdManager::RewardType::WelcomeGift || rewardType == AdManager::RewardType::WatchVideoAgain) return;
-  // The coins-added notice belongs to the engagement pages; this build reports the reward.
-  Log("------ " + std::to_string(coins) + " coins added (notice " + std::to_string(int(rewardDescType)) + ")");
+  OpenCoinsAddedNotice(coins, rewardDescType);
 }

@@ -1,11 +1,10 @@
 #pragma once
-// Pays coin rewards into the saved balance ("totalmoney"): a watched rewarded video by
-// AdManager's VideoRewardType, and the framework's other rewards. Every reward but the
-// welcome gift and a second video opens the coins-added notice. A singleton of the boot
-// scene, alive for the whole run.
+// Pays the framework's coin rewards: the result of a rewarded video started by
+// AdManager::ShowRewardVideo, and every other coin reward (welcome gift, rating, sharing,
+// another video). An object of the boot scene kept for the whole run.
 #include "ads/AdManager.h"
-#include "platform/base/Ref.h"
 #include "platform/object/Behaviour.h"
+#include "platform/base/Ref.h"
 
 class CallbacksController : public Behaviour {
  public:
@@ -13,7 +12,9 @@ class CallbacksController : public Behaviour {
 
   void Awake() override;
 
-  // Pays a rewarded video started by AdManager::ShowRewardVideo; nothing when it was not watched.
+  // Pays a finished rewarded video by AdManager::VideoRewardType; nothing when not rewarded.
   void VideoRewardCallback(bool isRewarded);
+  // Adds the coins to "totalmoney" and, unless the reward is the welcome gift or another
+  // video from the coins-added notice, opens that notice.
   void AddCoins(int coins, AdManager::RewardDescType rewardDescType, AdManager::RewardType rewardType);
 };

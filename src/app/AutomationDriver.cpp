@@ -5,7 +5,9 @@
 #include <istream>
 #include <ostream>
 
+#include "ads/AdController.h"
 #include "app/TapTargets.h"
+#include "ads/AdManager.h"
 #include "platform/object/Behaviour.h"
 #include "platform/object/Engine.h"
 #include "platform/base/FieldTable.h"
@@ -18,6 +20,7 @@
 #include "platform/object/SceneManager.h"
 #include "platform/object/Time.h"
 #include "platform/sdk/SdkOverlay.h"
+#include "platform/sdk/SimulatedAdNetworks.h"
 
 using nlohmann::json;
 
@@ -76,6 +79,99 @@ SdkOverlay* ShownOverlay() {
 }
 
 Vector2 Centre(const Rect& r) { return {r.x + r.width / 2, r.y + r.height / 2}; }
+
+json Failed(const std::string& error) { return json{{"ok", false}, {"error", error}}; }
+
+json AdSettingsJson(const SimulatedAdSettings& s) {
+  return json{{"interstitial", SimulatedAdSettings::Name(s.interstitial)},
+              {"rewarded", SimulatedAdSettings::Name(s.rewarded)},
+              {"latency_s", s.latencySeconds}};
+}
+
+// {"op":"ads","network":"AdUnitNetwork","interstitial":"ready","rewarded":"watch","latency_s":0.5}
+// sets how a simulated network behaves (without "network": all three); every field is
+// optional. With "show":"rewarded" (and "coins", "reward") or "show":"interstitial" the
+// framework then shows an advert starting with that network, as the scheduler would.
+json OpAds(const json& cmd) {
+  using Network = SimulatedAdNetworks::Network;
+  SimulatedAdNetworks& nets = SimulatedAdNetworks::Get();
+  std::vector<Network> targets = {Network::MediationNetwork, Network::AdUnitNetwork, Network::PlacementNetwork};
+  if (cmd.contains("network")) {
+    auto n = cmd["network"].is_string() ? SimulatedAdNetworks::FromName(cmd["network"].get<std::string>()) : std::nullopt;
+    if (!n) return Failed("\"network\" must be MediationNetwork, AdUnitNetwork or PlacementNetwork");
+    targets = {*n};
+  }
+  std::optional<SimulatedAdSettings::Interstitial> interstitial;
+  std::optional<SimulatedAdSettings::Rewarded> rewarded;
+  std::optional<float> latency;
+  if (cmd.contains("interstitial")) {
+    if (cmd["interstitial"].is_string()) interstitial = SimulatedAdSettings::InterstitialFromText(cmd["interstitial"].get<std::string>());
+    if (!interstitial) return Failed("\"interstitial\" must be ready, none or fail");
+  }
+  if (cmd.contains("rewarded")) {
+    if (cmd["rewarded"].is_string()) rewarded = SimulatedAdSettings::RewardedFromText(cmd["rewarded"].get<std::string>());
+    if (!rewarded) return Failed("\"rewarded\" must be watch, skip, fail or none");
+  }
+  if (cmd.contains("latency_s")) {
+    const json& l = cmd["latency_s"];
+    if (!l.is_number() || !(l.get<double>() >= 0 && l.get<double>() <= 3600)) return Failed("\"latency_s\" must be seconds from 0 to 3600");
+    latency = float(l.get<double>());
+  }
+  std::optional<std::string> show;
+  if (cmd.contains("show")) {
+    if (cmd["show"].is_string()) show = cmd["show"].get<std::string>();
+    if (!show || (*show != "rewarded" && *show != "interstitial")) return Failed("\"show\" must be rewarded or interstitial");
+    if (targets.size() != 1) return Failed("\"show\" needs the \"network\" to start with");
+  }
+  AdManager::RewardType reward = AdManager::RewardType::Coins;
+  if (cmd.contains("reward")) {
+    static const std::pair<const char*, AdManager::RewardType> kRewards[] = {
+        {"WelcomeGift", AdManager::RewardType::WelcomeGift}, {"Coins", AdManager::RewardType::Coins},
+        {"DoubleCoins", AdManager::RewardType::DoubleCoins}, {"Resume", AdManager::RewardType::Resume},
+        {"WatchVideoAgain", AdManager::RewardType::WatchVideoAgain}};
+    bool found = false;
+    for (auto& [name, type] : kRewards)
+      if (cmd["reward"].is_string() && cmd["reward"].get<std::string>() == name) {
+        reward = type;
+        found = true;
+      }
+    if (!found) return Failed("\"reward\" must be WelcomeGift, Coins, DoubleCoins, Resume or WatchVideoAgain");
+  }
+  int coins = 0;
+  if (cmd.contains("coins")) {
+    if (!cmd["coins"].is_number_integer() || cmd["coins"].get<long long>() < 0 || cmd["coins"].get<long long>() > 1000000000)
+      return Failed("\"coins\" must be a whole number from 0 to 1000000000");
+    coins = cmd["coins"].get<int>();
+  }
+  if (show && (!AdController::instance || !AdManager::instance))
+    return Failed("the advert framework is not running yet (the boot scene starts it)");
+
+  json networks = json::object();
+  for (Network n : targets) {
+    SimulatedAdSettings s = nets.settings(n);
+    if (interstitial) s.interstitial = *interstitial;
+    if (rewarded) s.rewarded = *rewarded;
+    if (latency) s.latencySeconds = *latency;
+    if (interstitial || rewarded || latency) nets.Configure(n, s);
+    networks[SimulatedAdNetworks::Name(n)] = AdSettingsJson(nets.settings(n));
+  }
+  if (show) {
+    AdController& ads = *AdController::instance;
+    const Network n = targets.front();
+    if (*show == "rewarded") {
+      AdManager::instance->VideoRewardCoins = coins;
+      AdManager::instance->VideoRewardType = reward;
+      if (n == Network::MediationNetwork) ads.ShowMediationRewardedVideo();
+      if (n == Network::AdUnitNetwork) ads.ShowAdUnitRewardedVideo();
+      if (n == Network::PlacementNetwork) ads.ShowPlacementRewardedVideo();
+    } else {
+      if (n == Network::MediationNetwork) ads.ShowMediationInterstitial();
+      if (n == Network::AdUnitNetwork) ads.ShowAdUnitInterstitial();
+      if (n == Network::PlacementNetwork) ads.ShowPlacementInterstitial();
+    }
+  }
+  return json{{"ok", true}, {"networks", networks}};
+}
 
 }  // namespace
 
@@ -348,12 +444,7 @@ std::string AutomationDriver::Handle(std::string_view line) {
       }
       return json{{"ok", true}, {"network", Reachability::ToText(Reachability::Get())}}.dump();
     }
-    if (op == "ads") {
-      if (!hooks_.ads) return fail("advert settings are not available yet");
-      std::string error;
-      if (!hooks_.ads(cmd.dump(), error)) return fail(error);
-      return json{{"ok", true}}.dump();
-    }
+    if (op == "ads") return OpAds(cmd).dump();
     if (op == "quit") {
       quit_ = true;
       return when({{"ok", true}});

@@ -23,8 +23,6 @@ class AutomationDriver {
     std::function<bool(const std::string& name, std::string& error)> aim;
     // Taps the shoot button (runs frames).
     std::function<bool(std::string& error)> shoot;
-    // Platform settings for adverts ({"op":"ads",...}); gets the whole command as JSON text.
-    std::function<bool(const std::string& json, std::string& error)> ads;
     // Runs after every frame the driver steps (the window shows and paces the frame).
     std::function<void()> afterFrame;
   };

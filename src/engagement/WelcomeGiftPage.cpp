@@ -1,5 +1,6 @@
 #include "engagement/WelcomeGiftPage.h"
 
+#include "ads/CallbacksController.h"
 #include "ads/AdManager.h"
 #include "core/PrefKeys.h"
 #include "platform/ui/Button.h"
@@ -32,10 +33,13 @@ void WelcomeGiftPage::Open() {
 }
 
 void WelcomeGiftPage::claimBtnClick() {
-  // The reward goes straight into the balance, without the coins-added notice.
+  // Paid like every coin reward, but the gift opens no coins-added notice.
   const int reward = AdManager::instance ? AdManager::instance->WelcomeGiftReward : 0;
-  Log("------ Give coins as reward");
-  PrefStore::SetInt(PrefKeys::totalmoney, PrefStore::GetInt(PrefKeys::totalmoney, 0) + reward);
+  if (CallbacksController::instance)
+    CallbacksController::instance->AddCoins(reward, AdManager::RewardDescType::WelcomeGift,
+                                            AdManager::RewardType::WelcomeGift);
+  else
+    LogError("WelcomeGiftPage: no CallbacksController to pay the gift");
   if (ClaimBtn) ClaimBtn->interactable = false;
   Close();
 }

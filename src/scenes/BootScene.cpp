@@ -1,6 +1,8 @@
 // The boot scene (build index 0): the framework object AdManager with its loading overlay,
-// the remote configuration reader XMLReader and the welcome gift page. All survive every
-// later scene change.
+// the remote configuration reader XMLReader, the ad adapter and the reward payer, and the
+// welcome gift page. All survive every later scene change.
+#include "ads/AdController.h"
+#include "ads/CallbacksController.h"
 #include "ads/AdManager.h"
 #include "ads/XMLReader.h"
 #include "core/DontDestroyOnLoad.h"
@@ -83,6 +85,16 @@ void BuildScreenUtilities() {
   g->AddComponent<FullScreenController>();
 }
 
+// The adapter over the ad networks and the reward payer, each on its own kept-alive object.
+void BuildAdAdapter() {
+  GameObject* controller = GameObject::Create("AdController");
+  controller->AddComponent<class DontDestroyOnLoad>();
+  controller->AddComponent<AdController>();
+  GameObject* callbacks = GameObject::Create("CallbacksController");
+  callbacks->AddComponent<class DontDestroyOnLoad>();
+  callbacks->AddComponent<CallbacksController>();
+}
+
 }  // namespace
 
 bool BuildBootScene() {
@@ -96,6 +108,7 @@ bool BuildBootScene() {
   ads->Game_Category = CategoryFromSettings();
   BuildRemoteConfigReader();
 
+  BuildAdAdapter();
   BuildWelcomeGift();
   BuildScreenUtilities();
   return true;
