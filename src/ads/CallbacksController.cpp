@@ -16,6 +16,7 @@
 namespace {
 
 void OpenCoinsAddedNotice(int coins, AdManager::RewardDescType rewardDescType) {
+  Log("------ Open coins added notice coins=" + std::to_string(coins) + " desc=" + std::to_string(int(rewardDescType)));
 #ifdef GF_HAS_COINS_ADDED_POPUP
   if (CoinsAddedPopUp::instance) {
     CoinsAddedPopUp::instance->Open(coins, rewardDescType);
@@ -24,7 +25,7 @@ void OpenCoinsAddedNotice(int coins, AdManager::RewardDescType rewardDescType) {
 #else
   (void)rewardDescType;
 #endif
-  Log("------ No coins-added notice to open for " + std::to_string(coins) + " coins");
+  Log("------ The coins-added notice is not in this build");
 }
 
 }  // namespace
