@@ -73,7 +73,6 @@ void AdController::Start() {
   video.OnAdRewarded += on(&AdController::HandleRewardBasedVideoRewarded);
   video.OnAdClosed += on(&AdController::HandleRewardBasedVideoClosed);
   video.OnAdLeavingApplication += on(&AdController::HandleRewardBasedVideoLeftApplication);
-  video.OnAdFailedToShow += on(&AdController::HandleRewardBasedVideoFailedToShow);
 
   MediationNetwork& m = MediationNetwork::Agent();
   m.onInterstitialAdReadyEvent += on(&AdController::InterstitialAdReadyEvent);
@@ -188,10 +187,10 @@ void AdController::ShowMediationRewardedVideo() {
   }
   if (IsMediationRewardedVideoAvailable()) {
     IsRewardVideoRequested = true;
-    MediationNetwork::Agent().showRewardedVideo();
+    ShowMediationVideo();
   } else if (AdUnitRewardedLoaded()) {
     IsRewardVideoRequested = true;
-    AdUnitRewardedVideo->Show();
+    ShowAdUnitVideo();
   } else if (IsEnablePlacementReward) {
     ShowPlacementRewardedVideo();
   } else {
@@ -206,10 +205,10 @@ void AdController::ShowAdUnitRewardedVideo() {
   }
   if (AdUnitRewardedLoaded()) {
     IsRewardVideoRequested = true;
-    AdUnitRewardedVideo->Show();
+    ShowAdUnitVideo();
   } else if (IsMediationRewardedVideoAvailable()) {
     IsRewardVideoRequested = true;
-    MediationNetwork::Agent().showRewardedVideo();
+    ShowMediationVideo();
   } else if (IsEnablePlacementReward) {
     ShowPlacementRewardedVideo();
   } else {
@@ -285,11 +284,13 @@ void AdController::HandleRewardBasedVideoFailedToLoad(const std::string& message
 }
 
 void AdController::HandleRewardBasedVideoOpened() {
+  if (starting_ == Starting::AdUnit) starting_ = Starting::None;
   IsVideoRewarded = false;
   Log("------ AdUnitNetwork rewarded video opened");
 }
 
 void AdController::HandleRewardBasedVideoStarted() {
+  if (starting_ == Starting::AdUnit) starting_ = Starting::None;
   IsVideoRewarded = false;
   Log("------ AdUnitNetwork rewarded video started");
 }
@@ -314,11 +315,31 @@ void AdController::HandleRewardBasedVideoClosed() {
 
 void AdController::HandleRewardBasedVideoLeftApplication() { Log("------ AdUnitNetwork rewarded video left the application"); }
 
-void AdController::HandleRewardBasedVideoFailedToShow(const std::string& message) {
-  Log("------ AdUnitNetwork rewarded video failed to show: " + message);
-  IsRequestedAdUnitRewardedVideo = false;
+void AdController::ShowMediationVideo() {
+  starting_ = Starting::Mediation;
+  StartCoroutine(ReleaseIfNeverStarted(++startGeneration_));
+  MediationNetwork::Agent().showRewardedVideo();
+}
+
+void AdController::ShowAdUnitVideo() {
+  starting_ = Starting::AdUnit;
+  StartCoroutine(ReleaseIfNeverStarted(++startGeneration_));
+  AdUnitRewardedVideo->Show();
+}
+
+Routine AdController::ReleaseIfNeverStarted(int generation) {
+  co_await WaitForRealSeconds{kVideoStartTimeoutSeconds};
+  if (generation != startGeneration_ || starting_ == Starting::None) co_return;
+  const bool adUnit = starting_ == Starting::AdUnit;
+  starting_ = Starting::None;
+  Log(std::string("------ ") + (adUnit ? "AdUnitNetwork" : "MediationNetwork") +
+      " rewarded video never started; released");
   ReleaseFailedRewardedVideo();
-  RequestAdUnitRewardedVideo();
+  if (adUnit) {
+    // The shown video is used up: load the next one.
+    IsRequestedAdUnitRewardedVideo = false;
+    RequestAdUnitRewardedVideo();
+  }
 }
 
 // ------------------------------------------------------------------ MediationNetwork events
@@ -343,6 +364,7 @@ void AdController::InterstitialAdClosedEvent() { Log("------ MediationNetwork in
 
 void AdController::RewardedVideoAdOpenedEvent() {
   Log("------ MediationNetwork rewarded video opened");
+  if (starting_ == Starting::Mediation) starting_ = Starting::None;
   IsVideoRewarded = false;
 }
 
@@ -369,6 +391,7 @@ void AdController::RewardedVideoAdRewardedEvent(const MediationNetwork::Placemen
 void AdController::RewardedVideoAdShowFailedEvent(const MediationNetwork::Error& error) {
   Log("------ MediationNetwork rewarded video failed to show: " + std::to_string(error.code) + " " +
       error.description);
+  if (starting_ == Starting::Mediation) starting_ = Starting::None;
   ReleaseFailedRewardedVideo();
 }
 
@@ -396,9 +419,9 @@ void AdController::VideoAdCallbackhandler(PlacementShowResult result) {
     case PlacementShowResult::Skipped: ReportVideo(false); break;
     case PlacementShowResult::Failed:
       if (IsMediationRewardedVideoAvailable())
-        MediationNetwork::Agent().showRewardedVideo();
+        ShowMediationVideo();
       else if (AdUnitRewardedLoaded())
-        AdUnitRewardedVideo->Show();
+        ShowAdUnitVideo();
       else
         Toast("Video not ready to display");
       break;

@@ -34,6 +34,10 @@ class AdController : public Behaviour {
   bool IsEnablePlacementReward = false;         // PlacementNetwork may serve rewarded videos (set by AdManager)
   int RequestCount = 0;  // automatic AdUnitNetwork rewarded reloads since the last completed video (0 or 1)
 
+  // Real seconds a shown MediationNetwork or AdUnitNetwork video has to open before it
+  // counts as never started (the game may be paused meanwhile).
+  static constexpr float kVideoStartTimeoutSeconds = 10;
+
   static inline Ref<AdController> instance;
 
   // The ids and keys come from the build settings.
@@ -77,8 +81,6 @@ class AdController : public Behaviour {
   void HandleRewardBasedVideoRewarded(const AdUnitRewardBasedVideo::Reward& reward);
   void HandleRewardBasedVideoClosed();
   void HandleRewardBasedVideoLeftApplication();
-  // The loaded video never started: it is used up, so the next one is loaded.
-  void HandleRewardBasedVideoFailedToShow(const std::string& message);
 
   // ---- MediationNetwork events
   void InterstitialAdReadyEvent();
@@ -104,6 +106,13 @@ class AdController : public Behaviour {
   // Ends a rewarded video that failed to show: nothing shows any more, so the next one may
   // start, and whoever waits for this video hears that it earned nothing.
   void ReleaseFailedRewardedVideo();
+  enum class Starting { None, Mediation, AdUnit };
+  // Shows the network's rewarded video and watches that it opens.
+  void ShowMediationVideo();
+  void ShowAdUnitVideo();
+  Routine ReleaseIfNeverStarted(int generation);
+  Starting starting_ = Starting::None;  // the shown video that has not opened yet
+  int startGeneration_ = 0;
   bool AdUnitInterstitialLoaded() const;
   bool AdUnitRewardedLoaded() const;
 };

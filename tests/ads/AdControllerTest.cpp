@@ -223,6 +223,13 @@ TEST_F(AdControllerTest, AFailedShowReleasesTheVideoSoTheNextOneCanStart) {
     results.clear();
     Start(network, true);
     EXPECT_EQ(w.Showing(), "");
+    if (network == std::string(kA)) {
+      // AdUnitNetwork says nothing: the video just never opens, and after a while counts as failed.
+      EXPECT_TRUE(w.ads().IsRewardVideoRequested);
+      EXPECT_TRUE(results.empty());
+      w.Seconds(AdController::kVideoStartTimeoutSeconds);
+      EXPECT_TRUE(w.world.Logged("------ AdUnitNetwork rewarded video never started; released"));
+    }
     EXPECT_FALSE(w.ads().IsRewardVideoRequested);
     // Whoever waited hears that nothing was earned, so no later video's result goes to it.
     EXPECT_EQ(results, std::vector<bool>{false});
@@ -235,6 +242,9 @@ TEST_F(AdControllerTest, AFailedShowReleasesTheVideoSoTheNextOneCanStart) {
     EXPECT_EQ(w.Showing(), network);
     w.WatchToTheEnd();
     EXPECT_EQ(w.Coins(), before + AdsWorld::kCoins);
+    // A video that opened is never taken for one that did not.
+    w.Seconds(AdController::kVideoStartTimeoutSeconds);
+    EXPECT_EQ(w.CountLogged("rewarded video never started"), network == std::string(kA) ? 1 : 0);
     w.Set(ByName(network), Interstitial::None, Rewarded::None);
   }
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The AdUnitNetwork rewarded video: one object for the whole run that loads one video at
-// a time; a shown video is used up and the next one has to be loaded.
+// a time; a shown video is used up and the next one has to be loaded. A show that fails
+// reports nothing: the video just never opens.
 #include <string>
 
 #include "platform/sdk/AdUnitRequest.h"
@@ -26,6 +27,4 @@ class AdUnitRewardBasedVideo {
   SdkEvent<Reward> OnAdRewarded;
   SdkEvent<> OnAdClosed;
   SdkEvent<> OnAdLeavingApplication;
-  // The loaded video could not be shown (it never starts); the video is used up.
-  SdkEvent<std::string> OnAdFailedToShow;
 };

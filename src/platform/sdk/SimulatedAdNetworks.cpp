@@ -237,7 +237,7 @@ class SimAdUnitRewarded : public AdUnitRewardBasedVideo {
     }
     loaded_ = false;
     if (S().rewarded == Rewarded::Fail) {
-      nets_.Post([this] { OnAdFailedToShow.Invoke("The rewarded video could not be started"); });
+      Log("AdUnitNetwork: the rewarded video could not be started");
       return;
     }
     ShowTestAdvert(Network::AdUnitNetwork, true, [this](OverlayResult result) {

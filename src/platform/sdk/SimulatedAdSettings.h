@@ -12,7 +12,8 @@ struct SimulatedAdSettings {
   // has no show failure, reports its load as failed instead).
   enum class Interstitial { Ready, None, Fail };
   // Rewarded videos: Watch earns the reward when the video plays to its end; Skip plays it
-  // and reports it skipped; Fail has a video whose show fails; None never has one.
+  // and reports it skipped; Fail has a video whose show fails (AdUnitNetwork's never opens,
+  // without a word); None never has one.
   enum class Rewarded { Watch, Skip, Fail, None };
 
   Interstitial interstitial = Interstitial::Ready;
