@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <istream>
 #include <ostream>
 
@@ -85,7 +86,7 @@ json Failed(const std::string& error) { return json{{"ok", false}, {"error", err
 json AdSettingsJson(const SimulatedAdSettings& s) {
   return json{{"interstitial", SimulatedAdSettings::Name(s.interstitial)},
               {"rewarded", SimulatedAdSettings::Name(s.rewarded)},
-              {"latency_s", s.latencySeconds}};
+              {"latency_s", std::round(double(s.latencySeconds) * 1e6) / 1e6}};  // 0.2, not 0.2000000029
 }
 
 // {"op":"ads","network":"AdUnitNetwork","interstitial":"ready","rewarded":"watch","latency_s":0.5}
