@@ -5,6 +5,7 @@
 #include "platform/base/FieldTable.h"
 #include "platform/object/GameObject.h"
 #include "platform/base/Log.h"
+#include "platform/base/Reflect.h"
 
 namespace {
 
@@ -35,16 +36,9 @@ AdController::AdController()
       PlacementGameId(BuildSettings::GetString("placement_game_id")),
       MediationAppKey(BuildSettings::GetString("mediation_app_key")),
       PlacementRewardedId(BuildSettings::GetString("placement_rewarded_id")) {
-  RegisterMethod("RequestAdUnitInterstitial", [this] { RequestAdUnitInterstitial(); });
-  RegisterMethod("RequestAdUnitRewardedVideo", [this] { RequestAdUnitRewardedVideo(); });
-  RegisterMethod("LoadMediationInterstitial", [this] { LoadMediationInterstitial(); });
-  RegisterMethod("ShowMediationInterstitial", [this] { ShowMediationInterstitial(); });
-  RegisterMethod("ShowAdUnitInterstitial", [this] { ShowAdUnitInterstitial(); });
-  RegisterMethod("ShowPlacementInterstitial", [this] { ShowPlacementInterstitial(); });
-  RegisterMethod("ShowMediationRewardedVideo", [this] { ShowMediationRewardedVideo(); });
-  RegisterMethod("ShowAdUnitRewardedVideo", [this] { ShowAdUnitRewardedVideo(); });
-  RegisterMethod("ShowPlacementRewardedVideo", [this] { ShowPlacementRewardedVideo(); });
-  RegisterMethod("ValidateIntegration", [this] { ValidateIntegration(); });
+  GF_METHODS(RequestAdUnitInterstitial, RequestAdUnitRewardedVideo, LoadMediationInterstitial,
+             ShowMediationInterstitial, ShowAdUnitInterstitial, ShowPlacementInterstitial, ShowMediationRewardedVideo,
+             ShowAdUnitRewardedVideo, ShowPlacementRewardedVideo, ValidateIntegration);
 }
 
 void AdController::Awake() { instance = this; }
@@ -429,16 +423,7 @@ void AdController::VideoAdCallbackhandler(PlacementShowResult result) {
 }
 
 void AdController::Fields(FieldTable& t) {
-  t.Add("AdUnitInterstitialId", AdUnitInterstitialId);
-  t.Add("AdUnitRewardedId", AdUnitRewardedId);
-  t.Add("PlacementGameId", PlacementGameId);
-  t.Add("PlacementRewardedId", PlacementRewardedId);
-  t.Add("IsPlacementVideoRequested", IsPlacementVideoRequested);
-  t.Add("IsPlacementAdRequested", IsPlacementAdRequested);
-  t.Add("IsRequestedAdUnitRewardedVideo", IsRequestedAdUnitRewardedVideo);
-  t.Add("IsRewardVideoRequested", IsRewardVideoRequested);
-  t.Add("IsVideoRewarded", IsVideoRewarded);
-  t.Add("IsEnablePlacementInterstitial", IsEnablePlacementInterstitial);
-  t.Add("IsEnablePlacementReward", IsEnablePlacementReward);
-  t.Add("RequestCount", RequestCount);
+  GF_FIELDS(t, AdUnitInterstitialId, AdUnitRewardedId, PlacementGameId, PlacementRewardedId, IsPlacementVideoRequested,
+            IsPlacementAdRequested, IsRequestedAdUnitRewardedVideo, IsRewardVideoRequested, IsVideoRewarded,
+            IsEnablePlacementInterstitial, IsEnablePlacementReward, RequestCount);
 }
