@@ -3,9 +3,9 @@
 #include "ads/AdManager.h"
 #include "platform/base/BuildSettings.h"
 #include "platform/base/FieldTable.h"
-#include "platform/object/GameObject.h"
 #include "platform/base/Log.h"
 #include "platform/base/Reflect.h"
+#include "platform/object/GameObject.h"
 
 namespace {
 
@@ -13,9 +13,12 @@ const char* YesNo(bool b) { return b ? "true" : "false"; }
 
 const char* ResultName(PlacementShowResult r) {
   switch (r) {
-    case PlacementShowResult::Failed: return "Failed";
-    case PlacementShowResult::Skipped: return "Skipped";
-    case PlacementShowResult::Finished: return "Finished";
+    case PlacementShowResult::Failed:
+      return "Failed";
+    case PlacementShowResult::Skipped:
+      return "Skipped";
+    case PlacementShowResult::Finished:
+      return "Finished";
   }
   return "?";
 }
@@ -307,7 +310,9 @@ void AdController::HandleRewardBasedVideoClosed() {
   RequestAdUnitRewardedVideo();
 }
 
-void AdController::HandleRewardBasedVideoLeftApplication() { Log("------ AdUnitNetwork rewarded video left the application"); }
+void AdController::HandleRewardBasedVideoLeftApplication() {
+  Log("------ AdUnitNetwork rewarded video left the application");
+}
 
 void AdController::ShowMediationVideo() {
   starting_ = Starting::Mediation;
@@ -383,8 +388,7 @@ void AdController::RewardedVideoAdRewardedEvent(const MediationNetwork::Placemen
 }
 
 void AdController::RewardedVideoAdShowFailedEvent(const MediationNetwork::Error& error) {
-  Log("------ MediationNetwork rewarded video failed to show: " + std::to_string(error.code) + " " +
-      error.description);
+  Log("------ MediationNetwork rewarded video failed to show: " + std::to_string(error.code) + " " + error.description);
   if (starting_ == Starting::Mediation) starting_ = Starting::None;
   ReleaseFailedRewardedVideo();
 }
@@ -409,8 +413,12 @@ void AdController::VideoAdCallbackhandler(PlacementShowResult result) {
   IsRewardVideoRequested = false;
   Log(std::string("------ PlacementNetwork rewarded video result ") + ResultName(result));
   switch (result) {
-    case PlacementShowResult::Finished: ReportVideo(true); break;
-    case PlacementShowResult::Skipped: ReportVideo(false); break;
+    case PlacementShowResult::Finished:
+      ReportVideo(true);
+      break;
+    case PlacementShowResult::Skipped:
+      ReportVideo(false);
+      break;
     case PlacementShowResult::Failed:
       if (IsMediationRewardedVideoAvailable())
         ShowMediationVideo();

@@ -10,8 +10,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/object/Behaviour.h"
 #include "platform/base/Ref.h"
+#include "platform/object/Behaviour.h"
 #include "platform/sdk/AdUnitNetwork.h"
 #include "platform/sdk/MediationNetwork.h"
 #include "platform/sdk/PlacementNetwork.h"
@@ -19,12 +19,12 @@
 class AdController : public Behaviour {
  public:
   std::shared_ptr<AdUnitInterstitialAd> AdUnitInterstitial;  // none after it closed or failed to load
-  AdUnitRewardBasedVideo* AdUnitRewardedVideo = nullptr;      // the network's single object, set at start
-  std::string AdUnitInterstitialId;  // build setting "adunit_interstitial_id" (also the initialisation id)
-  std::string AdUnitRewardedId;      // build setting "adunit_rewarded_id"
-  std::string PlacementGameId;       // build setting "placement_game_id"
-  std::string MediationAppKey;       // build setting "mediation_app_key"
-  std::string PlacementRewardedId;   // build setting "placement_rewarded_id"
+  AdUnitRewardBasedVideo* AdUnitRewardedVideo = nullptr;     // the network's single object, set at start
+  std::string AdUnitInterstitialId;             // build setting "adunit_interstitial_id" (also the initialisation id)
+  std::string AdUnitRewardedId;                 // build setting "adunit_rewarded_id"
+  std::string PlacementGameId;                  // build setting "placement_game_id"
+  std::string MediationAppKey;                  // build setting "mediation_app_key"
+  std::string PlacementRewardedId;              // build setting "placement_rewarded_id"
   bool IsPlacementVideoRequested = false;       // a PlacementNetwork rewarded video is showing
   bool IsPlacementAdRequested = false;          // a PlacementNetwork interstitial is showing
   bool IsRequestedAdUnitRewardedVideo = false;  // an AdUnitNetwork rewarded load is outstanding or loaded

@@ -40,13 +40,19 @@ void CallbacksController::VideoRewardCallback(bool isRewarded) {
       Log("------ Give coins as reward");
       AddCoins(ads.VideoRewardCoins, AdManager::RewardDescType::WatchVideo, AdManager::RewardType::Coins);
       break;
-    case AdManager::RewardType::DoubleCoins: Log("----- Give Double coins as reward"); break;
-    case AdManager::RewardType::Resume: Log("----- Resume Game play"); break;
-    default: break;
+    case AdManager::RewardType::DoubleCoins:
+      Log("----- Give Double coins as reward");
+      break;
+    case AdManager::RewardType::Resume:
+      Log("----- Resume Game play");
+      break;
+    default:
+      break;
   }
 }
 
-void CallbacksController::AddCoins(int coins, AdManager::RewardDescType rewardDescType, AdManager::RewardType rewardType) {
+void CallbacksController::AddCoins(int coins, AdManager::RewardDescType rewardDescType,
+                                   AdManager::RewardType rewardType) {
   // A balance that would pass the stored integer's range stays at its largest value.
   const long long balance = (long long)PrefStore::GetInt(PrefKeys::totalmoney, 0) + coins;
   PrefStore::SetInt(PrefKeys::totalmoney, int(std::clamp<long long>(balance, INT_MIN, INT_MAX)));

@@ -3,8 +3,8 @@
 // AdManager::ShowRewardVideo, and every other coin reward (welcome gift, rating, sharing,
 // another video). An object of the boot scene kept for the whole run.
 #include "ads/AdManager.h"
-#include "platform/object/Behaviour.h"
 #include "platform/base/Ref.h"
+#include "platform/object/Behaviour.h"
 
 class CallbacksController : public Behaviour {
  public:

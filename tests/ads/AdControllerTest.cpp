@@ -98,25 +98,25 @@ TEST_P(ChainTest, TheFirstReadyNetworkOfTheEntrysOrderShows) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Entries, ChainTest,
-    ::testing::Values(
-        // interstitials
-        ChainCase{kM, false, {kM, kA, kP}, true, kM}, ChainCase{kM, false, {kA, kP}, true, kA},
-        ChainCase{kM, false, {kP}, true, kP}, ChainCase{kM, false, {kP}, false, ""},
-        ChainCase{kA, false, {kM, kA, kP}, true, kA}, ChainCase{kA, false, {kM, kP}, true, kM},
-        ChainCase{kA, false, {kP}, true, kP}, ChainCase{kA, false, {}, true, ""},
-        ChainCase{kP, false, {kM, kA, kP}, false, kP}, ChainCase{kP, false, {kM, kA}, true, ""},
-        // rewarded videos
-        ChainCase{kM, true, {kM, kA, kP}, true, kM}, ChainCase{kM, true, {kA, kP}, true, kA},
-        ChainCase{kM, true, {kP}, true, kP}, ChainCase{kA, true, {kM, kA, kP}, true, kA},
-        ChainCase{kA, true, {kM, kP}, true, kM}, ChainCase{kA, true, {kP}, true, kP},
-        ChainCase{kP, true, {kM, kA, kP}, false, kP}),
-    [](const ::testing::TestParamInfo<ChainCase>& i) {
-      std::string name = std::string(i.param.rewarded ? "Video" : "Interstitial") + "From" + i.param.entry + "_Shows" +
-                         (*i.param.shows ? i.param.shows : "Nothing") + "_" + std::to_string(i.index);
-      return name;
-    });
+INSTANTIATE_TEST_SUITE_P(Entries, ChainTest,
+                         ::testing::Values(
+                             // interstitials
+                             ChainCase{kM, false, {kM, kA, kP}, true, kM}, ChainCase{kM, false, {kA, kP}, true, kA},
+                             ChainCase{kM, false, {kP}, true, kP}, ChainCase{kM, false, {kP}, false, ""},
+                             ChainCase{kA, false, {kM, kA, kP}, true, kA}, ChainCase{kA, false, {kM, kP}, true, kM},
+                             ChainCase{kA, false, {kP}, true, kP}, ChainCase{kA, false, {}, true, ""},
+                             ChainCase{kP, false, {kM, kA, kP}, false, kP}, ChainCase{kP, false, {kM, kA}, true, ""},
+                             // rewarded videos
+                             ChainCase{kM, true, {kM, kA, kP}, true, kM}, ChainCase{kM, true, {kA, kP}, true, kA},
+                             ChainCase{kM, true, {kP}, true, kP}, ChainCase{kA, true, {kM, kA, kP}, true, kA},
+                             ChainCase{kA, true, {kM, kP}, true, kM}, ChainCase{kA, true, {kP}, true, kP},
+                             ChainCase{kP, true, {kM, kA, kP}, false, kP}),
+                         [](const ::testing::TestParamInfo<ChainCase>& i) {
+                           std::string name = std::string(i.param.rewarded ? "Video" : "Interstitial") + "From" +
+                                              i.param.entry + "_Shows" + (*i.param.shows ? i.param.shows : "Nothing") +
+                                              "_" + std::to_string(i.index);
+                           return name;
+                         });
 
 TEST_F(AdControllerTest, NothingReadyLogsForInterstitialsAndTellsThePlayerForVideos) {
   Start(kM, false);
@@ -131,8 +131,8 @@ TEST_F(AdControllerTest, NothingReadyLogsForInterstitialsAndTellsThePlayerForVid
 
 struct VideoCase {
   const char* network;
-  Rewarded outcome;   // what the network reports of a video played to its end
-  bool playerSkips;   // the player taps the skip control
+  Rewarded outcome;  // what the network reports of a video played to its end
+  bool playerSkips;  // the player taps the skip control
   bool rewarded;
 };
 
@@ -169,20 +169,17 @@ TEST_P(VideoResultTest, OneResultPerVideoAndCoinsOnlyForAWatchedOne) {
   EXPECT_EQ(results, std::vector<bool>{true});
 }
 
-INSTANTIATE_TEST_SUITE_P(Networks, VideoResultTest,
-                         ::testing::Values(VideoCase{kM, Rewarded::Watch, false, true},
-                                           VideoCase{kM, Rewarded::Watch, true, false},
-                                           VideoCase{kM, Rewarded::Skip, false, false},
-                                           VideoCase{kA, Rewarded::Watch, false, true},
-                                           VideoCase{kA, Rewarded::Watch, true, false},
-                                           VideoCase{kA, Rewarded::Skip, false, false},
-                                           VideoCase{kP, Rewarded::Watch, false, true},
-                                           VideoCase{kP, Rewarded::Watch, true, false},
-                                           VideoCase{kP, Rewarded::Skip, false, false}),
-                         [](const ::testing::TestParamInfo<VideoCase>& i) {
-                           return std::string(i.param.network) + (i.param.playerSkips ? "_PlayerSkips" : "_PlaysToTheEnd") +
-                                  (i.param.outcome == Rewarded::Skip ? "_ReportedSkipped" : "");
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Networks, VideoResultTest,
+    ::testing::Values(VideoCase{kM, Rewarded::Watch, false, true}, VideoCase{kM, Rewarded::Watch, true, false},
+                      VideoCase{kM, Rewarded::Skip, false, false}, VideoCase{kA, Rewarded::Watch, false, true},
+                      VideoCase{kA, Rewarded::Watch, true, false}, VideoCase{kA, Rewarded::Skip, false, false},
+                      VideoCase{kP, Rewarded::Watch, false, true}, VideoCase{kP, Rewarded::Watch, true, false},
+                      VideoCase{kP, Rewarded::Skip, false, false}),
+    [](const ::testing::TestParamInfo<VideoCase>& i) {
+      return std::string(i.param.network) + (i.param.playerSkips ? "_PlayerSkips" : "_PlaysToTheEnd") +
+             (i.param.outcome == Rewarded::Skip ? "_ReportedSkipped" : "");
+    });
 
 TEST_F(AdControllerTest, ASecondVideoIsRefusedWhileOneShows) {
   Ready({kM, kA});

@@ -11,10 +11,10 @@
 #include "ads/CallbacksController.h"
 #include "core/GameTestWorld.h"
 #include "core/PrefKeys.h"
-#include "platform/services/Application.h"
-#include "platform/services/PrefStore.h"
 #include "platform/sdk/SdkOverlay.h"
 #include "platform/sdk/SimulatedAdNetworks.h"
+#include "platform/services/Application.h"
+#include "platform/services/PrefStore.h"
 
 class AdsWorld {
  public:

@@ -73,14 +73,14 @@ TEST_P(VideoRewardTest, AWatchedVideoPaysOnlyCoinRewards) {
   EXPECT_EQ(w.world.Logged("------ Give coins as reward"), c.paid > 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Types, VideoRewardTest,
-    ::testing::Values(VideoCase{RewardType::Coins, true, 25, "------ Give coins as reward"},
-                      VideoCase{RewardType::Coins, false, 0, ""},
-                      VideoCase{RewardType::DoubleCoins, true, 0, "----- Give Double coins as reward"},
-                      VideoCase{RewardType::Resume, true, 0, "----- Resume Game play"},
-                      VideoCase{RewardType::WelcomeGift, true, 0, ""},
-                      VideoCase{RewardType::WatchVideoAgain, true, 0, ""}));
+INSTANTIATE_TEST_SUITE_P(Types, VideoRewardTest,
+                         ::testing::Values(VideoCase{RewardType::Coins, true, 25, "------ Give coins as reward"},
+                                           VideoCase{RewardType::Coins, false, 0, ""},
+                                           VideoCase{RewardType::DoubleCoins, true, 0,
+                                                     "----- Give Double coins as reward"},
+                                           VideoCase{RewardType::Resume, true, 0, "----- Resume Game play"},
+                                           VideoCase{RewardType::WelcomeGift, true, 0, ""},
+                                           VideoCase{RewardType::WatchVideoAgain, true, 0, ""}));
 
 TEST_F(CallbacksControllerTest, AVideoForDoubleCoinsOrResumeWatchedToTheEndPaysNothingHere) {
   w.Set(AdsWorld::Network::MediationNetwork, AdsWorld::Interstitial::None, AdsWorld::Rewarded::Watch);

@@ -2,13 +2,12 @@
 // script drives them: settings from the command line and the "ads" command, a rewarded
 // video watched to its end or skipped, an interstitial closed, the welcome gift claimed.
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
-
 #include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -17,7 +16,8 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-std::vector<json> RunScript(const std::vector<std::string>& commands, const fs::path& dataDir, const std::string& args) {
+std::vector<json> RunScript(const std::vector<std::string>& commands, const fs::path& dataDir,
+                            const std::string& args) {
   fs::create_directories(dataDir);
   fs::path script = dataDir / "script.jsonl";
   {
@@ -52,7 +52,7 @@ TEST(DriverAdsTest, RewardedVideosPayWhenWatchedAndInterstitialsClose) {
   fs::remove_all(dir);
   auto a = RunScript(
       {
-          R"({"op":"ads"})",                                                                        // 0
+          R"({"op":"ads"})",  // 0
           R"({"op":"ads","network":"MediationNetwork","interstitial":"none","rewarded":"watch","latency_s":0.5})",
           R"({"op":"ads","network":"PlacementNetwork","interstitial":"ready","rewarded":"none"})",  // 2
           R"({"op":"ads","network":"Elsewhere","rewarded":"watch"})",                               // 3
@@ -61,7 +61,7 @@ TEST(DriverAdsTest, RewardedVideosPayWhenWatchedAndInterstitialsClose) {
           R"({"op":"ads","show":"rewarded","network":"MediationNetwork","coins":25})",              // 6
           R"({"op":"frames","n":2})",                                                               // 7
           R"({"op":"state"})",                                                                      // 8
-          R"({"op":"until","log":"------ Give coins as reward","max_s":8})",                       // 9
+          R"({"op":"until","log":"------ Give coins as reward","max_s":8})",                        // 9
           R"({"op":"frames","n":2})",                                                               // 10
           R"({"op":"pref","key":"totalmoney"})",                                                    // 11
           R"({"op":"find","name":"CoinsAddedPopUp"})",                                              // 12
@@ -88,7 +88,8 @@ TEST(DriverAdsTest, RewardedVideosPayWhenWatchedAndInterstitialsClose) {
       dir, "--set ad_adunit_rewarded=skip --set ad_adunit_latency_s=0.75");
   ASSERT_EQ(a.size(), 32u);
   // The command line set AdUnitNetwork; the others follow ad_outcome and ad_ready_latency_s.
-  EXPECT_EQ(a[0]["networks"]["AdUnitNetwork"], json({{"interstitial", "ready"}, {"rewarded", "skip"}, {"latency_s", 0.75}}));
+  EXPECT_EQ(a[0]["networks"]["AdUnitNetwork"],
+            json({{"interstitial", "ready"}, {"rewarded", "skip"}, {"latency_s", 0.75}}));
   EXPECT_EQ(a[0]["networks"]["MediationNetwork"]["rewarded"], "watch");
   EXPECT_EQ(a[1]["networks"]["MediationNetwork"]["latency_s"], 0.5);
   EXPECT_FALSE(a[3]["ok"]);

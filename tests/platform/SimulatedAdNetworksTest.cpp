@@ -118,13 +118,15 @@ TEST_F(SimulatedAdNetworksTest, EventsArriveBetweenFramesNeverInsideTheCall) {
 }
 
 TEST_F(SimulatedAdNetworksTest, SettingsComeFromTheFileAndTheCommandLine) {
-  ASSERT_TRUE(BuildSettings::LoadText("ad_outcome = skipped\n"
-                                      "ad_ready_latency_s = 2.5\n"
-                                      "ad_adunit_rewarded = fail\n"
-                                      "ad_adunit_latency_s = 0.25\n"
-                                      "ad_placement_interstitial = none\n",
-                                      "settings.ini"));
-  ASSERT_TRUE(BuildSettings::ApplyCommandLine({"--set", "ad_placement_interstitial=fail", "--set=ad_mediation_rewarded=none"}));
+  ASSERT_TRUE(
+      BuildSettings::LoadText("ad_outcome = skipped\n"
+                              "ad_ready_latency_s = 2.5\n"
+                              "ad_adunit_rewarded = fail\n"
+                              "ad_adunit_latency_s = 0.25\n"
+                              "ad_placement_interstitial = none\n",
+                              "settings.ini"));
+  ASSERT_TRUE(
+      BuildSettings::ApplyCommandLine({"--set", "ad_placement_interstitial=fail", "--set=ad_mediation_rewarded=none"}));
   // A bad value keeps the default.
   EXPECT_FALSE(BuildSettings::Override("ad_adunit_interstitial=sometimes"));
   engine.reset();

@@ -79,9 +79,8 @@ class SimMediation : public MediationNetwork {
       nets_.Post([this] { onInterstitialAdShowFailedEvent.Invoke({520, "The interstitial could not be shown"}); });
       return;
     }
-    ShowTestAdvert(Network::MediationNetwork, false, [this](OverlayResult) {
-      nets_.Post([this] { onInterstitialAdClosedEvent.Invoke(); });
-    });
+    ShowTestAdvert(Network::MediationNetwork, false,
+                   [this](OverlayResult) { nets_.Post([this] { onInterstitialAdClosedEvent.Invoke(); }); });
     nets_.Post([this] {
       onInterstitialAdOpenedEvent.Invoke();
       onInterstitialAdShowSucceededEvent.Invoke();
@@ -174,9 +173,14 @@ class SimAdUnitInterstitial : public AdUnitInterstitialAd, public std::enable_sh
       if (!self || self->destroyed_) return;
       self->loading_ = false;
       switch (self->S().interstitial) {
-        case Interstitial::None: self->OnAdFailedToLoad.Invoke("No fill"); return;
-        case Interstitial::Fail: self->OnAdFailedToLoad.Invoke("Internal error"); return;
-        case Interstitial::Ready: break;
+        case Interstitial::None:
+          self->OnAdFailedToLoad.Invoke("No fill");
+          return;
+        case Interstitial::Fail:
+          self->OnAdFailedToLoad.Invoke("Internal error");
+          return;
+        case Interstitial::Ready:
+          break;
       }
       self->loaded_ = true;
       self->OnAdLoaded.Invoke();
@@ -319,11 +323,12 @@ class SimPlacement : public PlacementNetwork {
       return;
     }
     rewarded_.ready = false;
-    ShowTestAdvert(Network::PlacementNetwork, true, [this, onResult = std::move(onResult)](OverlayResult result) mutable {
-      const bool finished = result == OverlayResult::Watched && S().rewarded == Rewarded::Watch;
-      Report(std::move(onResult), finished ? PlacementShowResult::Finished : PlacementShowResult::Skipped);
-      Load(rewarded_);
-    });
+    ShowTestAdvert(
+        Network::PlacementNetwork, true, [this, onResult = std::move(onResult)](OverlayResult result) mutable {
+          const bool finished = result == OverlayResult::Watched && S().rewarded == Rewarded::Watch;
+          Report(std::move(onResult), finished ? PlacementShowResult::Finished : PlacementShowResult::Skipped);
+          Load(rewarded_);
+        });
   }
 
   void SettingsChanged() {
@@ -396,9 +401,12 @@ PlacementNetwork& PlacementNetwork::Agent() { return SimulatedAdNetworks::Get().
 
 const char* SimulatedAdNetworks::Name(Network network) {
   switch (network) {
-    case Network::MediationNetwork: return "MediationNetwork";
-    case Network::AdUnitNetwork: return "AdUnitNetwork";
-    case Network::PlacementNetwork: return "PlacementNetwork";
+    case Network::MediationNetwork:
+      return "MediationNetwork";
+    case Network::AdUnitNetwork:
+      return "AdUnitNetwork";
+    case Network::PlacementNetwork:
+      return "PlacementNetwork";
   }
   return "";
 }
@@ -456,9 +464,8 @@ void SimulatedAdNetworks::OnInput() {
                                     [&](const Timer& t) { return !(t.due <= now && t.order < before); });
   std::move(keep, timers_.end(), std::back_inserter(due));
   timers_.erase(keep, timers_.end());
-  std::sort(due.begin(), due.end(), [](const Timer& a, const Timer& b) {
-    return a.due != b.due ? a.due < b.due : a.order < b.order;
-  });
+  std::sort(due.begin(), due.end(),
+            [](const Timer& a, const Timer& b) { return a.due != b.due ? a.due < b.due : a.order < b.order; });
   for (Timer& t : due) t.fn();
 }
 
@@ -466,19 +473,26 @@ void SimulatedAdNetworks::OnInput() {
 
 const char* SimulatedAdSettings::Name(Interstitial v) {
   switch (v) {
-    case Interstitial::Ready: return "ready";
-    case Interstitial::None: return "none";
-    case Interstitial::Fail: return "fail";
+    case Interstitial::Ready:
+      return "ready";
+    case Interstitial::None:
+      return "none";
+    case Interstitial::Fail:
+      return "fail";
   }
   return "";
 }
 
 const char* SimulatedAdSettings::Name(Rewarded v) {
   switch (v) {
-    case Rewarded::Watch: return "watch";
-    case Rewarded::Skip: return "skip";
-    case Rewarded::Fail: return "fail";
-    case Rewarded::None: return "none";
+    case Rewarded::Watch:
+      return "watch";
+    case Rewarded::Skip:
+      return "skip";
+    case Rewarded::Fail:
+      return "fail";
+    case Rewarded::None:
+      return "none";
   }
   return "";
 }
