@@ -25,7 +25,6 @@ class AdsWorld {
   static constexpr int kCoins = 40;        // what a video pays when it is watched
 
   AdsWorld() {
-    Application::Reset();
     for (Network n : {Network::MediationNetwork, Network::AdUnitNetwork, Network::PlacementNetwork})
       Set(n, Interstitial::None, Rewarded::None);
     SceneManager::LoadScene(0);
@@ -33,7 +32,6 @@ class AdsWorld {
     AdManager::instance->VideoRewardType = AdManager::RewardType::Coins;
     AdManager::instance->VideoRewardCoins = kCoins;
   }
-  ~AdsWorld() { Application::Reset(); }
 
   void Set(Network n, Interstitial i, Rewarded r) { SimulatedAdNetworks::Get().Configure(n, {i, r, kLatency}); }
   AdController& ads() { return *AdController::instance; }

@@ -2,6 +2,8 @@
 // frames, the test adverts they show, and their settings from the settings file and --set.
 #include <gtest/gtest.h>
 
+#include "RunScope.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,16 +24,12 @@ using Network = SimulatedAdNetworks::Network;
 using Interstitial = SimulatedAdSettings::Interstitial;
 using Rewarded = SimulatedAdSettings::Rewarded;
 
-class SimulatedAdNetworksTest : public ::testing::Test {
+class SimulatedAdNetworksTest : public ::testing::Test, public RunScope {
  protected:
-  void SetUp() override {
-    BuildSettings::Reset();
-    gf::log::SetStderr(false);
-  }
-  void TearDown() override {
+  SimulatedAdNetworksTest() { BuildSettings::Reset(); }
+  ~SimulatedAdNetworksTest() override {
     engine.reset();
     BuildSettings::Reset();
-    gf::log::SetStderr(true);
   }
   void Seconds(double s) { engine->RunFrames(int(s * 60 + 0.5)); }
   void Set(Network n, Interstitial i, Rewarded r, float latency = 1) {
