@@ -31,6 +31,15 @@ void Toast(const std::string& msg) {
   if (AdManager::instance) AdManager::instance->ShowToast(msg);
 }
 
+// An SDK event handler that reaches the adapter through a handle: nothing runs once the
+// adapter is gone.
+template <class Method>
+auto Via(Ref<AdController> self, Method method) {
+  return [self, method](auto&&... args) {
+    if (self) (self.get()->*method)(args...);
+  };
+}
+
 }  // namespace
 
 AdController::AdController()
@@ -53,39 +62,31 @@ void AdController::Start() {
   AdUnitNetwork& adUnit = AdUnitNetwork::Agent();
   adUnit.Initialize(AdUnitInterstitialId);
 
-  // The handlers are reached through a handle: nothing runs once this object is gone.
-  Ref<AdController> self(this);
-  auto on = [self](auto method) {
-    return [self, method](auto&&... args) {
-      if (self) (self.get()->*method)(args...);
-    };
-  };
-
   AdUnitRewardedVideo = &adUnit.RewardBasedVideo();
   AdUnitRewardBasedVideo& video = *AdUnitRewardedVideo;
-  video.OnAdLoaded += on(&AdController::HandleRewardBasedVideoLoaded);
-  video.OnAdFailedToLoad += on(&AdController::HandleRewardBasedVideoFailedToLoad);
-  video.OnAdOpening += on(&AdController::HandleRewardBasedVideoOpened);
-  video.OnAdStarted += on(&AdController::HandleRewardBasedVideoStarted);
-  video.OnAdRewarded += on(&AdController::HandleRewardBasedVideoRewarded);
-  video.OnAdClosed += on(&AdController::HandleRewardBasedVideoClosed);
-  video.OnAdLeavingApplication += on(&AdController::HandleRewardBasedVideoLeftApplication);
+  video.OnAdLoaded += Via(this, &AdController::HandleRewardBasedVideoLoaded);
+  video.OnAdFailedToLoad += Via(this, &AdController::HandleRewardBasedVideoFailedToLoad);
+  video.OnAdOpening += Via(this, &AdController::HandleRewardBasedVideoOpened);
+  video.OnAdStarted += Via(this, &AdController::HandleRewardBasedVideoStarted);
+  video.OnAdRewarded += Via(this, &AdController::HandleRewardBasedVideoRewarded);
+  video.OnAdClosed += Via(this, &AdController::HandleRewardBasedVideoClosed);
+  video.OnAdLeavingApplication += Via(this, &AdController::HandleRewardBasedVideoLeftApplication);
 
   MediationNetwork& m = MediationNetwork::Agent();
-  m.onInterstitialAdReadyEvent += on(&AdController::InterstitialAdReadyEvent);
-  m.onInterstitialAdLoadFailedEvent += on(&AdController::InterstitialAdLoadFailedEvent);
-  m.onInterstitialAdShowSucceededEvent += on(&AdController::InterstitialAdShowSucceededEvent);
-  m.onInterstitialAdShowFailedEvent += on(&AdController::InterstitialAdShowFailedEvent);
-  m.onInterstitialAdClickedEvent += on(&AdController::InterstitialAdClickedEvent);
-  m.onInterstitialAdOpenedEvent += on(&AdController::InterstitialAdOpenedEvent);
-  m.onInterstitialAdClosedEvent += on(&AdController::InterstitialAdClosedEvent);
-  m.onRewardedVideoAdOpenedEvent += on(&AdController::RewardedVideoAdOpenedEvent);
-  m.onRewardedVideoAdClosedEvent += on(&AdController::RewardedVideoAdClosedEvent);
-  m.onRewardedVideoAvailabilityChangedEvent += on(&AdController::RewardedVideoAvailabilityChangedEvent);
-  m.onRewardedVideoAdStartedEvent += on(&AdController::RewardedVideoAdStartedEvent);
-  m.onRewardedVideoAdEndedEvent += on(&AdController::RewardedVideoAdEndedEvent);
-  m.onRewardedVideoAdRewardedEvent += on(&AdController::RewardedVideoAdRewardedEvent);
-  m.onRewardedVideoAdShowFailedEvent += on(&AdController::RewardedVideoAdShowFailedEvent);
+  m.onInterstitialAdReadyEvent += Via(this, &AdController::InterstitialAdReadyEvent);
+  m.onInterstitialAdLoadFailedEvent += Via(this, &AdController::InterstitialAdLoadFailedEvent);
+  m.onInterstitialAdShowSucceededEvent += Via(this, &AdController::InterstitialAdShowSucceededEvent);
+  m.onInterstitialAdShowFailedEvent += Via(this, &AdController::InterstitialAdShowFailedEvent);
+  m.onInterstitialAdClickedEvent += Via(this, &AdController::InterstitialAdClickedEvent);
+  m.onInterstitialAdOpenedEvent += Via(this, &AdController::InterstitialAdOpenedEvent);
+  m.onInterstitialAdClosedEvent += Via(this, &AdController::InterstitialAdClosedEvent);
+  m.onRewardedVideoAdOpenedEvent += Via(this, &AdController::RewardedVideoAdOpenedEvent);
+  m.onRewardedVideoAdClosedEvent += Via(this, &AdController::RewardedVideoAdClosedEvent);
+  m.onRewardedVideoAvailabilityChangedEvent += Via(this, &AdController::RewardedVideoAvailabilityChangedEvent);
+  m.onRewardedVideoAdStartedEvent += Via(this, &AdController::RewardedVideoAdStartedEvent);
+  m.onRewardedVideoAdEndedEvent += Via(this, &AdController::RewardedVideoAdEndedEvent);
+  m.onRewardedVideoAdRewardedEvent += Via(this, &AdController::RewardedVideoAdRewardedEvent);
+  m.onRewardedVideoAdShowFailedEvent += Via(this, &AdController::RewardedVideoAdShowFailedEvent);
 
   PlacementNetwork& placement = PlacementNetwork::Agent();
   if (placement.isSupported()) placement.Initialize(PlacementGameId);
@@ -108,17 +109,11 @@ void AdController::RequestAdUnitInterstitial() {
     return;
   }
   AdUnitInterstitial = AdUnitNetwork::Agent().CreateInterstitial(AdUnitInterstitialId);
-  Ref<AdController> self(this);
-  auto on = [self](auto method) {
-    return [self, method](auto&&... args) {
-      if (self) (self.get()->*method)(args...);
-    };
-  };
-  AdUnitInterstitial->OnAdLoaded += on(&AdController::HandleOnAdLoaded);
-  AdUnitInterstitial->OnAdFailedToLoad += on(&AdController::HandleOnAdFailedToLoad);
-  AdUnitInterstitial->OnAdOpening += on(&AdController::HandleOnAdOpened);
-  AdUnitInterstitial->OnAdClosed += on(&AdController::HandleOnAdClosed);
-  AdUnitInterstitial->OnAdLeavingApplication += on(&AdController::HandleOnAdLeftApplication);
+  AdUnitInterstitial->OnAdLoaded += Via(this, &AdController::HandleOnAdLoaded);
+  AdUnitInterstitial->OnAdFailedToLoad += Via(this, &AdController::HandleOnAdFailedToLoad);
+  AdUnitInterstitial->OnAdOpening += Via(this, &AdController::HandleOnAdOpened);
+  AdUnitInterstitial->OnAdClosed += Via(this, &AdController::HandleOnAdClosed);
+  AdUnitInterstitial->OnAdLeavingApplication += Via(this, &AdController::HandleOnAdLeftApplication);
   AdUnitInterstitial->LoadAd(CreateAdRequest());
 }
 
@@ -168,10 +163,7 @@ void AdController::ShowAdUnitInterstitial() {
 void AdController::ShowPlacementInterstitial() {
   PlacementNetwork& placement = PlacementNetwork::Agent();
   if (IsPlacementAdRequested || !placement.IsReady()) return;
-  Ref<AdController> self(this);
-  placement.Show([self](PlacementShowResult r) {
-    if (self) self->AdCallbackhandler(r);
-  });
+  placement.Show(Via(this, &AdController::AdCallbackhandler));
   IsPlacementAdRequested = true;
 }
 
@@ -219,10 +211,7 @@ void AdController::ShowPlacementRewardedVideo() {
     return;
   }
   if (IsPlacementVideoRequested) return;
-  Ref<AdController> self(this);
-  PlacementNetwork::Agent().Show(PlacementRewardedId, [self](PlacementShowResult r) {
-    if (self) self->VideoAdCallbackhandler(r);
-  });
+  PlacementNetwork::Agent().Show(PlacementRewardedId, Via(this, &AdController::VideoAdCallbackhandler));
   IsPlacementVideoRequested = true;
   IsRewardVideoRequested = true;
 }
