@@ -57,33 +57,33 @@ TEST(DriverAdsTest, RewardedVideosPayWhenWatchedAndInterstitialsClose) {
           R"({"op":"ads","network":"PlacementNetwork","interstitial":"ready","rewarded":"none"})",  // 2
           R"({"op":"ads","network":"Elsewhere","rewarded":"watch"})",                               // 3
           R"({"op":"ads","network":"AdUnitNetwork","rewarded":"often"})",                           // 4
-          R"({"op":"frames","n":90})",                                                              // 5
-          R"({"op":"ads","show":"rewarded","network":"MediationNetwork","coins":25})",              // 6
-          R"({"op":"frames","n":2})",                                                               // 7
-          R"({"op":"state"})",                                                                      // 8
-          R"({"op":"until","log":"------ Give coins as reward","max_s":8})",                        // 9
-          R"({"op":"frames","n":2})",                                                               // 10
-          R"({"op":"pref","key":"totalmoney"})",                                                    // 11
-          R"({"op":"find","name":"CoinsAddedPopUp"})",                                              // 12
-          R"({"op":"state"})",                                                                      // 13
-          R"({"op":"seconds","s":1})",                                                              // 14
-          R"({"op":"ads","show":"rewarded","network":"MediationNetwork","coins":25})",              // 15
-          R"({"op":"frames","n":2})",                                                               // 16
-          R"({"op":"tap","name":"adSkipBtn"})",                                                     // 17
-          R"({"op":"frames","n":2})",                                                               // 18
-          R"({"op":"pref","key":"totalmoney"})",                                                    // 19
-          R"({"op":"ads","show":"interstitial","network":"PlacementNetwork"})",                     // 20
-          R"({"op":"frames","n":2})",                                                               // 21
-          R"({"op":"state"})",                                                                      // 22
-          R"({"op":"until","active":"adCloseBtn","max_s":5})",                                      // 23
-          R"({"op":"tap","name":"adCloseBtn"})",                                                    // 24
-          R"({"op":"frames","n":2})",                                                               // 25
-          R"({"op":"state"})",                                                                      // 26
-          R"({"op":"log"})",                                                                        // 27
-          R"({"op":"tap","name":"welcomeClaimBtn"})",                                               // 28
-          R"({"op":"frames","n":2})",                                                               // 29
-          R"({"op":"pref","key":"totalmoney"})",                                                    // 30
-          R"({"op":"log"})",                                                                        // 31
+          R"({"op":"frames","n":60})",  // 5: below the default 1 s latency, above the 0.5 s set before frame 1
+          R"({"op":"ads","show":"rewarded","network":"MediationNetwork","coins":25})",  // 6
+          R"({"op":"frames","n":2})",                                                   // 7
+          R"({"op":"state"})",                                                          // 8
+          R"({"op":"until","log":"------ Give coins as reward","max_s":8})",            // 9
+          R"({"op":"frames","n":2})",                                                   // 10
+          R"({"op":"pref","key":"totalmoney"})",                                        // 11
+          R"({"op":"find","name":"CoinsAddedPopUp"})",                                  // 12
+          R"({"op":"state"})",                                                          // 13
+          R"({"op":"seconds","s":1})",                                                  // 14
+          R"({"op":"ads","show":"rewarded","network":"MediationNetwork","coins":25})",  // 15
+          R"({"op":"frames","n":2})",                                                   // 16
+          R"({"op":"tap","name":"adSkipBtn"})",                                         // 17
+          R"({"op":"frames","n":2})",                                                   // 18
+          R"({"op":"pref","key":"totalmoney"})",                                        // 19
+          R"({"op":"ads","show":"interstitial","network":"PlacementNetwork"})",         // 20
+          R"({"op":"frames","n":2})",                                                   // 21
+          R"({"op":"state"})",                                                          // 22
+          R"({"op":"until","active":"adCloseBtn","max_s":5})",                          // 23
+          R"({"op":"tap","name":"adCloseBtn"})",                                        // 24
+          R"({"op":"frames","n":2})",                                                   // 25
+          R"({"op":"state"})",                                                          // 26
+          R"({"op":"log"})",                                                            // 27
+          R"({"op":"tap","name":"welcomeClaimBtn"})",                                   // 28
+          R"({"op":"frames","n":2})",                                                   // 29
+          R"({"op":"pref","key":"totalmoney"})",                                        // 30
+          R"({"op":"log"})",                                                            // 31
       },
       dir, "--set ad_adunit_rewarded=skip --set ad_adunit_latency_s=0.75");
   ASSERT_EQ(a.size(), 32u);
