@@ -16,7 +16,7 @@
 namespace {
 
 void OpenCoinsAddedNotice(int coins, AdManager::RewardDescType rewardDescType) {
-  Log("------ Open coins added notice coins=" + std::to_string(coins) + " desc=" + std::to_string(int(rewardDescType)));
+  Log("------ " + std::to_string(coins) + " coins added (notice " + std::to_string(int(rewardDescType)) + ")");
 #ifdef GF_HAS_COINS_ADDED_POPUP
   if (CoinsAddedPopUp::instance) {
     CoinsAddedPopUp::instance->Open(coins, rewardDescType);

@@ -11,7 +11,7 @@ namespace {
 using RewardType = AdManager::RewardType;
 using RewardDescType = AdManager::RewardDescType;
 
-constexpr const char* kNoticeLine = "------ Open coins added notice";
+constexpr const char* kNoticeLine = " coins added (notice ";
 
 class CallbacksControllerTest : public ::testing::Test {
  protected:
@@ -32,7 +32,7 @@ TEST_P(AddCoinsTest, AddsToTheBalanceAndOpensTheNoticeUnlessGiftOrAnotherVideo) 
   PrefStore::SetInt(PrefKeys::totalmoney, 70);
   callbacks().AddCoins(30, c.desc, c.type);
   EXPECT_EQ(w.Coins(), 100);
-  EXPECT_EQ(w.world.Logged(kNoticeLine + std::string(" coins=30 desc=") + std::to_string(int(c.desc))), c.notice);
+  EXPECT_EQ(w.world.Logged("------ 30 coins added (notice " + std::to_string(int(c.desc)) + ")"), c.notice);
   EXPECT_EQ(w.CountLogged(kNoticeLine), c.notice ? 1 : 0);
 }
 

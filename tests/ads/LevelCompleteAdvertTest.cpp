@@ -22,7 +22,6 @@ TEST_P(LevelCompleteAdvertTest, TheInterstitialShowsOnlyWhenSlotThreeHoldsFour) 
   AdManager& ads = *AdManager::instance;
   ads.AdInPages = {1, 0, 0, slot3, 0, 6};
   ads.RunActions(PageType::InGame, 1, 0);
-  if (!w.world.Logged("----- RunActions pageType=")) GTEST_SKIP() << "this build's AdManager schedules no adverts yet";
   w.AfterLoads();
   ASSERT_TRUE(w.ads().IsMediationInterstitialAvailable());
   ads.RunActions(PageType::LC, 1, 0);

@@ -114,13 +114,13 @@ TEST(DriverAdsTest, RewardedVideosPayWhenWatchedAndInterstitialsClose) {
   EXPECT_TRUE(a[23]["ok"]);
   EXPECT_TRUE(a[24]["ok"]);
   EXPECT_FALSE(Has(a[26]["popups"], "TestInterstitial"));
-  EXPECT_TRUE(AnyLine(a[27]["lines"], "------ Open coins added notice coins=25"));
+  EXPECT_TRUE(AnyLine(a[27]["lines"], "------ 25 coins added (notice 1)"));
   EXPECT_TRUE(AnyLine(a[27]["lines"], "------ PlacementNetwork interstitial result Finished"));
 
   // The welcome gift is paid through the same payer, without the notice.
   EXPECT_TRUE(a[28]["ok"]) << a[28].dump();
   EXPECT_EQ(a[30]["value"], 25 + 100);
-  EXPECT_FALSE(AnyLine(a[31]["lines"], "------ Open coins added notice"));
+  EXPECT_FALSE(AnyLine(a[31]["lines"], " coins added (notice "));
   fs::remove_all(dir);
 }
 

@@ -38,6 +38,9 @@ class MenuRoadTest : public ::testing::Test {
     GameManager::adType = 0;
     RegisterGameScenes();
     SceneManager::LoadScene(0);
+    // The road is about the pages: the simulated networks have no adverts to put over them
+    // (the adverts' own roads are tested with the adverts).
+    Do({{"op", "ads"}, {"interstitial", "none"}, {"rewarded", "none"}});
   }
   ~MenuRoadTest() override { gf::log::SetStderr(true); }
 
