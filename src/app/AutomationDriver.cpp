@@ -92,7 +92,8 @@ json AdSettingsJson(const SimulatedAdSettings& s) {
 // {"op":"ads","network":"AdUnitNetwork","interstitial":"ready","rewarded":"watch","latency_s":0.5}
 // sets how a simulated network behaves (without "network": all three); every field is
 // optional. With "show":"rewarded" (and "coins", "reward") or "show":"interstitial" the
-// framework then shows an advert starting with that network, as the scheduler would.
+// framework then shows an advert: starting with the named network, or without one as the
+// scheduler's rotation says (AdManager::ShowRewardVideo, AdManager::ShowAd).
 json OpAds(const json& cmd) {
   using Network = SimulatedAdNetworks::Network;
   SimulatedAdNetworks& nets = SimulatedAdNetworks::Get();
@@ -122,7 +123,6 @@ json OpAds(const json& cmd) {
   if (cmd.contains("show")) {
     if (cmd["show"].is_string()) show = cmd["show"].get<std::string>();
     if (!show || (*show != "rewarded" && *show != "interstitial")) return Failed("\"show\" must be rewarded or interstitial");
-    if (targets.size() != 1) return Failed("\"show\" needs the \"network\" to start with");
   }
   AdManager::RewardType reward = AdManager::RewardType::Coins;
   if (cmd.contains("reward")) {
@@ -156,7 +156,13 @@ json OpAds(const json& cmd) {
     if (interstitial || rewarded || latency) nets.Configure(n, s);
     networks[SimulatedAdNetworks::Name(n)] = AdSettingsJson(nets.settings(n));
   }
-  if (show) {
+  if (show && targets.size() != 1) {
+    // No network named: the scheduler's own turn of its rotation, as a page would ask.
+    if (*show == "rewarded")
+      AdManager::instance->ShowRewardVideo(coins, reward);
+    else
+      AdManager::instance->ShowAd();
+  } else if (show) {
     AdController& ads = *AdController::instance;
     const Network n = targets.front();
     if (*show == "rewarded") {

@@ -84,9 +84,16 @@ TEST(DriverAdsTest, RewardedVideosPayWhenWatchedAndInterstitialsClose) {
           R"({"op":"frames","n":2})",                                                   // 29
           R"({"op":"pref","key":"totalmoney"})",                                        // 30
           R"({"op":"log"})",                                                            // 31
+          R"({"op":"seconds","s":1})",                                                  // 32
+          R"({"op":"ads","show":"rewarded","coins":7})",                                // 33: the rotation's turn
+          R"({"op":"frames","n":2})",                                                   // 34
+          R"({"op":"state"})",                                                          // 35
+          R"({"op":"until","log":"------ Give coins as reward","max_s":8})",            // 36
+          R"({"op":"frames","n":2})",                                                   // 37
+          R"({"op":"pref","key":"totalmoney"})",                                        // 38
       },
       dir, "--set ad_adunit_rewarded=skip --set ad_adunit_latency_s=0.75");
-  ASSERT_EQ(a.size(), 32u);
+  ASSERT_EQ(a.size(), 39u);
   // The command line set AdUnitNetwork; the others follow ad_outcome and ad_ready_latency_s.
   EXPECT_EQ(a[0]["networks"]["AdUnitNetwork"],
             json({{"interstitial", "ready"}, {"rewarded", "skip"}, {"latency_s", 0.75}}));
@@ -121,6 +128,12 @@ TEST(DriverAdsTest, RewardedVideosPayWhenWatchedAndInterstitialsClose) {
   EXPECT_TRUE(a[28]["ok"]) << a[28].dump();
   EXPECT_EQ(a[30]["value"], 25 + 100);
   EXPECT_FALSE(AnyLine(a[31]["lines"], " coins added (notice "));
+
+  // Without a network named, the scheduler's rotation picks the first one, MediationNetwork.
+  EXPECT_TRUE(a[33]["ok"]) << a[33].dump();
+  EXPECT_TRUE(Has(a[35]["popups"], "TestRewarded")) << a[35].dump();
+  EXPECT_TRUE(a[36]["ok"]);
+  EXPECT_EQ(a[38]["value"], 25 + 100 + 7);
   fs::remove_all(dir);
 }
 
