@@ -82,6 +82,20 @@ int ScreenshotTour::Run(AutomationDriver& driver, const std::string& dir) {
       Log("Screenshot tour: " + name + ".png");
     }
   };
+  // A result page's interstitial covers the page: pictured (when named), then closed as a
+  // player closes it, once its close control shows.
+  auto pastAdvert = [&](const std::string& name) {
+    auto state = nlohmann::json::parse(driver.Handle(R"({"op":"state"})"), nullptr, false);
+    bool showing = false;
+    if (state.is_object() && state.contains("popups"))
+      for (auto& p : state["popups"])
+        if (p == "TestInterstitial") showing = true;
+    if (!showing) return;
+    if (!name.empty()) shoot(name);
+    driver.Handle(R"({"op":"until","active":"adCloseBtn","max_s":10})");
+    if (!Ok(driver.Handle(R"({"op":"tap","name":"adCloseBtn"})"))) LogWarning("Screenshot tour: the advert did not close");
+    driver.Handle(R"({"op":"seconds","s":0.5})");
+  };
   for (const Step& step : Road()) {
     std::vector<std::string> commands = step.commands;
     if (step.made) commands = step.made(driver);
@@ -97,6 +111,7 @@ int ScreenshotTour::Run(AutomationDriver& driver, const std::string& dir) {
   if (!won.completed) LogWarning("Screenshot tour: the bot did not complete level 1: " + won.why);
   driver.Handle(R"({"op":"until","scene":"ResultScene","max_s":10})");
   driver.Handle(R"({"op":"seconds","s":2.5})");
+  pastAdvert("10-level-complete-advert");
   shoot("10-level-complete");
 
   // A level left alone runs out of time: the level failed page.
@@ -113,6 +128,7 @@ int ScreenshotTour::Run(AutomationDriver& driver, const std::string& dir) {
   driver.Handle(R"({"op":"tap","name":"missionCloseBtn"})");
   driver.Handle(R"({"op":"until","scene":"ResultScene","max_s":600})");
   driver.Handle(R"({"op":"seconds","s":2.5})");
+  pastAdvert("");
   shoot("11-level-failed");
 
   // A player who has completed every level: the strip opens on the final tile.
