@@ -181,6 +181,7 @@ int GameApp::RunBot() {
     fo.width = Screen::width();
     fo.height = Screen::height();
     fo.prepareClips = GameClipsToPrepare();
+    fo.keepWindowSize = options_.windowWidth > 0;
     window = front.Open(fo);
   }
   Engine engine(Engine::Options{!window});
@@ -209,6 +210,7 @@ int GameApp::RunWindowed() {
   fo.width = Screen::width();
   fo.height = Screen::height();
   fo.fullScreen = options_.fullScreen;
+  fo.keepWindowSize = options_.windowWidth > 0;
   fo.prepareClips = GameClipsToPrepare();
   if (!front.Open(fo)) {
     Log("No window could be opened; running the headless demo instead");

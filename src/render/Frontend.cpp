@@ -41,6 +41,7 @@ bool Frontend::Open(const Options& options) {
   w.width = options.width > 0 ? options.width : 1280;
   w.height = options.height > 0 ? options.height : 720;
   w.fullScreen = options.fullScreen;
+  w.keepWindowSize = options.keepWindowSize;
   w.offscreen = options.offscreen;
   w.vsync = options.vsync;
   w.msaa = options.msaa;

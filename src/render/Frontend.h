@@ -30,6 +30,7 @@ class Frontend {
     int width = 1280;          // window size (drawable pixels may be more on high-density screens)
     int height = 720;
     bool fullScreen = false;
+    bool keepWindowSize = false;  // --window given: see Window::Options
     bool vsync = true;
     int msaa = 4;              // anti-aliasing samples; 0 none (software GL always draws without)
     bool desktopGL = false;    // desktop GL 3.3 core instead of GL ES 3.0 (tests of the other shader header)

@@ -26,6 +26,7 @@ struct Window::Impl {
   bool mouseDown = false;
   size_t fullScreenChanges = 0;  // Screen::fullScreen assignments already followed
   bool fullScreen = false;
+  bool playerSwitch = false;      // the next full-screen change comes from F11
   std::map<SDL_FingerID, int> fingers;  // finger -> touch id
   int width = 0, height = 0;
 
@@ -116,7 +117,14 @@ void Window::Impl::FollowFullScreen() {
   if (changes.size() == fullScreenChanges) return;
   fullScreenChanges = changes.size();
   bool on = changes.back();
+  const bool fromPlayer = playerSwitch;
+  playerSwitch = false;
   if (offscreen || on == fullScreen) return;
+  if (options.keepWindowSize && !fromPlayer) {
+    Log(std::string("The game asks for ") + (on ? "full screen" : "a window") +
+        "; the window keeps the size given on the command line (F11 switches)");
+    return;
+  }
   if (SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
     Log(std::string("Full screen cannot be switched here: ") + SDL_GetError());
   else
@@ -272,7 +280,8 @@ bool Window::PumpEvents(Engine* engine) {
       case SDL_KEYUP: {
         if (e.key.repeat) break;
         if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11) {
-          Screen::fullScreen = !Screen::fullScreen.on;
+          d.playerSwitch = true;
+          Screen::fullScreen = !(d.fullScreen);
           break;
         }
         KeyCode k;

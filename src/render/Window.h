@@ -20,6 +20,9 @@ class Window {
     int width = 1280;
     int height = 720;
     bool fullScreen = false;
+    // The player chose the window's size (--window): the game's own full-screen requests are
+    // noted in the log, not followed; F11 still switches.
+    bool keepWindowSize = false;
     bool offscreen = false;  // SDL's offscreen driver: real GL, no display needed
     bool vsync = true;
     int msaa = 4;            // samples per pixel (0 or 1: none); dropped when the GL refuses or draws in software
