@@ -4,6 +4,7 @@
 
 #include "ads/AdController.h"
 #include "ads/CallbacksController.h"
+#include "engagement/MenuAdPage.h"
 #include "core/PrefKeys.h"
 #include "engagement/WelcomeGiftPage.h"
 #include "platform/base/BuildSettings.h"
@@ -172,6 +173,7 @@ void AdManager::OnSceneLoaded(int buildIndex) {
   if (!AdInPages.empty() && AdInPages[0] == 1 && menuAdImg && !IsMenuAdOpened) {
     // The menu advert page opens here, at most once per run.
     IsMenuAdOpened = true;
+    if (MenuAdPage::instance) MenuAdPage::instance->Open();
   }
 }
 

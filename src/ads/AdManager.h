@@ -151,6 +151,14 @@ class AdManager : public Behaviour {
   // A short on-screen message of the platform.
   void ShowToast(const std::string& msg);
 
+  // ---- social actions (AdManagerSocial.cpp): links and shares, each paying its coins 2 s later
+  void FacebookShare(int rewardCoins);
+  void ShareIT();
+  void FBLike(int rewardCoins);
+  void YoutubeSubscribe(int rewardCoins);
+  void TwitterFollow(int rewardCoins);
+  void InstagramFollow(int rewardCoins);
+
  private:
   void OnSceneLoaded(int buildIndex);
   // Game-services sign-in when the menu opens.

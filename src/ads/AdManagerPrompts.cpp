@@ -1,21 +1,30 @@
 // The framework object's prompts after a completed level, its delayed coin rewards, and the
-// one-call forwarders to the engagement pages and services. Until a page or service is in
-// the game its forwarder logs one line and does nothing else.
+// one-call forwarders to the engagement pages and services. A forwarder whose page or service
+// is not in this run logs one line and does nothing else.
 #include <algorithm>
 #include <string>
 
 #include "ads/AdManager.h"
 #include "ads/CallbacksController.h"
 #include "core/PrefKeys.h"
+#include "engagement/LCMoreGames.h"
+#include "engagement/PlayServicesController.h"
+#include "engagement/RatePage.h"
+#include "engagement/SharePage.h"
+#include "engagement/SocialBtnsController.h"
+#include "engagement/WebViewController.h"
 #include "platform/base/Log.h"
-#include "platform/services/Application.h"
 #include "platform/services/PrefStore.h"
 
 namespace {
 
 bool Contains(const std::vector<int>& list, int v) { return std::find(list.begin(), list.end(), v) != list.end(); }
 
-void NotInGame(const std::string& what) { Log("------ " + what + ": not in this build yet"); }
+// A page or service this run does not carry: one line, nothing else.
+bool Missing(bool present, const char* what) {
+  if (!present) Log(std::string("------ ") + what + " is not in this run; nothing to do");
+  return !present;
+}
 
 }  // namespace
 
@@ -43,21 +52,59 @@ Routine AdManager::AddCoinsWithDelay(float waitTime, int coins, RewardDescType T
   CallbacksController::instance->AddCoins(coins, TypeofDesc, RewardType::Coins);
 }
 
-void AdManager::CheckAutoSignIn() { NotInGame("game services sign-in"); }
-void AdManager::ShowRatePopUp() { NotInGame("ShowRatePopUp"); }
-void AdManager::ShowSharePopUp() { NotInGame("ShowSharePopUp"); }
-void AdManager::ShowSocialBtns() { NotInGame("ShowSocialBtns"); }
-void AdManager::HideSocialBtns() { NotInGame("HideSocialBtns"); }
-void AdManager::ShowLeaderBoards() { NotInGame("ShowLeaderBoards"); }
-void AdManager::ShowAchievements() { NotInGame("ShowAchievements"); }
-void AdManager::SubmitScore(int score) { NotInGame("SubmitScore " + std::to_string(score)); }
-void AdManager::UnlockAchievements(int LvlNo) { NotInGame("UnlockAchievements " + std::to_string(LvlNo)); }
-void AdManager::ShowMoreGames() { NotInGame("ShowMoreGames"); }
-void AdManager::ShowLCMoreGames() { NotInGame("ShowLCMoreGames"); }
-void AdManager::HideLCMoreGames() { NotInGame("HideLCMoreGames"); }
+void AdManager::CheckAutoSignIn() {
+  if (!Missing(bool(PlayServicesController::instance), "PlayServicesController"))
+    PlayServicesController::instance->CheckAutoSignIn();
+}
+
+void AdManager::ShowRatePopUp() {
+  if (!Missing(bool(RatePage::instance), "RatePage")) RatePage::instance->Open();
+}
+
+void AdManager::ShowSharePopUp() {
+  if (!Missing(bool(SharePage::instance), "SharePage")) SharePage::instance->Open();
+}
+
+void AdManager::ShowSocialBtns() {
+  if (!Missing(bool(SocialBtnsController::instance), "SocialBtnsController")) SocialBtnsController::instance->Open();
+}
+
+void AdManager::HideSocialBtns() {
+  if (!Missing(bool(SocialBtnsController::instance), "SocialBtnsController")) SocialBtnsController::instance->Close();
+}
+
+void AdManager::ShowLeaderBoards() {
+  if (!Missing(bool(PlayServicesController::instance), "PlayServicesController"))
+    PlayServicesController::instance->ShowLeaderBoards();
+}
+
+void AdManager::ShowAchievements() {
+  if (!Missing(bool(PlayServicesController::instance), "PlayServicesController"))
+    PlayServicesController::instance->ShowAchievements();
+}
+
+void AdManager::SubmitScore(int score) {
+  if (!Missing(bool(PlayServicesController::instance), "PlayServicesController"))
+    PlayServicesController::instance->SubmitScoreToLB(score);
+}
+
+void AdManager::UnlockAchievements(int LvlNo) {
+  if (!Missing(bool(PlayServicesController::instance), "PlayServicesController"))
+    PlayServicesController::instance->Check_UnlockAchievement(LvlNo);
+}
+
+void AdManager::ShowMoreGames() {
+  if (!Missing(bool(WebViewController::instance), "WebViewController")) WebViewController::instance->ShowMoreGames();
+}
+
+void AdManager::ShowLCMoreGames() {
+  if (!Missing(bool(LCMoreGames::instance), "LCMoreGames")) LCMoreGames::instance->Open();
+}
+
+void AdManager::HideLCMoreGames() {
+  if (!Missing(bool(LCMoreGames::instance), "LCMoreGames")) LCMoreGames::instance->Close();
+}
+
 void AdManager::ShowToast(const std::string& msg) {
-  // Until the web view bridge carries the platform's toast, the message goes over the game
-  // as a notice, so the player still reads it.
-  Log("------ Toast: " + msg);
-  Application::PostNotice(msg);
+  if (!Missing(bool(WebViewController::instance), "WebViewController")) WebViewController::instance->ShowToastMsg(msg);
 }

@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "core/PrefKeys.h"
+#include "engagement/CoinsAddedPopUp.h"
 #include "platform/base/Log.h"
 #include "platform/services/PrefStore.h"
 

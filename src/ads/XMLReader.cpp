@@ -9,6 +9,9 @@
 
 #include "ads/AdManager.h"
 #include "core/PrefKeys.h"
+#include "engagement/LCMoreGames.h"
+#include "engagement/MenuAdPage.h"
+#include "engagement/WebViewController.h"
 #include "engagement/WelcomeGiftPage.h"
 #include "platform/base/BuildSettings.h"
 #include "platform/base/FieldTable.h"
@@ -310,7 +313,7 @@ void XMLReader::ReadMenuAdXmlData() {
   if (!attribute("mimg", ads->MenuAdImgLink) || !attribute("linkto", ads->MenuAdLinkTo) ||
       !attribute("MgLink", ads->MgLink) || !attribute("exitLink", ads->ExitLink))
     return;
-  // The web view preloads its exit and more-games pages here once it exists.
+  if (WebViewController::instance) WebViewController::instance->LoadDummyUrls();
   if (!ads->MenuAdImgLink.empty()) StartCoroutine(LoadMenuAd());
 }
 
@@ -344,6 +347,8 @@ Routine XMLReader::DownloadImg(std::string url, int Index) {
     // here, once (its pictures fill in as they arrive).
     moreGamesListBuilt_ = true;
     Log("------ more-games pictures ready count=" + std::to_string(ads->MgImgList.size()));
+    if (LCMoreGames::instance && !LCMoreGames::instance->IsCreatedMGList)
+      LCMoreGames::instance->CreateMGList(int(ads->MgImgList.size()));
   }
 }
 
@@ -373,7 +378,7 @@ Routine XMLReader::LoadMenuAd() {
     co_return;
   }
   ads->menuAdImg = std::make_shared<Picture>(std::move(*picture));
-  // The menu advert page takes the picture here once it exists.
+  if (MenuAdPage::instance) MenuAdPage::instance->SetMenuAdTexture();
   if (!WelcomeGiftShowing() && PrefStore::GetString(PrefKeys::IsGotWelcomeGift, "false") == "true")
     ads->StartCoroutine(ads->OpenMenuScene(0, true));
 }

@@ -20,6 +20,7 @@
 #include "platform/services/Reachability.h"
 #include "platform/object/SceneManager.h"
 #include "platform/object/Time.h"
+#include "platform/sdk/GameServices.h"
 #include "platform/sdk/SdkOverlay.h"
 #include "platform/sdk/SimulatedAdNetworks.h"
 
@@ -178,6 +179,34 @@ json OpAds(const json& cmd) {
     }
   }
   return json{{"ok", true}, {"networks", networks}};
+}
+
+// {"op":"services"}: the simulated game services. "sign_in": "sheet" | "success" | "failure"
+// sets how interactive sign-ins end for the rest of the run; "signed_in": false signs the
+// player out (and forgets the account). Answers what the service holds.
+json OpServices(const json& cmd) {
+  GameServices& gs = GameServices::Get();
+  if (cmd.contains("sign_in")) {
+    GameServices::Outcome outcome;
+    if (!cmd["sign_in"].is_string() || !GameServices::OutcomeFromText(cmd["sign_in"].get<std::string>(), outcome))
+      return json{{"ok", false}, {"error", "\"sign_in\" must be sheet, success or failure"}};
+    gs.signInOutcome = outcome;
+  }
+  if (cmd.contains("signed_in")) {
+    if (!cmd["signed_in"].is_boolean() || cmd["signed_in"].get<bool>())
+      return json{{"ok", false}, {"error", "\"signed_in\" can only be false (sign-ins go through the game)"}};
+    gs.SignOut();
+  }
+  json scores = json::array();
+  for (const auto& e : gs.scores()) scores.push_back({{"leaderboard", e.leaderboard}, {"value", e.value}});
+  json achievements = json::object();
+  for (const auto& [id, percent] : gs.achievements()) achievements[id] = percent;
+  return json{{"ok", true},
+              {"signed_in", gs.IsSignedIn()},
+              {"interactive_attempts", gs.interactiveAttempts()},
+              {"silent_attempts", gs.silentAttempts()},
+              {"scores", scores},
+              {"achievements", achievements}};
 }
 
 }  // namespace
@@ -452,6 +481,7 @@ std::string AutomationDriver::Handle(std::string_view line) {
       return json{{"ok", true}, {"network", Reachability::ToText(Reachability::Get())}}.dump();
     }
     if (op == "ads") return OpAds(cmd).dump();
+    if (op == "services") return OpServices(cmd).dump();
     if (op == "quit") {
       quit_ = true;
       return when({{"ok", true}});

@@ -26,6 +26,7 @@
 #include "menus/MenuCs.h"
 #include "platform/object/GameObject.h"
 #include "progression/LevelSelectionCs.h"
+#include "platform/sdk/GameServices.h"
 #include "render/Frontend.h"
 #include "scenes/SceneRegistry.h"
 
@@ -79,6 +80,7 @@ bool GameApp::SetUp() {
     }
   }
   gf::log::OpenFile(DataDir::LogPath());
+  GameServices::recordFile = DataDir::Get() + "/game_services.txt";
   if (!PrefStore::Open(DataDir::PrefsPath()))
     LogWarning("Saved progress cannot be written to " + DataDir::PrefsPath() + "; this run keeps it in memory only");
   int w = options_.windowWidth > 0 ? options_.windowWidth : BuildSettings::GetInt("window_width");

@@ -58,6 +58,8 @@ void LevelCompleteCs::Start() {
   // The balance after the reward goes to the scheduler as the score.
   if (AdManager::instance)
     AdManager::instance->RunActions(AdManager::PageType::LC, PrefStore::GetInt(PrefKeys::unlockedLevels), totalMoney);
+  // Each level complete page shows the next promoted game.
+  if (AdManager::instance) AdManager::instance->ShowLCMoreGames();
 }
 
 void LevelCompleteCs::AssignCurrentScore() { levelScore = RewardOf(currentLevel); }

@@ -182,7 +182,12 @@ void DrawWebView(Painter2D& p, const SdkOverlay::View& v, float u) {
              Style(30 * u, true, TextAnchor::MiddleLeft));
   p.DrawText(v.text, {r.x + pad, r.y + pad, r.width - 2 * pad, r.height - bar - 2 * pad}, Color{0.12f, 0.13f, 0.18f, 1},
              Style(24 * u, false, TextAnchor::UpperLeft, 0));
-  for (const Control& c : v.controls) DrawCloseButton(p, c, Color{1, 1, 1, 0.18f}, kWhite, u);
+  for (const Control& c : v.controls) {
+    if (c.name == "webCloseBtn" || c.name == "servicesCloseBtn")
+      DrawCloseButton(p, c, Color{1, 1, 1, 0.18f}, kWhite, u);
+    else
+      DrawButton(p, c, c.name == v.controls.back().name ? kGreen : kGrey, u);
+  }
 }
 
 }  // namespace
@@ -194,7 +199,8 @@ void OverlayPass::Draw(Painter2D& p, const SdkOverlay::View& v, double time) {
     case Kind::TestRewarded: DrawAdvert(p, v, time, u); break;
     case Kind::SignInSheet:
     case Kind::ShareSheet: DrawSheet(p, v, u); break;
-    case Kind::WebViewPanel: DrawWebView(p, v, u); break;
+    case Kind::WebViewPanel:
+    case Kind::ServicesScreen: DrawWebView(p, v, u); break;
   }
 }
 

@@ -14,6 +14,7 @@
 #include "platform/base/BuildSettings.h"
 #include "platform/ui/Text.h"
 #include "gameplay/screen/FullScreenController.h"
+#include "scenes/EngagementParts.h"
 #include "scenes/SceneBuilders.h"
 #include "scenes/PageParts.h"
 #include "platform/ui/Palette.h"
@@ -111,5 +112,6 @@ bool BuildBootScene() {
   BuildAdAdapter();
   BuildWelcomeGift();
   BuildScreenUtilities();
+  EngagementParts::BuildBootObjects();
   return true;
 }

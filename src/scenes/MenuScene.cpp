@@ -38,6 +38,7 @@
 #include "progression/LevelFailedCs.h"
 #include "progression/LevelSelectionCs.h"
 #include "progression/LsContentPosition.h"
+#include "scenes/EngagementParts.h"
 #include "scenes/SceneBuilders.h"
 #include "scenes/PageParts.h"
 #include "platform/ui/Palette.h"
@@ -320,6 +321,7 @@ GameObject& BuildMainMenu(Transform& canvas, Scene3D& scene) {
   entrance->achBtn = &ach.gameObject();
   entrance->lbBtn = &lb.gameObject();
   page.AddComponent<ShowWithPage>()->objects = {scene.shelf};
+  EngagementParts::BuildSocialButton(p);
   return page;
 }
 
@@ -573,6 +575,7 @@ GameObject& BuildLevelComplete(Transform& canvas) {
   complete->homeBtn = &home.gameObject();
   complete->shareBtn = &share.gameObject();
   complete->mgBtn = &more.gameObject();
+  EngagementParts::BuildLevelCompleteParts(p, &share.gameObject());
   return page;
 }
 

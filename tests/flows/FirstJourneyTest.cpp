@@ -89,6 +89,8 @@ TEST_F(FirstJourneyTest, FreshStartToTheFirstCompletedLevelAndBack) {
     run.TapWhenShown("welcomeClaimBtn");
     EXPECT_EQ(run.Do({{"op", "pref"}, {"key", "totalmoney"}})["value"], 100);
     run.Do({{"op", "until"}, {"scene", "Menu"}, {"max_s", 10}});
+    // The first menu visit asks for a game-services sign-in; this player declines.
+    run.TapWhenShown("sheetCancelBtn");
 
     // The main menu, the gun page with the first gun owned, the level page, level 1.
     run.TapWhenShown("playBtn");

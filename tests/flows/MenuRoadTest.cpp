@@ -51,6 +51,11 @@ class MenuRoadTest : public ::testing::Test {
   }
   void Tap(const std::string& name) { Do({{"op", "tap"}, {"name", name}}); }
   void Wait(double s) { Do({{"op", "seconds"}, {"s", s}}); }
+  // The player declines the game-services sign-in sheet of the first menu visit.
+  void AnswerSignIn() {
+    Do({{"op", "until"}, {"active", "sheetCancelBtn"}, {"max_s", 2}});
+    Tap("sheetCancelBtn");
+  }
   void Until(const std::string& scene, double maxSeconds = 20) {
     Do({{"op", "until"}, {"scene", scene}, {"max_s", maxSeconds}});
   }
@@ -80,6 +85,7 @@ TEST_F(MenuRoadTest, FromTheMenuThroughLevelsToANewGunAndBack) {
   Do({{"op", "frames"}, {"n", 30}});
   Tap("welcomeClaimBtn");  // 100 coins to start with
   Until("Menu");
+  AnswerSignIn();  // the first menu visit asks for a game-services sign-in
   Wait(2);  // the main menu's entrance
   EXPECT_EQ(Page(), "menu");
 
@@ -147,6 +153,7 @@ TEST_F(MenuRoadTest, AFailedLevelShowsTheFailedPageAndRetryRestartsIt) {
   PrefStore::SetInt("unlockedLevels", 4);
   PrefStore::SetInt("totalScore", 2900);
   Until("Menu");
+  AnswerSignIn();  // never signed in to game services: the sign-in sheet comes first
   Wait(2);
   Tap("playBtn");
   Wait(1);

@@ -84,6 +84,13 @@ const std::vector<BuildSettings::Definition>& Table() {
       {"levels_dir", Type::Text, "",
        "Folder of the level files (Level1.txt ...); empty: the levels shipped in data/levels.", {}, 0, 0},
       {"show_fps", Type::Bool, "false", "Show the frame-rate read-out in the top corner of the levels.", {}, 0, 0},
+      {"sign_in_outcome", Type::Choice, "sheet",
+       "How a simulated interactive game-services sign-in ends: sheet (the player answers the sign-in sheet), success or failure.",
+       {"sheet", "success", "failure"}, 0, 0},
+      {"leaderboard_id", Type::Text, "QVGLIMMERFOLD_GSLB",
+       "Game-services leaderboard identifier (18 letters, digits or underscores).", {}, 0, 0},
+      {"achievement_ids", Type::Text, "QVGLIMMERFOLD_GSA1,QVGLIMMERFOLD_GSA2,QVGLIMMERFOLD_GSA3,QVGLIMMERFOLD_GSA4,QVGLIMMERFOLD_GSA5",
+       "The five game-services achievement identifiers, comma-separated, in slot order.", {}, 0, 0},
   };
   return table;
 }

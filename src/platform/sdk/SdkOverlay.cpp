@@ -19,6 +19,7 @@ const char* DefaultTitle(Kind k) {
     case Kind::SignInSheet: return "Game Services";
     case Kind::ShareSheet: return "Share";
     case Kind::WebViewPanel: return "Web Page";
+    case Kind::ServicesScreen: return "Game Services";
   }
   return "";
 }
@@ -30,6 +31,7 @@ const char* DefaultText(Kind k) {
     case Kind::SignInSheet: return "Sign in to keep your scores and achievements.";
     case Kind::ShareSheet: return "";
     case Kind::WebViewPanel: return "";
+    case Kind::ServicesScreen: return "";
   }
   return "";
 }
@@ -52,6 +54,7 @@ const char* SdkOverlay::KindName(Kind kind) {
     case Kind::SignInSheet: return "SignInSheet";
     case Kind::ShareSheet: return "ShareSheet";
     case Kind::WebViewPanel: return "WebViewPanel";
+    case Kind::ServicesScreen: return "ServicesScreen";
   }
   return "";
 }
@@ -63,6 +66,7 @@ const char* SdkOverlay::ResultName(Result result) {
     case Result::Skipped: return "Skipped";
     case Result::Confirmed: return "Confirmed";
     case Result::Cancelled: return "Cancelled";
+    case Result::Chosen: return "Chosen";
   }
   return "";
 }
@@ -86,18 +90,20 @@ void SdkOverlay::Begin(Active active) {
   Log(std::string("Overlay shown: ") + KindName(current_->request.kind));
 }
 
-void SdkOverlay::Finish(Result result) {
+void SdkOverlay::Finish(Result result, const std::string& choice) {
   if (!current_) return;
   Active done = std::move(*current_);
   current_.reset();
   pressed_.clear();
-  Log(std::string("Overlay ") + KindName(done.request.kind) + " ended: " + ResultName(result));
+  Log(std::string("Overlay ") + KindName(done.request.kind) + " ended: " + ResultName(result) +
+      (choice.empty() ? "" : " " + choice));
   if (!waiting_.empty()) {
     Active next = std::move(waiting_.front());
     waiting_.pop_front();
     Begin(std::move(next));
   }
-  // Last: the callback may show another overlay.
+  // Last: the callbacks may show another overlay.
+  if (result == Result::Chosen && done.request.onChoice) done.request.onChoice(choice);
   if (done.onDone) done.onDone(result);
 }
 
@@ -140,12 +146,25 @@ std::optional<SdkOverlay::View> SdkOverlay::current() const {
           {v.panel.x + 2 * pad + bw, v.panel.y + pad, bw, bh});
       break;
     }
-    case Kind::WebViewPanel: {
+    case Kind::WebViewPanel:
+    case Kind::ServicesScreen: {
       const float inset = 40 * u;
       v.panel = {inset, inset, float(w) - 2 * inset, float(h) - 2 * inset};
       const float bar = 72 * u, size = 52 * u;
-      add("webCloseBtn", "Close",
+      add(rq.kind == Kind::WebViewPanel ? "webCloseBtn" : "servicesCloseBtn", "Close",
           {v.panel.x + v.panel.width - (bar - size) / 2 - size, v.panel.y + v.panel.height - (bar + size) / 2, size, size});
+      // The page's own choices, side by side along its bottom edge.
+      const float pad = 28 * u, bh = 72 * u;
+      const size_t n = rq.kind == Kind::WebViewPanel ? rq.choices.size() : 0;
+      if (n > 0) {
+        const float bw = std::min(320 * u, (v.panel.width - float(n + 1) * pad) / float(n));
+        const float row = float(n) * bw + float(n - 1) * pad;
+        float x = v.panel.x + (v.panel.width - row) / 2;
+        for (const Choice& c : rq.choices) {
+          v.controls.push_back({c.name, c.label, {x, v.panel.y + pad, bw, bh}, false});
+          x += bw + pad;
+        }
+      }
       break;
     }
   }
@@ -172,7 +191,8 @@ bool SdkOverlay::Dismiss() {
   if (!current_) return false;
   switch (current_->request.kind) {
     case Kind::TestInterstitial:
-    case Kind::WebViewPanel: Finish(Result::Closed); break;
+    case Kind::WebViewPanel:
+    case Kind::ServicesScreen: Finish(Result::Closed); break;
     case Kind::TestRewarded: Finish(Result::Skipped); break;
     case Kind::SignInSheet:
     case Kind::ShareSheet: Finish(Result::Cancelled); break;
@@ -214,6 +234,8 @@ void SdkOverlay::HandleInput() {
         Finish(Result::Cancelled);
       else if (was == "adSkipBtn")
         Finish(Result::Skipped);
+      else if (was != "webCloseBtn" && was != "servicesCloseBtn" && kind == Kind::WebViewPanel)
+        Finish(Result::Chosen, was);
       else
         Finish(Result::Closed);
       return;

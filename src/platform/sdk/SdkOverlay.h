@@ -10,7 +10,8 @@
 // the same control, then captures the frame's input: UI buttons, 3D taps, aiming and the
 // back key of the game see nothing, also on the frame that closes the overlay.
 // The back key closes what can be closed: the test advert once its close shows (Closed),
-// the rewarded advert (Skipped), a sheet (Cancelled), the web view (Closed).
+// the rewarded advert (Skipped), a sheet (Cancelled), the web view and the game-services
+// screen (Closed). A web page may carry choices of its own (Chosen, with the choice's name).
 // Results: on the main thread (in OnInputCapture, or inside Dismiss), exactly once per request.
 // Requests still open when the engine goes away get no result.
 #include <deque>
@@ -25,9 +26,15 @@
 
 class SdkOverlay : public EngineSystem {
  public:
-  enum class Kind { TestInterstitial, TestRewarded, SignInSheet, ShareSheet, WebViewPanel };
-  enum class Result { Closed, Watched, Skipped, Confirmed, Cancelled };
+  enum class Kind { TestInterstitial, TestRewarded, SignInSheet, ShareSheet, WebViewPanel, ServicesScreen };
+  enum class Result { Closed, Watched, Skipped, Confirmed, Cancelled, Chosen };
   using Callback = std::function<void(Result)>;
+
+  // A control of a web page besides its close ("webQuitBtn", "Quit").
+  struct Choice {
+    std::string name;
+    std::string label;
+  };
 
   struct Request {
     Kind kind = Kind::TestInterstitial;
@@ -35,11 +42,15 @@ class SdkOverlay : public EngineSystem {
     std::string text;             // the advert's line, the sheet's text (share: the link), the page's body
     float closeDelaySeconds = 3;  // test advert: real seconds before its close control shows
     float lengthSeconds = 5;      // rewarded advert: real seconds of the countdown
+    std::vector<Choice> choices;  // web view: a row of controls along the bottom of the page
+    // A choice tapped: called with its name just before onDone gets Chosen.
+    std::function<void(const std::string& choice)> onChoice;
   };
 
   // A control of the overlay, with the name the automation driver taps it by.
   struct Control {
-    std::string name;   // "adCloseBtn", "adSkipBtn", "sheetConfirmBtn", "sheetCancelBtn", "webCloseBtn"
+    std::string name;   // "adCloseBtn", "adSkipBtn", "sheetConfirmBtn", "sheetCancelBtn", "webCloseBtn",
+                        // "servicesCloseBtn", or a web page's choice
     std::string label;  // "Close", "Skip", "Sign in", "Share", "Cancel"
     Rect rect;          // screen pixels, bottom-left origin
     bool pressed = false;  // held down with the pointer on it
@@ -84,7 +95,7 @@ class SdkOverlay : public EngineSystem {
     double shownAt = 0;  // unscaled seconds
   };
   void Begin(Active active);
-  void Finish(Result result);
+  void Finish(Result result, const std::string& choice = {});
   double Elapsed() const;
   std::optional<Control> ControlAt(Vector2 screen) const;
 

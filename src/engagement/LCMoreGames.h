@@ -1,0 +1,35 @@
+#pragma once
+// The more-games panel of the level complete page: one promoted game at a time, the next
+// one at each opening (also across launches, through "LastShownMGIndex"); an entry's
+// button opens that game's link.
+#include <vector>
+
+#include "platform/object/Behaviour.h"
+#include "platform/base/Ref.h"
+
+class GameObject;
+
+class LCMoreGames : public Behaviour {
+ public:
+  std::vector<Ref<GameObject>> MGList;  // one entry per promoted game, each with an image
+  bool IsCreatedMGList = false;         // the entries have received their pictures
+
+  static inline Ref<LCMoreGames> instance;
+
+  LCMoreGames();
+
+  void Awake() override;
+  void Fields(FieldTable& t) override;
+
+  // The promoted pictures (AdManager::MgImgList) go into the entries; count = their number.
+  void CreateMGList(int count);
+  void Open();
+  void Close();
+  void MGBtnClick(int index);
+
+  // Picture name of entry i among the pictures the game got at run time.
+  static std::string PictureName(size_t i);
+
+ private:
+  int MgListCount = 0;  // pictures handed over to the entries; 0 until then
+};

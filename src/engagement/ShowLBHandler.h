@@ -1,0 +1,10 @@
+#pragma once
+// On a leaderboard button: a click logs a line and goes to the framework object.
+// The click listener is added to the button on the same object when it starts.
+#include "platform/object/Behaviour.h"
+
+class ShowLBHandler : public Behaviour {
+ public:
+  void Start() override;
+  void OnClick();
+};

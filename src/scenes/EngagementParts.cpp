@@ -1,0 +1,180 @@
+#include "scenes/EngagementParts.h"
+
+#include <string>
+
+#include "ads/CallbacksController.h"
+#include "core/DontDestroyOnLoad.h"
+#include "engagement/CoinsAddedPopUp.h"
+#include "engagement/FBShareHandler.h"
+#include "engagement/FacebookController.h"
+#include "engagement/LCMoreGames.h"
+#include "engagement/MenuAdPage.h"
+#include "engagement/PlayServicesController.h"
+#include "engagement/RatePage.h"
+#include "engagement/SharePage.h"
+#include "engagement/SocialBtnsController.h"
+#include "engagement/WebViewController.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/object/GameObject.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "scenes/PageParts.h"
+
+using namespace SceneKit;
+
+namespace {
+
+const Color kPanel{0.13f, 0.16f, 0.27f, 0.97f};
+const Color kPanelLight{0.2f, 0.24f, 0.38f, 1};
+const Color kGold{0.95f, 0.72f, 0.18f, 1};
+const Color kGreen{0.2f, 0.62f, 0.3f, 1};
+const Color kBlue{0.18f, 0.36f, 0.62f, 1};
+const Color kGrey{0.34f, 0.37f, 0.45f, 1};
+const Color kMuted{0.72f, 0.76f, 0.86f, 1};
+const Color kShade{0, 0, 0, 0.6f};
+
+// A kept-alive page canvas over everything of the scenes (the boot's loading overlay is 50,
+// the welcome gift 60).
+GameObject& KeptCanvas(const std::string& name, int sortingOrder) {
+  Canvas& canvas = MakeCanvas(name, sortingOrder);
+  // Keep-alive first: the page hides itself when it wakes, which holds back later scripts.
+  canvas.gameObject().AddComponent<class DontDestroyOnLoad>();
+  MakeStretched(canvas.transform(), name + "Shade").AddComponent<Image>()->color = kShade;
+  return canvas.gameObject();
+}
+
+template <class T>
+std::function<void()> Call(T* target, void (T::*action)()) {
+  Ref<T> self(target);
+  return [self, action] {
+    if (self) (self.get()->*action)();
+  };
+}
+
+GameObject& KeptObject(const std::string& name) {
+  GameObject* g = GameObject::Create(name);
+  g->AddComponent<class DontDestroyOnLoad>();
+  return *g;
+}
+
+void BuildRatePage() {
+  GameObject& page = KeptCanvas("RatePage", 70);
+  GameObject& popUp = MakeImage(page.transform(), "ratePopUp", {0, 0}, {720, 440}, kPanel).gameObject();
+  Transform& p = popUp.transform();
+  MakeText(p, "rateTitle", "ENJOYING GLIMMERFOLD?", {0, 165}, {680, 60}, 40, TextAnchor::MiddleCenter, kGold).bold = true;
+  Text& desc = MakeText(p, "rateDesc", "Tap a star to rate the game.", {0, 95}, {660, 70}, 28, TextAnchor::MiddleCenter, kMuted);
+  auto* rate = page.AddComponent<RatePage>();
+  rate->PopUp = &popUp;
+  rate->Desc = &desc;
+  for (int n = 1; n <= 5; ++n) {
+    const std::string number = std::to_string(n);
+    Ref<RatePage> self(rate);
+    Button& star = MakeButton(p, "rateStar" + number, "", {float(n - 3) * 120.f, 0}, {100, 100}, kGrey,
+                              [self, n] { if (self) self->StarClick(n); });
+    Image& fill = MakeImage(star.transform(), "rateFillStar" + number, {0, 0}, {100, 100}, kGold);
+    MakeText(star.transform(), "rateStarLabel" + number, number, {0, 0}, {100, 100}, 44).bold = true;
+    rate->FillStars.push_back(&fill.gameObject());
+  }
+  rate->RateBtn = &MakeButton(p, "rateBtn", "RATE NOW", {0, -140}, {320, 90}, kGreen, Call(rate, &RatePage::RateClick)).gameObject();
+  rate->ThankYouBtn =
+      &MakeButton(p, "rateThankYouBtn", "THANK YOU", {0, -140}, {320, 90}, kBlue, Call(rate, &RatePage::ThankYouClick)).gameObject();
+}
+
+void BuildSharePage() {
+  GameObject& page = KeptCanvas("SharePage", 70);
+  GameObject& popUp = MakeImage(page.transform(), "sharePopUp", {0, 0}, {720, 400}, kPanel).gameObject();
+  Transform& p = popUp.transform();
+  MakeText(p, "shareTitle", "SHARE GLIMMERFOLD", {0, 140}, {680, 60}, 40, TextAnchor::MiddleCenter, kGold).bold = true;
+  Text& desc = MakeText(p, "shareDesc", "Tell your friends about the game!", {0, 50}, {660, 90}, 28, TextAnchor::MiddleCenter, kMuted);
+  auto* share = page.AddComponent<SharePage>();
+  share->PopUp = &popUp;
+  share->Desc = &desc;
+  MakeButton(p, "shareNowBtn", "SHARE NOW", {0, -110}, {320, 90}, kGreen, Call(share, &SharePage::ShareClick));
+  share->CloseBtn = &MakeButton(p, "shareCloseBtn", "X", {320, 160}, {64, 64}, kGrey, Call(share, &SharePage::Close)).gameObject();
+}
+
+void BuildCoinsAddedPopUp() {
+  GameObject& page = KeptCanvas("CoinsAddedPopUp", 75);
+  GameObject& popUp = MakeImage(page.transform(), "coinsPopUp", {0, 0}, {640, 360}, kPanel).gameObject();
+  Transform& p = popUp.transform();
+  auto* notice = page.AddComponent<CoinsAddedPopUp>();
+  notice->PopUp = &popUp;
+  notice->Desc = &MakeText(p, "coinsDesc", "", {0, 110}, {600, 60}, 38, TextAnchor::MiddleCenter, kGold);
+  notice->Desc->bold = true;
+  notice->RewardDesc = &MakeText(p, "coinsRewardDesc", "", {0, 30}, {600, 60}, 32);
+  notice->CloseBtn =
+      &MakeButton(p, "coinsCloseBtn", "OK", {0, -110}, {260, 84}, kGreen, Call(notice, &CoinsAddedPopUp::Close)).gameObject();
+}
+
+void BuildMenuAdPage() {
+  GameObject& page = KeptCanvas("MenuAdPage", 65);
+  auto* ad = page.AddComponent<MenuAdPage>();
+  // The picture fades in when the advert shows.
+  Button& picture = MakeButton(page.transform(), "menuAdImg", "", {0, 0}, {960, 560}, {1, 1, 1, 0}, Call(ad, &MenuAdPage::MenuAdClick));
+  ad->MenuAdImg = picture.gameObject().GetComponent<Image>();
+  ad->CloseBtn =
+      &MakeButton(page.transform(), "menuAdCloseBtn", "X", {470, 270}, {72, 72}, kGrey, Call(ad, &MenuAdPage::Close)).gameObject();
+}
+
+}  // namespace
+
+namespace EngagementParts {
+
+void BuildBootObjects() {
+  BuildRatePage();
+  BuildSharePage();
+  BuildCoinsAddedPopUp();
+  BuildMenuAdPage();
+  KeptObject("WebViewController").AddComponent<WebViewController>();
+  KeptObject("PlayServicesController").AddComponent<PlayServicesController>();
+  KeptObject("FacebookController").AddComponent<FacebookController>();
+  KeptObject("CallbacksController").AddComponent<CallbacksController>();
+}
+
+void BuildSocialButton(Transform& menuPage) {
+  // Top right of the main menu, clear of the title and the bottom row.
+  GameObject& holder = MakeRect(menuPage, "SocialBtnsController", {500, 300}, {240, 80});
+  auto* social = holder.AddComponent<SocialBtnsController>();
+  // Coins per follow: one follow is worth about half a level.
+  social->FBRewardCoins = social->YoutubeRewardCoins = social->TwitterRewardCoins = social->InstagramRewardCoins = 100;
+  struct Net {
+    const char* name;
+    const char* label;
+    Color color;
+    Ref<GameObject>* button;
+    Ref<Text>* coins;
+    void (SocialBtnsController::*click)();
+  };
+  const Net nets[] = {
+      {"FacebookBtn", "LIKE", {0.23f, 0.35f, 0.6f, 1}, &social->FacebookBtn, &social->FBCoinsTxt, &SocialBtnsController::FacebookBtnClick},
+      {"YoutubeBtn", "SUBSCRIBE", {0.8f, 0.16f, 0.16f, 1}, &social->YoutubeBtn, &social->YoutubeCoinsTxt, &SocialBtnsController::YoutubeBtnClick},
+      {"TwitterBtn", "FOLLOW", {0.16f, 0.6f, 0.9f, 1}, &social->TwitterBtn, &social->TwitterCoinsTxt, &SocialBtnsController::TwitterBtnClick},
+      {"InstagramBtn", "FOLLOW", {0.75f, 0.25f, 0.55f, 1}, &social->InstagramBtn, &social->InstagramCoinsTxt, &SocialBtnsController::InstagramBtnClick},
+  };
+  for (const Net& n : nets) {
+    Button& b = MakeButton(holder.transform(), n.name, "", {0, 0}, {240, 80}, n.color, Call(social, n.click));
+    MakeText(b.transform(), std::string(n.name) + "Label", n.label, {-40, 0}, {150, 70}, 26).bold = true;
+    Text& coins = MakeText(b.transform(), std::string(n.name) + "Coins", "0", {80, 0}, {70, 70}, 26, TextAnchor::MiddleCenter, kGold);
+    *n.button = &b.gameObject();
+    *n.coins = &coins;
+  }
+}
+
+void BuildLevelCompleteParts(Transform& levelCompletePage, GameObject* shareBtn) {
+  // The share control shares the game's link through the platform's share screen.
+  if (shareBtn) shareBtn->AddComponent<FBShareHandler>();
+
+  // One promoted game at a time, right of the result panel.
+  GameObject& panel = MakeImage(levelCompletePage, "LCMoreGames", {500, 30}, {220, 260}, kPanelLight).gameObject();
+  auto* more = panel.AddComponent<LCMoreGames>();
+  MakeText(panel.transform(), "lcMoreGamesTitle", "MORE GAMES", {0, 105}, {210, 40}, 24, TextAnchor::MiddleCenter, kMuted);
+  for (int i = 0; i < 10; ++i) {
+    Ref<LCMoreGames> self(more);
+    Button& entry = MakeButton(panel.transform(), "lcMgEntry" + std::to_string(i + 1), "", {0, -15}, {190, 190},
+                               Color::White(), [self, i] { if (self) self->MGBtnClick(i); });
+    more->MGList.push_back(&entry.gameObject());
+  }
+}
+
+}  // namespace EngagementParts
