@@ -8,11 +8,16 @@
 #include "platform/services/Application.h"
 #include "platform/base/FieldTable.h"
 #include "platform/object/GameObject.h"
+#include "platform/object/RunState.h"
 #include "platform/services/PrefStore.h"
 #include "platform/ui/Text.h"
 #include "platform/anim/Tweener.h"
 
 RatePage::SuccessEvent RatePage::RateSuccessCallBack;
+
+namespace {
+const RunState::Reset kRunState([] { RatePage::RateSuccessCallBack = RatePage::SuccessEvent{}; });
+}  // namespace
 
 int RatePage::SuccessEvent::Add(std::function<void()> listener) {
   listeners_.emplace_back(nextId_, std::move(listener));
