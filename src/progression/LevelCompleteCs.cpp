@@ -62,6 +62,10 @@ void LevelCompleteCs::Start() {
   if (AdManager::instance) AdManager::instance->ShowLCMoreGames();
 }
 
+void LevelCompleteCs::OnDisable() {
+  if (AdManager::instance) AdManager::instance->HideLCMoreGames();
+}
+
 void LevelCompleteCs::AssignCurrentScore() { levelScore = RewardOf(currentLevel); }
 
 void LevelCompleteCs::PlayEntryAnimations() {

@@ -28,6 +28,8 @@ class LevelCompleteCs : public Behaviour {
   LevelCompleteCs();
 
   void Start() override;
+  // The more-games panel shown over the page goes with it.
+  void OnDisable() override;
   void Fields(FieldTable& t) override;
 
   // levelScore from currentLevel.

@@ -117,6 +117,22 @@ void BuildMenuAdPage() {
       &MakeButton(page.transform(), "menuAdCloseBtn", "X", {470, 270}, {72, 72}, kGrey, Call(ad, &MenuAdPage::Close)).gameObject();
 }
 
+// The more-games panel over the level complete page, right of its result panel. Kept alive,
+// so that the rotation and the pictures handed over at boot stay with it.
+void BuildMoreGamesPanel() {
+  Canvas& canvas = MakeCanvas("LCMoreGames", 10);
+  canvas.gameObject().AddComponent<class DontDestroyOnLoad>();
+  auto* more = canvas.gameObject().AddComponent<LCMoreGames>();
+  GameObject& panel = MakeImage(canvas.transform(), "lcMoreGamesPanel", {500, 30}, {220, 260}, kPanelLight).gameObject();
+  MakeText(panel.transform(), "lcMoreGamesTitle", "MORE GAMES", {0, 105}, {210, 40}, 24, TextAnchor::MiddleCenter, kMuted);
+  for (int i = 0; i < 10; ++i) {
+    Ref<LCMoreGames> self(more);
+    Button& entry = MakeButton(panel.transform(), "lcMgEntry" + std::to_string(i + 1), "", {0, -15}, {190, 190},
+                               Color::White(), [self, i] { if (self) self->MGBtnClick(i); });
+    more->MGList.push_back(&entry.gameObject());
+  }
+}
+
 }  // namespace
 
 namespace EngagementParts {
@@ -126,6 +142,7 @@ void BuildBootObjects() {
   BuildSharePage();
   BuildCoinsAddedPopUp();
   BuildMenuAdPage();
+  BuildMoreGamesPanel();
   KeptObject("WebViewController").AddComponent<WebViewController>();
   KeptObject("PlayServicesController").AddComponent<PlayServicesController>();
   KeptObject("FacebookController").AddComponent<FacebookController>();
@@ -161,20 +178,9 @@ void BuildSocialButton(Transform& menuPage) {
   }
 }
 
-void BuildLevelCompleteParts(Transform& levelCompletePage, GameObject* shareBtn) {
+void BuildLevelCompleteParts(GameObject* shareBtn) {
   // The share control shares the game's link through the platform's share screen.
   if (shareBtn) shareBtn->AddComponent<FBShareHandler>();
-
-  // One promoted game at a time, right of the result panel.
-  GameObject& panel = MakeImage(levelCompletePage, "LCMoreGames", {500, 30}, {220, 260}, kPanelLight).gameObject();
-  auto* more = panel.AddComponent<LCMoreGames>();
-  MakeText(panel.transform(), "lcMoreGamesTitle", "MORE GAMES", {0, 105}, {210, 40}, 24, TextAnchor::MiddleCenter, kMuted);
-  for (int i = 0; i < 10; ++i) {
-    Ref<LCMoreGames> self(more);
-    Button& entry = MakeButton(panel.transform(), "lcMgEntry" + std::to_string(i + 1), "", {0, -15}, {190, 190},
-                               Color::White(), [self, i] { if (self) self->MGBtnClick(i); });
-    more->MGList.push_back(&entry.gameObject());
-  }
 }
 
 }  // namespace EngagementParts

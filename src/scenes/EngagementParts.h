@@ -1,18 +1,18 @@
 #pragma once
 // The engagement framework's objects, built into the scenes that carry them: the kept-alive
 // pages and services of the boot scene, and the parts of the menu pages (the rotating follow
-// button of the main menu, the more-games panel and share control of the level complete page).
+// button of the main menu, the share control of the level complete page).
 class GameObject;
 class Transform;
 
 namespace EngagementParts {
 
-// Boot scene: the rate, share, coins-added and menu-advert pages, the web-view bridge, the
+// Boot scene: the rate, share, coins-added, menu-advert and more-games pages, the web-view bridge, the
 // game-services and social controllers and the coin payer; each survives every scene change.
 void BuildBootObjects();
 // The follow button on the main menu page.
 void BuildSocialButton(Transform& menuPage);
-// The more-games panel on the level complete page, and its share control's action.
-void BuildLevelCompleteParts(Transform& levelCompletePage, GameObject* shareBtn);
+// The level complete page's share control's action.
+void BuildLevelCompleteParts(GameObject* shareBtn);
 
 }  // namespace EngagementParts

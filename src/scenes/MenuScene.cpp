@@ -575,7 +575,7 @@ GameObject& BuildLevelComplete(Transform& canvas) {
   complete->homeBtn = &home.gameObject();
   complete->shareBtn = &share.gameObject();
   complete->mgBtn = &more.gameObject();
-  EngagementParts::BuildLevelCompleteParts(p, &share.gameObject());
+  EngagementParts::BuildLevelCompleteParts(&share.gameObject());
   return page;
 }
 

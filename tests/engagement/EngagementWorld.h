@@ -58,6 +58,12 @@ class EngagementWorld : public ::testing::Test {
       if (p == name) return true;
     return false;
   }
+  // A behaviour's public field as `find` reports it.
+  json Field(const std::string& object, const std::string& type, const std::string& field) {
+    for (auto& b : Do({{"op", "find"}, {"name", object}})["behaviours"])
+      if (b["type"] == type) return b["fields"].value(field, json());
+    return json();
+  }
   int Money() { return PrefStore::GetInt(PrefKeys::totalmoney, 0); }
 
   // Not the first start: the boot goes to the menu scene, whose main menu shows.

@@ -57,8 +57,7 @@ TEST_F(SocialButtonTest, EachShowingTurnsOnceAndATapFollowsPaysAndMovesOn) {
   EXPECT_FALSE(Active("FacebookBtn"));
   EXPECT_EQ(Pref("ScocialBtnType"), 2);
 
-  json found = Do({{"op", "find"}, {"name", "SocialBtnsController"}});
-  const int coins = found["behaviours"][0]["fields"]["YoutubeRewardCoins"];
+  const int coins = Field("SocialBtnsController", "SocialBtnsController", "YoutubeRewardCoins");
   EXPECT_GT(coins, 0);
   EXPECT_EQ(TextOf("YoutubeBtnCoins"), std::to_string(coins));
   const int before = Money();
