@@ -54,13 +54,15 @@ class EngagementWorld : public ::testing::Test {
   json Pref(const std::string& key) { return Do({{"op", "pref"}, {"key", key}})["value"]; }
   json Popups() { return Do({{"op", "state"}})["popups"]; }
   bool PopupOpen(const std::string& name) {
-    for (auto& p : Popups())
+    const json open = Popups();
+    for (auto& p : open)
       if (p == name) return true;
     return false;
   }
   // A behaviour's public field as `find` reports it.
   json Field(const std::string& object, const std::string& type, const std::string& field) {
-    for (auto& b : Do({{"op", "find"}, {"name", object}})["behaviours"])
+    const json found = Do({{"op", "find"}, {"name", object}});
+    for (auto& b : found["behaviours"])
       if (b["type"] == type) return b["fields"].value(field, json());
     return json();
   }
