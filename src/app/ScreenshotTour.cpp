@@ -42,13 +42,14 @@ std::vector<std::string> FlingTheStrip(AutomationDriver& driver) {
   return c;
 }
 
-// The road of a first session: gift, menu pages, a level from its mission panel to its
-// result, and a level that runs out of time.
+// The road of a first session: gift, the game-services sign-in (declined), menu pages, a
+// level from its mission panel to its result, and a level that runs out of time.
 std::vector<Step> Road() {
   return {
       {"01-welcome-gift", {R"({"op":"frames","n":30})"}},
-      {"02-menu", {R"({"op":"tap","name":"welcomeClaimBtn"})", R"({"op":"until","scene":"Menu","max_s":12})",
-                   R"({"op":"seconds","s":2.5})"}},
+      {"02-sign-in", {R"({"op":"tap","name":"welcomeClaimBtn"})", R"({"op":"until","scene":"Menu","max_s":12})",
+                      R"({"op":"until","active":"sheetCancelBtn","max_s":3})", R"({"op":"seconds","s":0.5})"}},
+      {"02-menu", {R"({"op":"tap","name":"sheetCancelBtn"})", R"({"op":"seconds","s":2.5})"}},
       {"03-settings", {R"({"op":"tap","name":"settingsBtn"})", R"({"op":"seconds","s":1.2})"}},
       {"", {R"({"op":"tap","name":"settingsBackBtn"})", R"({"op":"seconds","s":2.5})"}},
       {"04-gun-selection", {R"({"op":"tap","name":"playBtn"})", R"({"op":"seconds","s":1.5})"}},
