@@ -18,6 +18,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/object/GameObject.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Palette.h"
 #include "platform/ui/Text.h"
 #include "scenes/PageParts.h"
 
@@ -25,14 +26,7 @@ using namespace SceneKit;
 
 namespace {
 
-const Color kPanel{0.13f, 0.16f, 0.27f, 0.97f};
-const Color kPanelLight{0.2f, 0.24f, 0.38f, 1};
-const Color kGold{0.95f, 0.72f, 0.18f, 1};
-const Color kGreen{0.2f, 0.62f, 0.3f, 1};
-const Color kBlue{0.18f, 0.36f, 0.62f, 1};
-const Color kGrey{0.34f, 0.37f, 0.45f, 1};
-const Color kMuted{0.72f, 0.76f, 0.86f, 1};
-const Color kShade{0, 0, 0, 0.6f};
+using namespace palette;
 
 // A kept-alive page canvas over everything of the scenes (the boot's loading overlay is 50,
 // the welcome gift 60).
