@@ -14,7 +14,7 @@
 class PlayServicesController : public Behaviour {
  public:
   // Levels that unlock an achievement; a level's position selects the slot (0..9 usable).
-  std::vector<int> UnlockAchievementsInLvls{2, 5, 10, 15, 20};
+  std::vector<int> UnlockAchievementsInLvls;
   bool IsCheckedSignIn = false;  // the automatic sign-in was tried since the object was created
 
   static inline Ref<PlayServicesController> instance;

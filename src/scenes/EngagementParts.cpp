@@ -138,7 +138,8 @@ void BuildBootObjects() {
   BuildMenuAdPage();
   BuildMoreGamesPanel();
   KeptObject("WebViewController").AddComponent<WebViewController>();
-  KeptObject("PlayServicesController").AddComponent<PlayServicesController>();
+  // One achievement every few levels of the first twenty.
+  KeptObject("PlayServicesController").AddComponent<PlayServicesController>()->UnlockAchievementsInLvls = {2, 5, 10, 15, 20};
   KeptObject("FacebookController").AddComponent<FacebookController>();
   KeptObject("CallbacksController").AddComponent<CallbacksController>();
 }

@@ -129,10 +129,22 @@ TEST_F(MoreGamesWebViewTest, MoreGamesOpensTheWebViewWithItsAddressAndClosingItT
   EXPECT_FALSE(PopupOpen("WebViewPanel"));
 
   // The result pages' MORE GAMES opens the same view.
-  OpenLevelComplete();
-  TapWhenShown("mgBtn");
-  EXPECT_TRUE(PopupOpen("WebViewPanel"));
-  EXPECT_TRUE(WebViewController::instance->showWebView);
+  for (bool complete : {true, false}) {
+    SCOPED_TRACE(complete ? "levelcomplete" : "levelfailed");
+    (complete ? MenuCs::fromLevelComplete : MenuCs::fromLevelFailed) = true;
+    LevelSelectionCs::selectedLevel = 1;
+    SceneManager::LoadScene("ResultScene");
+    Do({{"op", "until"}, {"scene", "ResultScene"}, {"max_s", 1}});
+    Wait(0.1);
+    EXPECT_EQ(Do({{"op", "state"}})["page"], complete ? "levelcomplete" : "levelfailed");
+    TapWhenShown("mgBtn");
+    EXPECT_TRUE(PopupOpen("WebViewPanel"));
+    EXPECT_TRUE(WebViewController::instance->showWebView);
+    Do({{"op", "key"}, {"key", "back"}});  // the back key closes the view, and the game is told
+    Wait(0.05);
+    EXPECT_FALSE(PopupOpen("WebViewPanel"));
+    EXPECT_FALSE(WebViewController::instance->showWebView);
+  }
 }
 
 TEST_F(MoreGamesWebViewTest, TheBackKeyOpensTheExitViewAndItsControlsAnswerTheGame) {
@@ -152,12 +164,14 @@ TEST_F(MoreGamesWebViewTest, TheBackKeyOpensTheExitViewAndItsControlsAnswerTheGa
   web.BackPressedAction();
   EXPECT_TRUE(web.showExitView);
   EXPECT_EQ(LogCount("WebViewActivity." + exitCall), 2);
-  // The back key again while it is up: the game hides it.
+  // The back key again while it is up: the game hides it (and is not told again).
+  const int answers = LogCount("------ apphideWebView");
   web.BackPressedAction();
   EXPECT_FALSE(web.showExitView);
   EXPECT_EQ(WebViewPlugin::calls().back(), "hideWebView()");
   Wait(0.05);
   EXPECT_FALSE(PopupOpen("WebViewPanel"));
+  EXPECT_EQ(LogCount("------ apphideWebView"), answers);
 
   // The exit page's game link opens that game's store page.
   web.BackPressedAction();

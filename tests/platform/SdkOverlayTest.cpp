@@ -191,4 +191,35 @@ TEST_F(SdkOverlayTest, ResultComesOnceAndWaitingRequestsFollow) {
   EXPECT_EQ(results, (std::vector<Result>{Result::Cancelled, Result::Watched}));
 }
 
+TEST_F(SdkOverlayTest, AWebPagesOwnChoicesSitInsideThePanelAndEndItWithTheirName) {
+  std::vector<std::string> chosen;
+  SdkOverlay::Request r;
+  r.kind = Kind::WebViewPanel;
+  r.choices = {{"webQuitBtn", "Quit"}, {"webStayBtn", "Stay"}};
+  r.onChoice = [&](const std::string& name) { chosen.push_back(name); };
+  overlay.Show(r, [this](Result res) { results.push_back(res); });
+  auto view = overlay.current();
+  ASSERT_TRUE(view);
+  ASSERT_EQ(view->controls.size(), 3u);  // the close and the two choices
+  for (const auto& c : view->controls) {
+    EXPECT_GE(c.rect.x, view->panel.x);
+    EXPECT_LE(c.rect.x + c.rect.width, view->panel.x + view->panel.width);
+  }
+  EXPECT_EQ(overlay.FindControl("webStayBtn")->label, "Stay");
+  ASSERT_TRUE(TapControl("webStayBtn"));
+  EXPECT_EQ(chosen, std::vector<std::string>{"webStayBtn"});
+  EXPECT_EQ(results, std::vector<Result>{Result::Chosen});
+  EXPECT_FALSE(overlay.IsShowing());
+
+  // The game-services screen has its own close and no choices; the back key closes it.
+  SdkOverlay::Request screen;
+  screen.kind = Kind::ServicesScreen;
+  screen.choices = {{"ignored", "Ignored"}};
+  overlay.Show(screen, [this](Result res) { results.push_back(res); });
+  ASSERT_EQ(overlay.current()->controls.size(), 1u);
+  EXPECT_TRUE(overlay.FindControl("servicesCloseBtn"));
+  Back();
+  EXPECT_EQ(results.back(), Result::Closed);
+}
+
 }  // namespace
