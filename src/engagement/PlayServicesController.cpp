@@ -81,7 +81,7 @@ void PlayServicesController::CheckAutoSignIn() {
     SignIn();
   } else {
     Ref<PlayServicesController> self(this);
-    GameServices::Get().Authenticate([self](bool ok, bool) { if (self) self->SignInCallback(ok); }, true);
+    GameServices::Get().Authenticate([self](bool ok) { if (self) self->SignInCallback(ok); }, true);
   }
   IsCheckedSignIn = true;
 }
@@ -89,7 +89,7 @@ void PlayServicesController::CheckAutoSignIn() {
 void PlayServicesController::SignIn() {
   if (GameServices::Get().IsSignedIn()) return;
   Ref<PlayServicesController> self(this);
-  GameServices::Get().Authenticate([self](bool ok, bool) { if (self) self->SignInCallback(ok); }, false);
+  GameServices::Get().Authenticate([self](bool ok) { if (self) self->SignInCallback(ok); }, false);
 }
 
 void PlayServicesController::SignInCallback(bool success) {

@@ -174,7 +174,7 @@ TEST(GameServicesRecordTest, ReportsAreKeptInTheRecordFileAndADamagedLineIsSkipp
     EXPECT_TRUE(world.Logged(":3: expected a game-services record"));
     // A remembered account signs in silently.
     bool answered = false, ok = false;
-    gs.Authenticate([&](bool success, bool) { answered = true, ok = success; }, true);
+    gs.Authenticate([&](bool success) { answered = true, ok = success; }, true);
     gs.OnInput();
     EXPECT_TRUE(answered && ok);
     gs.ReportScore(300, "QVGLIMMERFOLD_GSLB", {});
@@ -186,7 +186,7 @@ TEST(GameServicesRecordTest, ReportsAreKeptInTheRecordFileAndADamagedLineIsSkipp
   }
   GameServices afterSignOut;
   bool ok = true;
-  afterSignOut.Authenticate([&](bool success, bool) { ok = success; }, true);
+  afterSignOut.Authenticate([&](bool success) { ok = success; }, true);
   afterSignOut.OnInput();
   EXPECT_FALSE(ok);
   GameServices::recordFile.clear();

@@ -39,11 +39,11 @@ void GameServices::Activate() {
 
 void GameServices::SetDefaultLeaderboard(const std::string& id) { defaultLeaderboard_ = id; }
 
-void GameServices::Authenticate(std::function<void(bool, bool)> done, bool silent) {
+void GameServices::Authenticate(Completion done, bool silent) {
   auto answer = [this, done, silent](bool ok) {
     if (debugLog_) Log(std::string("GameServices: ") + (silent ? "silent" : "interactive") + " sign-in " + (ok ? "succeeded" : "failed"));
     if (ok) SetSignedIn(true);
-    if (done) done(ok, silent);
+    if (done) done(ok);
   };
   if (silent) {
     ++silent_;

@@ -44,7 +44,8 @@ class GameServices : public EngineSystem {
   void Activate();  // the active social platform of the game
   void SetDefaultLeaderboard(const std::string& id);
   bool IsSignedIn() const { return signedIn_; }
-  void Authenticate(std::function<void(bool success, bool silent)> done, bool silent);
+  // `silent`: no screen; the answer comes at the start of the next frame.
+  void Authenticate(Completion done, bool silent);
   void SignOut();
   void ShowLeaderboardUI();
   void ShowAchievementsUI();
