@@ -32,6 +32,8 @@ class GameServices : public EngineSystem {
   };
   using Completion = std::function<void(bool success)>;
 
+  Outcome signInOutcome = Outcome::Sheet;  // how interactive sign-ins end (from the setting)
+
   // Where the reports are kept; empty: in memory only. Set before the first use.
   static inline std::string recordFile;
 
@@ -52,7 +54,6 @@ class GameServices : public EngineSystem {
   void ReportProgress(const std::string& achievementId, double percent, Completion done);
   void ReportScore(int64_t value, const std::string& leaderboardId, Completion done);
 
-  Outcome signInOutcome = Outcome::Sheet;
   static bool OutcomeFromText(const std::string& text, Outcome& out);
 
   // What the service holds now: every score reported (in order) and each achievement's best percent.
