@@ -14,15 +14,16 @@
 #include "engagement/SocialBtnsController.h"
 #include "engagement/WebViewController.h"
 #include "platform/base/Log.h"
+#include "platform/services/Application.h"
 #include "platform/services/PrefStore.h"
 
 namespace {
 
 bool Contains(const std::vector<int>& list, int v) { return std::find(list.begin(), list.end(), v) != list.end(); }
 
-// A page or service this run does not carry: one line, nothing else.
-bool Missing(bool present, const char* what) {
-  if (!present) Log(std::string("------ ") + what + " is not in this run; nothing to do");
+// A page or service this run does not carry: one line naming the call, nothing else.
+bool Missing(bool present, const std::string& call, const char* what) {
+  if (!present) Log("------ " + call + ": " + what + " is not in this run; nothing to do");
   return !present;
 }
 
@@ -53,58 +54,65 @@ Routine AdManager::AddCoinsWithDelay(float waitTime, int coins, RewardDescType T
 }
 
 void AdManager::CheckAutoSignIn() {
-  if (!Missing(bool(PlayServicesController::instance), "PlayServicesController"))
+  if (!Missing(bool(PlayServicesController::instance), "CheckAutoSignIn", "PlayServicesController"))
     PlayServicesController::instance->CheckAutoSignIn();
 }
 
 void AdManager::ShowRatePopUp() {
-  if (!Missing(bool(RatePage::instance), "RatePage")) RatePage::instance->Open();
+  if (!Missing(bool(RatePage::instance), "ShowRatePopUp", "RatePage")) RatePage::instance->Open();
 }
 
 void AdManager::ShowSharePopUp() {
-  if (!Missing(bool(SharePage::instance), "SharePage")) SharePage::instance->Open();
+  if (!Missing(bool(SharePage::instance), "ShowSharePopUp", "SharePage")) SharePage::instance->Open();
 }
 
 void AdManager::ShowSocialBtns() {
-  if (!Missing(bool(SocialBtnsController::instance), "SocialBtnsController")) SocialBtnsController::instance->Open();
+  if (!Missing(bool(SocialBtnsController::instance), "ShowSocialBtns", "SocialBtnsController")) SocialBtnsController::instance->Open();
 }
 
 void AdManager::HideSocialBtns() {
-  if (!Missing(bool(SocialBtnsController::instance), "SocialBtnsController")) SocialBtnsController::instance->Close();
+  if (!Missing(bool(SocialBtnsController::instance), "HideSocialBtns", "SocialBtnsController")) SocialBtnsController::instance->Close();
 }
 
 void AdManager::ShowLeaderBoards() {
-  if (!Missing(bool(PlayServicesController::instance), "PlayServicesController"))
+  if (!Missing(bool(PlayServicesController::instance), "ShowLeaderBoards", "PlayServicesController"))
     PlayServicesController::instance->ShowLeaderBoards();
 }
 
 void AdManager::ShowAchievements() {
-  if (!Missing(bool(PlayServicesController::instance), "PlayServicesController"))
+  if (!Missing(bool(PlayServicesController::instance), "ShowAchievements", "PlayServicesController"))
     PlayServicesController::instance->ShowAchievements();
 }
 
 void AdManager::SubmitScore(int score) {
-  if (!Missing(bool(PlayServicesController::instance), "PlayServicesController"))
+  if (!Missing(bool(PlayServicesController::instance), "SubmitScore " + std::to_string(score), "PlayServicesController"))
     PlayServicesController::instance->SubmitScoreToLB(score);
 }
 
 void AdManager::UnlockAchievements(int LvlNo) {
-  if (!Missing(bool(PlayServicesController::instance), "PlayServicesController"))
+  if (!Missing(bool(PlayServicesController::instance), "UnlockAchievements " + std::to_string(LvlNo), "PlayServicesController"))
     PlayServicesController::instance->Check_UnlockAchievement(LvlNo);
 }
 
 void AdManager::ShowMoreGames() {
-  if (!Missing(bool(WebViewController::instance), "WebViewController")) WebViewController::instance->ShowMoreGames();
+  if (!Missing(bool(WebViewController::instance), "ShowMoreGames", "WebViewController")) WebViewController::instance->ShowMoreGames();
 }
 
 void AdManager::ShowLCMoreGames() {
-  if (!Missing(bool(LCMoreGames::instance), "LCMoreGames")) LCMoreGames::instance->Open();
+  if (!Missing(bool(LCMoreGames::instance), "ShowLCMoreGames", "LCMoreGames")) LCMoreGames::instance->Open();
 }
 
 void AdManager::HideLCMoreGames() {
-  if (!Missing(bool(LCMoreGames::instance), "LCMoreGames")) LCMoreGames::instance->Close();
+  if (!Missing(bool(LCMoreGames::instance), "HideLCMoreGames", "LCMoreGames")) LCMoreGames::instance->Close();
 }
 
 void AdManager::ShowToast(const std::string& msg) {
-  if (!Missing(bool(WebViewController::instance), "WebViewController")) WebViewController::instance->ShowToastMsg(msg);
+  if (WebViewController::instance) {
+    WebViewController::instance->ShowToastMsg(msg);
+    return;
+  }
+  // Without the web view bridge the message goes over the game as a notice, so the player
+  // still reads it.
+  Log("------ Toast: " + msg);
+  Application::PostNotice(msg);
 }

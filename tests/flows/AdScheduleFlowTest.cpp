@@ -48,6 +48,9 @@ TEST(AdScheduleFlow, ACompletedLevelShowsItsInterstitialAfterTheLevelCompleteDel
   };
 
   Do({{"op", "until"}, {"scene", "Menu"}, {"max_s", 9}});
+  // The first menu visit asks for a game-services sign-in; this player signs in.
+  Do({{"op", "until"}, {"active", "sheetConfirmBtn"}, {"max_s", 2}});
+  Do({{"op", "tap"}, {"name", "sheetConfirmBtn"}});
   json found = Do({{"op", "find"}, {"name", "AdManager"}});
   ASSERT_TRUE(found["exists"].get<bool>());
   AdManager::instance->LcAdDelay = 2.5f;  // as the common document's "lcaddelay" sets it
@@ -73,8 +76,10 @@ TEST(AdScheduleFlow, ACompletedLevelShowsItsInterstitialAfterTheLevelCompleteDel
   EXPECT_FALSE(world.Logged("------ ShowRatePopUp"));
   world.Seconds(1.5);
   EXPECT_FALSE(world.Logged("------ ShowRatePopUp"));
-  EXPECT_TRUE(world.Logged("UnlockAchievements 2"));
-  EXPECT_TRUE(world.Logged("SubmitScore 500"));
+  json services = Do({{"op", "services"}});
+  EXPECT_EQ(services["achievements"].size(), 1u);  // level 2 is the first achievement level
+  ASSERT_EQ(services["scores"].size(), 1u);
+  EXPECT_EQ(services["scores"][0]["value"], 500);
   EXPECT_EQ(Count(world.log, "------ AdController.Show"), 1);
 }
 
