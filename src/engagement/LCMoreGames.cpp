@@ -36,14 +36,19 @@ void LCMoreGames::CreateMGList(int count) {
           std::to_string(MGList.size()) + " entries; the rest are not shown");
       break;
     }
-    Image* image = MGList[i] ? MGList[i]->GetComponentInChildren<Image>(true) : nullptr;
-    if (!image) continue;
-    if (pictures[i]) {
-      PictureStore::Put(PictureName(i), *pictures[i]);
-      image->sprite = PictureName(i);
-    } else {
-      image->sprite.clear();
-    }
+    ShowPicture(i);
+  }
+}
+
+void LCMoreGames::ShowPicture(size_t i) {
+  const auto& pictures = AdManager::instance->MgImgList;
+  Image* image = i < MGList.size() && MGList[i] ? MGList[i]->GetComponentInChildren<Image>(true) : nullptr;
+  if (!image || i >= pictures.size()) return;
+  if (pictures[i]) {
+    PictureStore::Put(PictureName(i), *pictures[i]);
+    image->sprite = PictureName(i);
+  } else {
+    image->sprite.clear();
   }
 }
 
@@ -62,6 +67,9 @@ void LCMoreGames::Open() {
     next = 0;
   }
   if (MGList[size_t(next)]) MGList[size_t(next)]->SetActive(true);
+  // The list is filled when the last picture's download starts, so a picture may have come
+  // in since: the entry shown takes what is there now.
+  if (IsCreatedMGList) ShowPicture(size_t(next));
   PrefStore::SetInt(PrefKeys::LastShownMGIndex, next);
 }
 

@@ -2,6 +2,8 @@
 // The more-games panel of the level complete page: one promoted game at a time, the next
 // one at each opening (also across launches, through "LastShownMGIndex"); an entry's
 // button opens that game's link.
+#include <cstddef>
+#include <string>
 #include <vector>
 
 #include "platform/object/Behaviour.h"
@@ -31,5 +33,7 @@ class LCMoreGames : public Behaviour {
   static std::string PictureName(size_t i);
 
  private:
+  // Entry i shows AdManager::MgImgList[i] (or no picture while it has not arrived).
+  void ShowPicture(size_t i);
   int MgListCount = 0;  // pictures handed over to the entries; 0 until then
 };
