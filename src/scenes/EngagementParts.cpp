@@ -118,6 +118,7 @@ void BuildMoreGamesPanel() {
   canvas.gameObject().AddComponent<class DontDestroyOnLoad>();
   auto* more = canvas.gameObject().AddComponent<LCMoreGames>();
   GameObject& panel = MakeImage(canvas.transform(), "lcMoreGamesPanel", {500, 30}, {220, 260}, kPanelLight).gameObject();
+  AnchorTo(panel, {1, 0.5f});
   MakeText(panel.transform(), "lcMoreGamesTitle", "MORE GAMES", {0, 105}, {210, 40}, 24, TextAnchor::MiddleCenter, kMuted);
   for (int i = 0; i < 10; ++i) {
     Ref<LCMoreGames> self(more);
@@ -147,6 +148,7 @@ void BuildBootObjects() {
 void BuildSocialButton(Transform& menuPage) {
   // Top right of the main menu, clear of the title and the bottom row.
   GameObject& holder = MakeRect(menuPage, "SocialBtnsController", {500, 300}, {240, 80});
+  AnchorTo(holder, {1, 1});
   auto* social = holder.AddComponent<SocialBtnsController>();
   // Coins per follow: one follow is worth about half a level.
   social->FBRewardCoins = social->YoutubeRewardCoins = social->TwitterRewardCoins = social->InstagramRewardCoins = 100;
