@@ -80,20 +80,21 @@ TEST(DriverAdsTest, RewardedVideosPayWhenWatchedAndInterstitialsClose) {
           R"({"op":"frames","n":2})",                                                   // 25
           R"({"op":"state"})",                                                          // 26
           R"({"op":"log"})",                                                            // 27
-          R"({"op":"tap","name":"welcomeClaimBtn"})",                                   // 28
-          R"({"op":"frames","n":2})",                                                   // 29
-          R"({"op":"pref","key":"totalmoney"})",                                        // 30
-          R"({"op":"log"})",                                                            // 31
-          R"({"op":"seconds","s":1})",                                                  // 32
-          R"({"op":"ads","show":"rewarded","coins":7})",                                // 33: the rotation's turn
-          R"({"op":"frames","n":2})",                                                   // 34
-          R"({"op":"state"})",                                                          // 35
-          R"({"op":"until","log":"------ Give coins as reward","max_s":8})",            // 36
-          R"({"op":"frames","n":2})",                                                   // 37
-          R"({"op":"pref","key":"totalmoney"})",                                        // 38
+          R"({"op":"tap","name":"coinsCloseBtn"})",  // 28: the watched video's coins-added notice
+          R"({"op":"tap","name":"welcomeClaimBtn"})",                                   // 29
+          R"({"op":"frames","n":2})",                                                   // 30
+          R"({"op":"pref","key":"totalmoney"})",                                        // 31
+          R"({"op":"log"})",                                                            // 32
+          R"({"op":"seconds","s":1})",                                                  // 33
+          R"({"op":"ads","show":"rewarded","coins":7})",                                // 34: the rotation's turn
+          R"({"op":"frames","n":2})",                                                   // 35
+          R"({"op":"state"})",                                                          // 36
+          R"({"op":"until","log":"------ Give coins as reward","max_s":8})",            // 37
+          R"({"op":"frames","n":2})",                                                   // 38
+          R"({"op":"pref","key":"totalmoney"})",                                        // 39
       },
       dir, "--set ad_adunit_rewarded=skip --set ad_adunit_latency_s=0.75");
-  ASSERT_EQ(a.size(), 39u);
+  ASSERT_EQ(a.size(), 40u);
   // The command line set AdUnitNetwork; the others follow ad_outcome and ad_ready_latency_s.
   EXPECT_EQ(a[0]["networks"]["AdUnitNetwork"],
             json({{"interstitial", "ready"}, {"rewarded", "skip"}, {"latency_s", 0.75}}));
@@ -125,15 +126,15 @@ TEST(DriverAdsTest, RewardedVideosPayWhenWatchedAndInterstitialsClose) {
   EXPECT_TRUE(AnyLine(a[27]["lines"], "------ PlacementNetwork interstitial result Finished"));
 
   // The welcome gift is paid through the same payer, without the notice.
-  EXPECT_TRUE(a[28]["ok"]) << a[28].dump();
-  EXPECT_EQ(a[30]["value"], 25 + 100);
-  EXPECT_FALSE(AnyLine(a[31]["lines"], " coins added (notice "));
+  EXPECT_TRUE(a[29]["ok"]) << a[29].dump();
+  EXPECT_EQ(a[31]["value"], 25 + 100);
+  EXPECT_FALSE(AnyLine(a[32]["lines"], " coins added (notice "));
 
   // Without a network named, the scheduler's rotation picks the first one, MediationNetwork.
-  EXPECT_TRUE(a[33]["ok"]) << a[33].dump();
-  EXPECT_TRUE(Has(a[35]["popups"], "TestRewarded")) << a[35].dump();
-  EXPECT_TRUE(a[36]["ok"]);
-  EXPECT_EQ(a[38]["value"], 25 + 100 + 7);
+  EXPECT_TRUE(a[34]["ok"]) << a[34].dump();
+  EXPECT_TRUE(Has(a[36]["popups"], "TestRewarded")) << a[36].dump();
+  EXPECT_TRUE(a[37]["ok"]);
+  EXPECT_EQ(a[39]["value"], 25 + 100 + 7);
   fs::remove_all(dir);
 }
 

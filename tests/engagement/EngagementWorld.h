@@ -86,6 +86,14 @@ class EngagementWorld : public ::testing::Test {
     Do({{"op", "until"}, {"scene", "ResultScene"}, {"max_s", 5}});
     Wait(0.1);  // the page controller starts on the scene's first frame
   }
+  // The level complete page's interstitial, when one shows: closed as a player closes it,
+  // once its close control has come.
+  void CloseAdvertIfShown() {
+    Wait(0.1);
+    if (!PopupOpen("TestInterstitial")) return;
+    Do({{"op", "until"}, {"active", "adCloseBtn"}, {"max_s", 6}});
+    Tap("adCloseBtn");
+  }
   std::string LastLogLineWith(const std::string& part) const {
     for (auto it = world.log.rbegin(); it != world.log.rend(); ++it)
       if (it->find(part) != std::string::npos) return *it;

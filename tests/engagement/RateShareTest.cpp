@@ -34,6 +34,7 @@ TEST_F(RateShareTest, RatingAfterAConfiguredLevelPaysTheRateCoinsTwoSecondsLater
   EXPECT_FALSE(PopupOpen("RatePage"));
   Wait(1.2);  // the prompt follows the page after PopUpDelayTime
   ASSERT_TRUE(PopupOpen("RatePage"));
+  CloseAdvertIfShown();  // the page's interstitial may cover it
 
   const int before = Money();
   TapWhenShown("rateStar5");

@@ -128,6 +128,7 @@ TEST_F(RemoteHandOverTest, ALevelListedInTheDocumentOpensTheRatePromptWhichPaysI
   CompleteLevelOne();  // unlocks level 2, which the document lists
   Wait(1.1);
   ASSERT_TRUE(PopupOpen("RatePage"));
+  CloseAdvertIfShown();  // the page's interstitial may cover it
   EXPECT_EQ(TextOf("rateDesc"), "Enjoying the range? Rate us!");
   const int before = Money();
   TapWhenShown("rateStar5");
