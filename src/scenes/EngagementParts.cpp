@@ -10,6 +10,7 @@
 #include "engagement/LCMoreGames.h"
 #include "engagement/MenuAdPage.h"
 #include "engagement/PlayServicesController.h"
+#include "engagement/RateBtnHandler.h"
 #include "engagement/RatePage.h"
 #include "engagement/SharePage.h"
 #include "engagement/SocialBtnsController.h"
@@ -173,6 +174,14 @@ void BuildSocialButton(Transform& menuPage) {
     *n.button = &b.gameObject();
     *n.coins = &coins;
   }
+}
+
+void BuildRateButton(Transform& menuPage) {
+  // Top left of the main menu, across from the follow button; greyed once the game is rated.
+  Button& rate = MakeButton(menuPage, "rateUsBtn", "", {-500, 300}, {240, 80}, kBlue, {});
+  MakeText(rate.transform(), "rateUsBtnLabel", "RATE US", {0, 0}, {220, 70}, 28).bold = true;
+  rate.gameObject().AddComponent<RateBtnHandler>();
+  AnchorTo(rate.gameObject(), {0, 1});
 }
 
 void BuildLevelCompleteParts(GameObject* shareBtn) {

@@ -1,7 +1,7 @@
 #pragma once
 // The engagement framework's objects, built into the scenes that carry them: the kept-alive
 // pages and services of the boot scene, and the parts of the menu pages (the rotating follow
-// button of the main menu, the share control of the level complete page).
+// button and the rate button of the main menu, the share control of the level complete page).
 class GameObject;
 class Transform;
 
@@ -12,6 +12,8 @@ namespace EngagementParts {
 void BuildBootObjects();
 // The follow button on the main menu page.
 void BuildSocialButton(Transform& menuPage);
+// The rate button on the main menu page: it opens the rate prompt until the game is rated.
+void BuildRateButton(Transform& menuPage);
 // The level complete page's share control's action.
 void BuildLevelCompleteParts(GameObject* shareBtn);
 

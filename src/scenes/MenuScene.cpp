@@ -322,6 +322,7 @@ GameObject& BuildMainMenu(Transform& canvas, Scene3D& scene) {
   entrance->lbBtn = &lb.gameObject();
   page.AddComponent<ShowWithPage>()->objects = {scene.shelf};
   EngagementParts::BuildSocialButton(p);
+  EngagementParts::BuildRateButton(p);
   return page;
 }
 

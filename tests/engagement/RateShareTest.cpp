@@ -193,4 +193,21 @@ TEST_F(RateShareTest, FollowActionsOpenTheirPageMarkTheNetworkAndPayTwoSecondsLa
   EXPECT_EQ(WebViewPlugin::calls().back(), "shareIt(2)");
 }
 
+TEST_F(RateShareTest, TheMainMenusRateButtonOpensThePromptUntilTheGameIsRated) {
+  BootToMenu();
+  EXPECT_EQ(Field("rateUsBtn", "Button", "interactable"), true);
+  Tap("rateUsBtn");
+  ASSERT_TRUE(PopupOpen("RatePage"));
+  TapWhenShown("rateStar3");
+  Tap("rateThankYouBtn");
+  EXPECT_EQ(Field("rateUsBtn", "Button", "interactable"), false);
+  // The next visit of the menu scene starts with the button greyed.
+  SceneManager::LoadScene("Menu");
+  Do({{"op", "until"}, {"scene", "Menu"}, {"max_s", 1}});
+  Wait(2);
+  EXPECT_EQ(Field("rateUsBtn", "Button", "interactable"), false);
+  Tap("rateUsBtn");
+  EXPECT_FALSE(PopupOpen("RatePage"));
+}
+
 }  // namespace
