@@ -4,7 +4,11 @@
 
 #include "content/GameContent.h"
 #include "core/Loading.h"
+#include "engagement/CoinsAddedPopUp.h"
+#include "engagement/GiftPage.h"
+#include "engagement/TimedRewardsInterface.h"
 #include "engagement/WelcomeGiftPage.h"
+#include "menus/ExitPopUp.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/TargetPopUp.h"
 #include "gameplay/levelkit/GameplayKinds.h"
@@ -15,12 +19,24 @@
 
 namespace {
 
+// The engagement pop-ups open now: the coins-added notice, the free gift panel, the timed
+// reward page and the native exit prompt.
+void AddEngagementPopups(std::vector<std::string>& open) {
+  if (CoinsAddedPopUp::instance && CoinsAddedPopUp::instance->gameObject().activeInHierarchy())
+    open.push_back("CoinsAddedPopUp");
+  for (GiftPage* gift : GameObject::FindObjectsOfType<GiftPage>()) open.push_back(gift->gameObject().name);
+  for (TimedRewardsInterface* page : GameObject::FindObjectsOfType<TimedRewardsInterface>())
+    open.push_back(page->gameObject().name);
+  if (ExitPopUp::instance && ExitPopUp::instance->isNativeExtiOpened) open.push_back("ExitInNoNet");
+}
+
 // The pop-ups open now, for tools ("state" of the automation driver).
 std::vector<std::string> OpenPopups() {
   std::vector<std::string> open;
   if (WelcomeGiftPage::instance && WelcomeGiftPage::instance->gameObject().activeInHierarchy())
     open.push_back("WelcomeGiftPage");
   for (TargetPopUp* panel : GameObject::FindObjectsOfType<TargetPopUp>()) open.push_back(panel->gameObject().name);
+  AddEngagementPopups(open);
   if (GameManager::instance && GameManager::instance->pausePageCanvas &&
       GameManager::instance->pausePageCanvas->activeInHierarchy())
     open.push_back(GameManager::instance->pausePageCanvas->name);
@@ -41,6 +57,7 @@ void RegisterGameScenes() {
   SceneManager::Register("ResultScene", 3, BuildResultScene);
   for (int n = 1; n <= 20; ++n)
     SceneManager::Register("Level" + std::to_string(n), 3 + n, [n] { return BuildLevelScene(n); });
+  SceneManager::Register("DailyRewards", 24, BuildDailyRewardsScene);
 
   Inspector::openPopups = OpenPopups;
 }
