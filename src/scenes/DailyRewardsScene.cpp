@@ -57,7 +57,7 @@ bool BuildDailyRewardsScene() {
   Transform& root = canvas.transform();
   GameObject& page = MakeStretched(root, "DailyRewardsPage");
   Transform& p = page.transform();
-  MakeText(p, "dailyTitle", "DAILY REWARDS", {0, 300}, {900, 90}, 60, TextAnchor::MiddleCenter, kGold).bold = true;
+  MakeText(p, "dailyTitle", "DAILY REWARDS", {0, 285}, {900, 80}, 56, TextAnchor::MiddleCenter, kGold).bold = true;
   MakeText(p, "dailyHint", "Come back every day: miss a day and the calendar starts again.", {0, 245}, {1000, 40},
            24, TextAnchor::MiddleCenter, kMuted);
   GameObject& grid = MakeRect(p, "dailyRewardsGroup", {0, 20}, {920, 380});
@@ -72,16 +72,18 @@ bool BuildDailyRewardsScene() {
     if (self) self->CloseRewardPage();
   });
 
-  Image& reward = MakeImage(root, "dailyRewardPanel", {0, 0}, {560, 300}, kPanel);
+  GameObject& shade = MakeStretched(root, "dailyRewardPanel");
+  shade.AddComponent<Image>()->color = {0, 0, 0, 0.6f};
+  Image& reward = MakeImage(shade.transform(), "dailyRewardBox", {0, 0}, {560, 300}, kPanel);
   Text& rewardText =
       MakeText(reward.transform(), "dailyRewardTxt", "", {0, 50}, {520, 80}, 44, TextAnchor::MiddleCenter, kGold);
   MakeButton(reward.transform(), "dailyRewardCloseBtn", "OK", {0, -80}, {220, 76}, kGreen, [self] {
     if (self) self->OnCloseRewardsClick();
   });
-  reward.gameObject().SetActive(false);
+  shade.SetActive(false);
 
   daily->dailyRewardPrefab = TileTemplate();
-  daily->panelReward = &reward.gameObject();
+  daily->panelReward = &shade;
   daily->closeBtn = &close.gameObject();
   daily->txtReward = &rewardText;
   daily->btnClaim = &claim.gameObject();

@@ -17,9 +17,9 @@ void BuildFreeGiftTimer() {
   Canvas& canvas = MakeCanvas("FreeGiftTimerCanvas", 5, &holder->transform());
   Image& pill = MakeImage(canvas.transform(), "freeGiftTimerPill", {0, 344}, {260, 30}, {0.06f, 0.07f, 0.12f, 0.7f});
   pill.raycastTarget = false;
-  MakeText(pill.transform(), "freeGiftTimerLabel", "FREE GIFT IN", {-40, 0}, {160, 30}, 18, TextAnchor::MiddleRight,
+  MakeText(pill.transform(), "freeGiftTimerLabel", "FREE GIFT IN", {-50, 0}, {150, 30}, 18, TextAnchor::MiddleRight,
            {0.72f, 0.76f, 0.86f, 1});
-  Text& time = MakeText(pill.transform(), "freeGiftTimerTxt", "", {75, 0}, {80, 30}, 20, TextAnchor::MiddleLeft,
+  Text& time = MakeText(pill.transform(), "freeGiftTimerTxt", "", {70, 0}, {70, 30}, 20, TextAnchor::MiddleLeft,
                         {0.95f, 0.72f, 0.18f, 1});
   auto* timer = holder->AddComponent<FreeGiftTimer>();
   timer->TimerGui = &time;
