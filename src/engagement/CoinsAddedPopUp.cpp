@@ -6,14 +6,14 @@
 #include "core/PrefKeys.h"
 #include "platform/anim/Tweener.h"
 #include "platform/base/FieldTable.h"
+#include "platform/base/Reflect.h"
 #include "platform/base/Log.h"
 #include "platform/object/GameObject.h"
 #include "platform/services/PrefStore.h"
 #include "platform/ui/Text.h"
 
 CoinsAddedPopUp::CoinsAddedPopUp() {
-  RegisterMethod("Close", [this] { Close(); });
-  RegisterMethod("WatchVideoClick", [this] { WatchVideoClick(); });
+  GF_METHODS(Close, WatchVideoClick);
 }
 
 void CoinsAddedPopUp::Awake() {
@@ -71,6 +71,5 @@ void CoinsAddedPopUp::WatchVideoClick() {
 }
 
 void CoinsAddedPopUp::Fields(FieldTable& t) {
-  t.Add("PopUp", PopUp);
-  t.Add("CloseBtn", CloseBtn);
+  GF_FIELDS(t, PopUp, CloseBtn);
 }

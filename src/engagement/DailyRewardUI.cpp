@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/base/FieldTable.h"
+#include "platform/base/Reflect.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
@@ -15,8 +16,5 @@ void DailyRewardUI::Refresh() {
 }
 
 void DailyRewardUI::Fields(FieldTable& t) {
-  t.Add("day", day);
-  t.Add("reward", reward);
-  t.Add("isClaimed", isClaimed);
-  t.Add("isAvailable", isAvailable);
+  GF_FIELDS(t, day, reward, isClaimed, isAvailable);
 }

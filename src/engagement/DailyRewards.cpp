@@ -6,6 +6,7 @@
 #include "core/PrefKeys.h"
 #include "engagement/DailyRewardsInterface.h"
 #include "platform/base/FieldTable.h"
+#include "platform/base/Reflect.h"
 #include "platform/base/Log.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Time.h"
@@ -24,8 +25,7 @@ DailyRewards* DailyRewards::instance() {
 }
 
 DailyRewards::DailyRewards() {
-  RegisterMethod("CheckRewards", [this] { CheckRewards(); });
-  RegisterMethod("Reset", [this] { Reset(); });
+  GF_METHODS(CheckRewards, Reset);
 }
 
 void DailyRewards::Awake() {
@@ -136,9 +136,5 @@ void DailyRewards::Reset() {
 }
 
 void DailyRewards::Fields(FieldTable& table) {
-  table.Add("rewards", rewards);
-  table.Add("availableReward", availableReward);
-  table.Add("lastReward", lastReward);
-  table.Add("isInitialized", isInitialized);
-  table.Add("t", t);
+  GF_FIELDS(table, rewards, availableReward, lastReward, isInitialized, t);
 }

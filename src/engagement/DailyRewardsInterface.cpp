@@ -6,6 +6,7 @@
 #include "engagement/DailyRewardUI.h"
 #include "engagement/DailyRewards.h"
 #include "platform/base/FieldTable.h"
+#include "platform/base/Reflect.h"
 #include "platform/base/Log.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/SceneManager.h"
@@ -14,12 +15,7 @@
 #include "platform/ui/Text.h"
 
 DailyRewardsInterface::DailyRewardsInterface() {
-  RegisterMethod("OnClaimClick", [this] { OnClaimClick(); });
-  RegisterMethod("CloseRewardPage", [this] { CloseRewardPage(); });
-  RegisterMethod("OnCloseRewardsClick", [this] { OnCloseRewardsClick(); });
-  RegisterMethod("OnResetClick", [this] { OnResetClick(); });
-  RegisterMethod("OnAdvanceDayClick", [this] { OnAdvanceDayClick(); });
-  RegisterMethod("OnAdvanceHourClick", [this] { OnAdvanceHourClick(); });
+  GF_METHODS(OnClaimClick, CloseRewardPage, OnCloseRewardsClick, OnResetClick, OnAdvanceDayClick, OnAdvanceHourClick);
 }
 
 void DailyRewardsInterface::Start() {
@@ -150,7 +146,5 @@ void DailyRewardsInterface::OnAdvanceHourClick() {
 }
 
 void DailyRewardsInterface::Fields(FieldTable& t) {
-  t.Add("panelReward", panelReward);
-  t.Add("closeBtn", closeBtn);
-  t.Add("btnClaim", btnClaim);
+  GF_FIELDS(t, panelReward, closeBtn, btnClaim);
 }

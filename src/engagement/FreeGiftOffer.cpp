@@ -2,6 +2,7 @@
 
 #include "engagement/FreeGiftTimer.h"
 #include "platform/base/FieldTable.h"
+#include "platform/base/Reflect.h"
 #include "platform/object/GameObject.h"
 
 void FreeGiftOffer::OnEnable() {
@@ -19,4 +20,4 @@ void FreeGiftOffer::Offer() {
   giftPage->SetActive(true);
 }
 
-void FreeGiftOffer::Fields(FieldTable& t) { t.Add("giftPage", giftPage); }
+void FreeGiftOffer::Fields(FieldTable& t) { GF_FIELDS(t, giftPage); }

@@ -4,6 +4,7 @@
 
 #include "engagement/FreeGiftOffer.h"
 #include "platform/base/FieldTable.h"
+#include "platform/base/Reflect.h"
 #include "platform/base/Log.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/RunState.h"
@@ -14,11 +15,7 @@
 const RunState::Reset kRunState([] { FreeGiftTimer::FreeGiftWon = false; });
 
 FreeGiftTimer::FreeGiftTimer() {
-  RegisterMethod("CountDown", [this] { CountDown(); });
-  RegisterMethod("MinusMinute", [this] { MinusMinute(); });
-  RegisterMethod("StopTimer", [this] { StopTimer(); });
-  RegisterMethod("ShowFreeGift", [this] { ShowFreeGift(); });
-  RegisterMethod("ShowPopUp", [this] { ShowPopUp(); });
+  GF_METHODS(CountDown, MinusMinute, StopTimer, ShowFreeGift, ShowPopUp);
   RegisterRoutine("Wait", [this] { return Wait(); });
 }
 
@@ -103,7 +100,5 @@ std::string FreeGiftTimer::Shortest(float value) {
 }
 
 void FreeGiftTimer::Fields(FieldTable& t) {
-  t.Add("Minutes", Minutes);
-  t.Add("Seconds", Seconds);
-  t.Add("FreeGiftWon", FreeGiftWon);
+  GF_FIELDS(t, Minutes, Seconds, FreeGiftWon);
 }

@@ -8,6 +8,7 @@
 #include "engagement/FreeGiftTimer.h"
 #include "platform/anim/Tweener.h"
 #include "platform/base/FieldTable.h"
+#include "platform/base/Reflect.h"
 #include "platform/base/Log.h"
 #include "platform/object/GameObject.h"
 #include "platform/services/PrefStore.h"
@@ -24,9 +25,7 @@ int RandomDraw(int from, int toExclusive) {
 }  // namespace
 
 GiftPage::GiftPage() {
-  RegisterMethod("OpenPopUp", [this] { OpenPopUp(); });
-  RegisterMethod("ClosePopUp", [this] { ClosePopUp(); });
-  RegisterMethod("ClaimReward", [this] { ClaimReward(); });
+  GF_METHODS(OpenPopUp, ClosePopUp, ClaimReward);
 }
 
 // Each time a gift is offered (the first start included) the panel slides in.
@@ -70,4 +69,4 @@ void GiftPage::ClaimReward() {
   if (coinsText) coinsText->text = std::to_string(PrefStore::GetInt(PrefKeys::totalmoney, 0));
 }
 
-void GiftPage::Fields(FieldTable& t) { t.Add("randomCoins", randomCoins); }
+void GiftPage::Fields(FieldTable& t) { GF_FIELDS(t, randomCoins); }

@@ -4,6 +4,7 @@
 
 #include "core/PrefKeys.h"
 #include "platform/base/FieldTable.h"
+#include "platform/base/Reflect.h"
 #include "platform/base/Log.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Time.h"
@@ -21,8 +22,7 @@ TimedRewards* TimedRewards::instance() {
 }
 
 TimedRewards::TimedRewards() {
-  RegisterMethod("Claim", [this] { Claim(); });
-  RegisterMethod("Reset", [this] { Reset(); });
+  GF_METHODS(Claim, Reset);
 }
 
 void TimedRewards::Awake() {

@@ -6,6 +6,7 @@
 #include "engagement/DailyRewardsInterface.h"
 #include "engagement/TimedRewards.h"
 #include "platform/base/FieldTable.h"
+#include "platform/base/Reflect.h"
 #include "platform/base/Log.h"
 #include "platform/object/GameObject.h"
 #include "platform/services/PrefStore.h"
@@ -13,9 +14,7 @@
 #include "platform/ui/Text.h"
 
 TimedRewardsInterface::TimedRewardsInterface() {
-  RegisterMethod("OnClaimClick", [this] { OnClaimClick(); });
-  RegisterMethod("OnResetClick", [this] { OnResetClick(); });
-  RegisterMethod("OnCloseRewardClick", [this] { OnCloseRewardClick(); });
+  GF_METHODS(OnClaimClick, OnResetClick, OnCloseRewardClick);
 }
 
 void TimedRewardsInterface::Start() {
@@ -72,6 +71,5 @@ void TimedRewardsInterface::OnCloseRewardClick() {
 }
 
 void TimedRewardsInterface::Fields(FieldTable& t) {
-  t.Add("claimCoins", claimCoins);
-  t.Add("panelReward", panelReward);
+  GF_FIELDS(t, claimCoins, panelReward);
 }

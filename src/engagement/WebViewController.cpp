@@ -2,6 +2,7 @@
 
 #include "ads/AdManager.h"
 #include "platform/base/FieldTable.h"
+#include "platform/base/Reflect.h"
 #include "platform/base/Log.h"
 #include "platform/services/Application.h"
 #include "platform/services/PlatformClasses.h"
@@ -34,6 +35,5 @@ void WebViewController::BackPressedAction() {
 }
 
 void WebViewController::Fields(FieldTable& t) {
-  t.Add("showWebView", showWebView);
-  t.Add("showExitView", showExitView);
+  GF_FIELDS(t, showWebView, showExitView);
 }

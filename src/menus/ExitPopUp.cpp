@@ -4,14 +4,14 @@
 #include "engagement/WebViewController.h"
 #include "platform/anim/Tweener.h"
 #include "platform/base/FieldTable.h"
+#include "platform/base/Reflect.h"
 #include "platform/base/Log.h"
 #include "platform/object/GameObject.h"
 #include "platform/services/Application.h"
 #include "platform/services/Input.h"
 
 ExitPopUp::ExitPopUp() {
-  RegisterMethod("YesClick", [this] { YesClick(); });
-  RegisterMethod("NoClick", [this] { NoClick(); });
+  GF_METHODS(YesClick, NoClick);
 }
 
 void ExitPopUp::Awake() {
@@ -62,6 +62,5 @@ void ExitPopUp::NoClick() {
 }
 
 void ExitPopUp::Fields(FieldTable& t) {
-  t.Add("ExitInNoNet", ExitInNoNet);
-  t.Add("isNativeExtiOpened", isNativeExtiOpened);
+  GF_FIELDS(t, ExitInNoNet, isNativeExtiOpened);
 }
