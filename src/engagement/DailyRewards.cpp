@@ -66,9 +66,11 @@ void DailyRewards::CheckRewards() {
   std::optional<DateTime> parsed;
   if (!lastClaim.empty()) {
     parsed = DateTime::ParseRoundTrip(lastClaim);
-    if (!parsed)
+    if (!parsed) {
       LogWarning("DailyRewards: stored \"" + std::string(LAST_REWARD_TIME) + "\" is not a round-trip date-time ('" +
                  lastClaim.substr(0, 64) + "'); treating the calendar as never claimed");
+      lastReward = 0;
+    }
   }
   if (!parsed) {
     Log("reward available, close btn deactivate here");

@@ -64,9 +64,10 @@ class EngagementWorld : public ::testing::Test {
     return answer;
   }
   void Tap(const std::string& name) { Do({{"op", "tap"}, {"name", name}}); }
+  // The back key pressed (this frame) and released (the next).
   void Back() {
     Do({{"op", "key"}, {"key", "back"}});
-    world.Frames(1);
+    world.Frames(2);
   }
   std::vector<std::string> Popups() { return Do({{"op", "state"}})["popups"].get<std::vector<std::string>>(); }
   bool PopupOpen(const std::string& name) {
