@@ -74,7 +74,8 @@ void DailyRewards::CheckRewards() {
   }
   if (!parsed) {
     Log("reward available, close btn deactivate here");
-    SetCloseButton(false);
+    // A calendar without days offers nothing: its page must still let the player leave.
+    SetCloseButton(rewards.empty());
     availableReward = 1;
     return;
   }
@@ -111,6 +112,7 @@ void DailyRewards::CheckRewards() {
     Log("Prize reset ");
     SetCloseButton(false);
   }
+  if (rewards.empty()) SetCloseButton(true);
 }
 
 void DailyRewards::ClaimPrize(int day) {

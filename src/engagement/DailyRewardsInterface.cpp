@@ -21,6 +21,7 @@ DailyRewardsInterface::DailyRewardsInterface() {
 void DailyRewardsInterface::Start() {
   _instance = this;
   DailyRewards* rewards = DailyRewards::instance();
+  if (rewards->rewards.empty()) LogWarning("DailyRewards: the calendar has no days; the page offers nothing");
   rewards->CheckRewards();
   Ref<DailyRewardsInterface> self(this);
   claimListener_ = rewards->onClaimPrize.Add([self](int day) {
@@ -70,6 +71,9 @@ void DailyRewardsInterface::UpdateUI() {
     ui->isClaimed = ui->day <= rewards->lastReward;
     if (ui->txtDay) ui->txtDay->gameObject().name = "dailyTileDay" + std::to_string(i + 1);
     if (ui->txtReward) ui->txtReward->gameObject().name = "dailyTileReward" + std::to_string(i + 1);
+    // Every text of the page has a name of its own; the tile template's others too.
+    for (Transform* part : tile->transform().children())
+      if (part->gameObject().name == "txtCoins") part->gameObject().name = "dailyTileCoins" + std::to_string(i + 1);
     ui->Refresh();
     if (ui->isAvailable) anyAvailable = true;
   }
@@ -87,6 +91,8 @@ std::string DailyRewardsInterface::Clock(int64_t totalSeconds) {
 void DailyRewardsInterface::Update() {
   if (!txtTimeDue || !txtTimeDue->gameObject().activeSelf()) return;
   DailyRewards* rewards = DailyRewards::instance();
+  // Only a claim on record counts down (a calendar without days has nothing to wait for).
+  if (rewards->availableReward != 0) return;
   const TimeSpan remaining = (rewards->lastRewardTime - rewards->timer) + TimeSpan{TimeSpan::kTicksPerDay};
   if (remaining.TotalSeconds() <= 0) {
     rewards->CheckRewards();

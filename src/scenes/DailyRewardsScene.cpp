@@ -38,7 +38,7 @@ Template TileTemplate() {
                     Text& coins = MakeText(root.transform(), "txtReward", "", {0, -15}, {190, 60}, 44,
                                            TextAnchor::MiddleCenter, kGold);
                     coins.bold = true;
-                    MakeText(root.transform(), "txtCoinsWord", "COINS", {0, -58}, {190, 34}, 20,
+                    MakeText(root.transform(), "txtCoins", "COINS", {0, -58}, {190, 34}, 20,
                              TextAnchor::MiddleCenter, kMuted);
                     auto* tile = root.AddComponent<DailyRewardUI>();
                     tile->txtDay = &day;

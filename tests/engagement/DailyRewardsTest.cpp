@@ -162,4 +162,41 @@ TEST_F(DailyRewardsTest, TestControlsMoveTheCalendarClock) {
   EXPECT_FALSE(PrefStore::HasKey(PrefKeys::LastRewardTime));
 }
 
+TEST_F(DailyRewardsTest, OneControllerPerRunFromTheBootSceneOn) {
+  BootToMenu();
+  DailyRewards* first = DailyRewards::_instance.get();
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(DailyRewards::instance(), first);
+  EXPECT_EQ(first->rewards, (std::vector<int>{50, 100, 150, 200, 300, 400, 500}));
+  GameObject* later = GameObject::Create("LaterDailyRewards");
+  later->AddComponent<DailyRewards>();
+  world.Frames(1);
+  EXPECT_EQ(DailyRewards::_instance.get(), first);
+  EXPECT_EQ(GameObject::FindObjectsOfType<DailyRewards>().size(), 1u);
+  OpenPage();
+  EXPECT_EQ(DailyRewards::_instance.get(), first);
+  EXPECT_TRUE(first->isInitialized);
+}
+
+TEST_F(DailyRewardsTest, WithoutAControllerThePageMakesOneThatStays) {
+  // A run that never went through the boot scene.
+  OpenPage();
+  DailyRewards* made = DailyRewards::_instance.get();
+  ASSERT_NE(made, nullptr);
+  // A calendar without days: nothing to claim, nothing paid, one line in the log.
+  EXPECT_TRUE(made->rewards.empty());
+  EXPECT_FALSE(Active("dailyClaimBtn"));
+  const int before = Coins();
+  made->ClaimPrize(made->availableReward);
+  world.Seconds(1);
+  EXPECT_EQ(Coins(), before);
+  int lines = 0;
+  for (auto& l : world.log) lines += l.find("the calendar has no days") != std::string::npos;
+  EXPECT_EQ(lines, 1);
+  EXPECT_TRUE(Active("dailyCloseBtn"));
+  SceneManager::LoadScene("LoadingScene");
+  world.Frames(2);
+  EXPECT_EQ(DailyRewards::_instance.get(), made);
+}
+
 }  // namespace

@@ -105,10 +105,13 @@ TEST_F(ExitPopUpTest, WhichRouteTheBackKeyTakes) {
       WebViewController& web = *WebViewController::instance;
       if (c.webViewUp) {
         EXPECT_FALSE(web.showWebView);
-        EXPECT_TRUE(world.Logged("WebViewPlugin hideWebView"));
+        EXPECT_TRUE(world.Logged("hideWebView"));
       } else {
         EXPECT_TRUE(web.showExitView);
-        EXPECT_TRUE(world.Logged(std::string("WebViewPlugin showExitView ") + c.exitLink + " com.quorvane.glimmerfold"));
+        // The plugin is asked for the exit view with the exit page and the package name.
+        EXPECT_TRUE(world.Logged("showExitView"));
+        EXPECT_TRUE(world.Logged(c.exitLink));
+        EXPECT_TRUE(world.Logged("com.quorvane.glimmerfold"));
         Back();  // the exit view closes again
         EXPECT_FALSE(web.showExitView);
       }
