@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/AdController.h"
 #include "ads/AdManager.h"
 #include "ads/CallbacksController.h"
 #include "engagement/CoinsAddedPopUp.h"
@@ -100,6 +101,8 @@ TEST_F(GiftsTest, NoticeDropsInAndItsCloseControlGrowsLate) {
 
 TEST_F(GiftsTest, ExtraVideoSkippedPaysNothingWatchedPaysClosesAndShowsBothMessages) {
   BootToMenu();
+  // The ad adapter of the boot scene, as the advert work places it; the test ends each video.
+  GameObject::Create("AdController")->AddComponent<AdController>();
   AdManager::instance->RewardToWatchAnotherVideo = 30;
   CallbacksController::instance->AddCoins(50, Desc::WatchVideo, Type::Coins);
   world.Seconds(1);
