@@ -255,4 +255,34 @@ TEST(DriverBinaryTest, BackKeyInTheMenuOpensTheExitPromptAndYesQuits) {
   fs::remove_all(dir);
 }
 
+TEST(DriverBinaryTest, TimedRewardResumesInTheNextRunLessTheTimeAway) {
+  fs::path dir = FreshDir("timed");
+  ScopedZone zone("UTC");
+  auto timerOf = [](const nlohmann::json& found) {
+    for (auto& b : found["behaviours"])
+      if (b["type"] == "TimedRewards") return b["fields"]["timer"].get<double>();
+    return -1.0;
+  };
+  // Ten seconds of play from 09:30:00, then the game is closed.
+  auto first = RunScript({R"({"op":"clock","utc":"2026-05-01T09:30:00Z"})",
+                          R"({"op":"setpref","key":"IsGotWelcomeGift","str":"true"})",
+                          R"({"op":"net","reachable":false})",
+                          R"({"op":"frames","n":600})",
+                          R"({"op":"find","name":"TimedRewards"})",
+                          R"({"op":"quit"})"},
+                         dir);
+  ASSERT_EQ(first.size(), 6u);
+  EXPECT_NEAR(timerOf(first[4]), 3590, 0.1);
+  // Started again five minutes after it was closed.
+  auto second = RunScript({R"({"op":"clock","utc":"2026-05-01T09:35:10Z"})",
+                           R"({"op":"frames","n":1})",
+                           R"({"op":"find","name":"TimedRewards"})",
+                           R"({"op":"pref","key":"TimedRewardsTime"})"},
+                          dir);
+  ASSERT_EQ(second.size(), 4u);
+  EXPECT_NEAR(timerOf(second[2]), 3290, 0.1);
+  EXPECT_EQ(second[3]["value"].get<std::string>().substr(0, 19), "2026-05-01T09:30:00");
+  fs::remove_all(dir);
+}
+
 }  // namespace
