@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "ads/AdController.h"
 #include "ads/AdManager.h"
 #include "ads/CallbacksController.h"
 #include "engagement/CoinsAddedPopUp.h"
@@ -28,9 +27,11 @@ class GiftsTest : public EngagementWorld {
   bool NoticeOpen() {
     return CoinsAddedPopUp::instance && CoinsAddedPopUp::instance->gameObject().activeInHierarchy();
   }
-  std::vector<std::string> NoticeTexts() {
+  // The on-screen messages about added coins, in order.
+  std::vector<std::string> Added() {
     std::vector<std::string> out;
-    for (auto& n : Application::notices()) out.push_back(n.text);
+    for (auto& n : Application::notices())
+      if (n.text.find("added successfully") != std::string::npos) out.push_back(n.text);
     return out;
   }
   GameObject* Gift() {
@@ -101,22 +102,28 @@ TEST_F(GiftsTest, NoticeDropsInAndItsCloseControlGrowsLate) {
 
 TEST_F(GiftsTest, ExtraVideoSkippedPaysNothingWatchedPaysClosesAndShowsBothMessages) {
   BootToMenu();
-  // The ad adapter of the boot scene, as the advert work places it; the test ends each video.
-  GameObject::Create("AdController")->AddComponent<AdController>();
+  Do({{"op", "ads"}, {"rewarded", "watch"}, {"latency_s", 0}});
   AdManager::instance->RewardToWatchAnotherVideo = 30;
   CallbacksController::instance->AddCoins(50, Desc::WatchVideo, Type::Coins);
-  world.Seconds(1);
+  world.Seconds(3);
+  // Skipped: nothing paid, the notice stays.
   Tap("coinsWatchVideoBtn");
-  AdManager::instance->VideoWatchedSuccessfully(false);
+  ASSERT_TRUE(PopupOpen("TestRewarded"));
+  Tap("adSkipBtn");
+  world.Seconds(1);
+  EXPECT_FALSE(PopupOpen("TestRewarded"));
   EXPECT_EQ(Coins(), 50);
   EXPECT_TRUE(NoticeOpen());
-  EXPECT_TRUE(NoticeTexts().empty());
+  EXPECT_TRUE(Added().empty());
 
+  // Watched to the end: paid without a second notice, closed, and two messages.
   Tap("coinsWatchVideoBtn");
-  AdManager::instance->VideoWatchedSuccessfully(true);
+  ASSERT_TRUE(PopupOpen("TestRewarded"));
+  world.Seconds(6);
+  EXPECT_FALSE(PopupOpen("TestRewarded"));
   EXPECT_EQ(Coins(), 80);
-  EXPECT_FALSE(NoticeOpen());  // no second notice for the extra coins
-  EXPECT_EQ(NoticeTexts(), (std::vector<std::string>{"30 coins added successfully", "30 Coins added successfully"}));
+  EXPECT_FALSE(NoticeOpen());
+  EXPECT_EQ(Added(), (std::vector<std::string>{"30 coins added successfully", "30 Coins added successfully"}));
 }
 
 TEST_F(GiftsTest, CountdownFromThreeSecondsEndsAndStartsTenMinutes) {
