@@ -8,25 +8,16 @@
 #include "platform/base/Log.h"
 #include "platform/services/PrefStore.h"
 
-// The coins-added notice belongs to the gifts; builds without it only log.
-#if __has_include("engagement/CoinsAddedPopUp.h")
-#include "engagement/CoinsAddedPopUp.h"
-#define GF_HAS_COINS_ADDED_POPUP 1
-#endif
 
 namespace {
 
 void OpenCoinsAddedNotice(int coins, AdManager::RewardDescType rewardDescType) {
   Log("------ " + std::to_string(coins) + " coins added (notice " + std::to_string(int(rewardDescType)) + ")");
-#ifdef GF_HAS_COINS_ADDED_POPUP
   if (CoinsAddedPopUp::instance) {
     CoinsAddedPopUp::instance->Open(coins, rewardDescType);
     return;
   }
-#else
-  (void)rewardDescType;
-#endif
-  Log("------ The coins-added notice is not in this build");
+  Log("------ No coins-added notice in this run");
 }
 
 }  // namespace

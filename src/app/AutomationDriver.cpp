@@ -13,6 +13,7 @@
 #include "platform/object/Engine.h"
 #include "platform/base/FieldTable.h"
 #include "platform/object/GameObject.h"
+#include "platform/services/DeviceClock.h"
 #include "platform/services/Input.h"
 #include "platform/base/Inspector.h"
 #include "platform/base/Log.h"
@@ -207,6 +208,29 @@ json OpServices(const json& cmd) {
               {"silent_attempts", gs.silentAttempts()},
               {"scores", scores},
               {"achievements", achievements}};
+}
+
+// {"op":"clock","utc":"2026-05-01T09:30:00Z"} sets the device clock (any round-trip form:
+// "Z", an offset, or none for local time), {"op":"clock","advance_s":N} moves it on; both
+// answer with the clock's reading, in UTC and local time.
+json OpClock(const json& cmd) {
+  const bool hasUtc = cmd.contains("utc"), hasAdvance = cmd.contains("advance_s");
+  if (hasUtc) {
+    if (!cmd["utc"].is_string()) return {{"ok", false}, {"error", "\"utc\" must be a date-time text"}};
+    auto at = DateTime::ParseRoundTrip(cmd["utc"].get<std::string>());
+    if (!at)
+      return {{"ok", false},
+              {"error", "\"utc\" must read like 2026-05-01T09:30:00Z (seconds, optional fraction, Z or +hh:mm)"}};
+    DeviceClock::Set(*at);
+  }
+  if (hasAdvance) {
+    if (!cmd["advance_s"].is_number()) return {{"ok", false}, {"error", "\"advance_s\" must be seconds"}};
+    const double s = cmd["advance_s"].get<double>();
+    if (!(s > -1e10 && s < 1e10)) return {{"ok", false}, {"error", "\"advance_s\" is out of range"}};
+    DeviceClock::Advance(s);
+  }
+  const DateTime now = DeviceClock::Now();
+  return {{"ok", true}, {"utc", now.ToRoundTripUtc()}, {"local", now.ToRoundTrip()}};
 }
 
 }  // namespace
@@ -482,6 +506,7 @@ std::string AutomationDriver::Handle(std::string_view line) {
     }
     if (op == "ads") return OpAds(cmd).dump();
     if (op == "services") return OpServices(cmd).dump();
+    if (op == "clock") return OpClock(cmd).dump();
     if (op == "quit") {
       quit_ = true;
       return when({{"ok", true}});

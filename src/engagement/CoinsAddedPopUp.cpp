@@ -2,12 +2,19 @@
 
 #include <string>
 
-#include "platform/base/FieldTable.h"
-#include "platform/object/GameObject.h"
-#include "platform/ui/Text.h"
+#include "ads/CallbacksController.h"
+#include "core/PrefKeys.h"
 #include "platform/anim/Tweener.h"
+#include "platform/base/FieldTable.h"
+#include "platform/base/Reflect.h"
+#include "platform/base/Log.h"
+#include "platform/object/GameObject.h"
+#include "platform/services/PrefStore.h"
+#include "platform/ui/Text.h"
 
-CoinsAddedPopUp::CoinsAddedPopUp() { RegisterMethod("Close", [this] { Close(); }); }
+CoinsAddedPopUp::CoinsAddedPopUp() {
+  GF_METHODS(Close, WatchVideoClick);
+}
 
 void CoinsAddedPopUp::Awake() {
   instance = this;
@@ -15,8 +22,8 @@ void CoinsAddedPopUp::Awake() {
 }
 
 void CoinsAddedPopUp::Open(int Coins, AdManager::RewardDescType rewardType) {
-  using D = AdManager::RewardDescType;
   gameObject().SetActive(true);
+  using D = AdManager::RewardDescType;
   if (Desc) {
     switch (rewardType) {
       case D::WatchVideo: Desc->text = "Thank you for Watching!"; break;
@@ -24,7 +31,7 @@ void CoinsAddedPopUp::Open(int Coins, AdManager::RewardDescType rewardType) {
       case D::Rating: Desc->text = "Thank you for Rating!"; break;
       case D::Notification:
       case D::Other: Desc->text = ""; break;
-      case D::WelcomeGift: break;  // keeps what it said
+      case D::WelcomeGift: break;  // keeps the line it had
     }
   }
   if (RewardDesc) RewardDesc->text = "Your reward " + std::to_string(Coins) + " Coins";
@@ -33,15 +40,36 @@ void CoinsAddedPopUp::Open(int Coins, AdManager::RewardDescType rewardType) {
     Tweener::MoveFromY(PopUp, 1000.f, 0.4f, TweenWith(Ease::Spring, 0, true));
   }
   if (CloseBtn) {
+    // The close control grows in late, so the reward is read first.
     Tweener::Stop(CloseBtn);
-    CloseBtn->transform().SetLocalScale({1, 1, 1});
+    CloseBtn->transform().SetLocalScale(Vec3::one);
     Tweener::ScaleFrom(CloseBtn, {0, 0, 1}, 0.5f, TweenWith(Ease::Spring, 2.5f, false, TweenAxes::XY));
   }
 }
 
 void CoinsAddedPopUp::Close() { gameObject().SetActive(false); }
 
+void CoinsAddedPopUp::WatchVideoClick() {
+  if (!AdManager::instance) {
+    Log("------ No framework object: no video to watch");
+    return;
+  }
+  Ref<CoinsAddedPopUp> self(this);
+  AdManager::instance->ShowRewardVideoWithCallback([self](bool rewarded) {
+    if (!rewarded) return;  // a skipped video pays nothing and the notice stays
+    AdManager* ads = AdManager::instance.get();
+    const int coins = ads ? ads->RewardToWatchAnotherVideo : 0;
+    if (CallbacksController::instance)
+      CallbacksController::instance->AddCoins(coins, AdManager::RewardDescType::WatchVideo,
+                                              AdManager::RewardType::WatchVideoAgain);
+    else
+      PrefStore::SetInt(PrefKeys::totalmoney, PrefStore::GetInt(PrefKeys::totalmoney, 0) + coins);
+    if (ads) ads->ShowToast(std::to_string(coins) + " coins added successfully");
+    if (self) self->Close();
+    if (ads) ads->ShowToast(std::to_string(coins) + " Coins added successfully");
+  });
+}
+
 void CoinsAddedPopUp::Fields(FieldTable& t) {
-  t.Add("PopUp", PopUp);
-  t.Add("CloseBtn", CloseBtn);
+  GF_FIELDS(t, PopUp, CloseBtn);
 }

@@ -1,7 +1,7 @@
 #include "engagement/WelcomeGiftPage.h"
 
-#include "ads/CallbacksController.h"
 #include "ads/AdManager.h"
+#include "ads/CallbacksController.h"
 #include "core/PrefKeys.h"
 #include "platform/ui/Button.h"
 #include "platform/base/FieldTable.h"
@@ -38,8 +38,11 @@ void WelcomeGiftPage::claimBtnClick() {
   if (CallbacksController::instance)
     CallbacksController::instance->AddCoins(reward, AdManager::RewardDescType::WelcomeGift,
                                             AdManager::RewardType::WelcomeGift);
-  else
-    LogError("WelcomeGiftPage: no CallbacksController to pay the gift");
+  else {
+    // Still paid, so the first start's gift is never lost.
+    LogError("WelcomeGiftPage: no CallbacksController to pay the gift; paid into the balance directly");
+    PrefStore::SetInt(PrefKeys::totalmoney, PrefStore::GetInt(PrefKeys::totalmoney, 0) + reward);
+  }
   if (ClaimBtn) ClaimBtn->interactable = false;
   Close();
 }

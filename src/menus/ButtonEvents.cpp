@@ -79,6 +79,7 @@ void ButtonEvents::ButtonClickEvents() {
   if (name == "playBtn") Show("gunselection");
   if (name == "mgBtn") CallFramework("ShowMoreGames");
   if (name == "settingsBtn") Show("settings");
+  if (name == "dailyRewardsBtn") SceneManager::LoadScene("DailyRewards");
   if (name == "settingsBackBtn") Show("menu");
   if (name == "ach") CallFramework("ShowAchievements");
   if (name == "lb") CallFramework("ShowLeaderBoards");

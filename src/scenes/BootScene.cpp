@@ -1,11 +1,15 @@
 // The boot scene (build index 0): the framework object AdManager with its loading overlay,
-// the remote configuration reader XMLReader, the ad adapter and the reward payer, and the
-// welcome gift page. All survive every later scene change.
+// the remote configuration reader XMLReader, the ad adapter and the reward payer, the
+// welcome gift page, the coins-added notice and the daily and timed reward controllers.
+// All survive every later scene change.
 #include "ads/AdController.h"
-#include "ads/CallbacksController.h"
 #include "ads/AdManager.h"
+#include "ads/CallbacksController.h"
 #include "ads/XMLReader.h"
 #include "core/DontDestroyOnLoad.h"
+#include "engagement/CoinsAddedPopUp.h"
+#include "engagement/DailyRewards.h"
+#include "engagement/TimedRewards.h"
 #include "engagement/WelcomeGiftPage.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -96,6 +100,42 @@ void BuildAdAdapter() {
   callbacks->AddComponent<CallbacksController>();
 }
 
+// The coins-added notice: a framework page, alive wherever a reward is paid.
+void BuildCoinsAdded() {
+  Canvas& canvas = MakeCanvas("CoinsAddedPopUp", 65);
+  GameObject& page = canvas.gameObject();
+  page.AddComponent<class DontDestroyOnLoad>();
+  Transform& root = page.transform();
+  MakeStretched(root, "coinsShade").AddComponent<Image>()->color = {0, 0, 0, 0.6f};
+  GameObject& popUp = MakeImage(root, "coinsPopUp", {0, 0}, {620, 400}, kPanel).gameObject();
+  Transform& panel = popUp.transform();
+  MakeText(panel, "coinsTitle", "COINS ADDED", {0, 140}, {580, 64}, 44, TextAnchor::MiddleCenter, kGold);
+  Text& desc = MakeText(panel, "coinsDesc", "", {0, 65}, {580, 56}, 32);
+  Text& reward = MakeText(panel, "coinsRewardDesc", "", {0, 5}, {580, 56}, 34, TextAnchor::MiddleCenter, kGold);
+  auto* notice = page.AddComponent<CoinsAddedPopUp>();
+  Ref<CoinsAddedPopUp> self(notice);
+  Button& video = MakeButton(panel, "coinsWatchVideoBtn", "WATCH VIDEO FOR MORE", {0, -85}, {420, 76},
+                             {0.18f, 0.36f, 0.62f, 1}, [self] {
+                               if (self) self->WatchVideoClick();
+                             });
+  (void)video;
+  Button& close = MakeButton(panel, "coinsCloseBtn", "X", {270, 160}, {70, 70}, {0.82f, 0.3f, 0.26f, 1}, [self] {
+    if (self) self->Close();
+  });
+  notice->PopUp = &popUp;
+  notice->CloseBtn = &close.gameObject();
+  notice->Desc = &desc;
+  notice->RewardDesc = &reward;
+}
+
+// The daily calendar and the timed reward: they keep counting across every scene.
+void BuildRewardControllers() {
+  GameObject* daily = GameObject::Create("DailyRewards");
+  daily->AddComponent<DailyRewards>()->rewards = {50, 100, 150, 200, 300, 400, 500};
+  GameObject* timed = GameObject::Create("TimedRewards");
+  timed->AddComponent<TimedRewards>()->maxTime = 3600;
+}
+
 }  // namespace
 
 bool BuildBootScene() {
@@ -113,5 +153,7 @@ bool BuildBootScene() {
   BuildWelcomeGift();
   BuildScreenUtilities();
   EngagementParts::BuildBootObjects();
+  BuildCoinsAdded();
+  BuildRewardControllers();
   return true;
 }

@@ -89,19 +89,6 @@ void BuildSharePage() {
   share->CloseBtn = &MakeButton(p, "shareCloseBtn", "X", {320, 160}, {64, 64}, kGrey, Call(share, &SharePage::Close)).gameObject();
 }
 
-void BuildCoinsAddedPopUp() {
-  GameObject& page = KeptCanvas("CoinsAddedPopUp", 75);
-  GameObject& popUp = MakeImage(page.transform(), "coinsPopUp", {0, 0}, {640, 360}, kPanel).gameObject();
-  Transform& p = popUp.transform();
-  auto* notice = page.AddComponent<CoinsAddedPopUp>();
-  notice->PopUp = &popUp;
-  notice->Desc = &MakeText(p, "coinsDesc", "", {0, 110}, {600, 60}, 38, TextAnchor::MiddleCenter, kGold);
-  notice->Desc->bold = true;
-  notice->RewardDesc = &MakeText(p, "coinsRewardDesc", "", {0, 30}, {600, 60}, 32);
-  notice->CloseBtn =
-      &MakeButton(p, "coinsCloseBtn", "OK", {0, -110}, {260, 84}, kGreen, Call(notice, &CoinsAddedPopUp::Close)).gameObject();
-}
-
 void BuildMenuAdPage() {
   GameObject& page = KeptCanvas("MenuAdPage", 65);
   auto* ad = page.AddComponent<MenuAdPage>();
@@ -136,14 +123,12 @@ namespace EngagementParts {
 void BuildBootObjects() {
   BuildRatePage();
   BuildSharePage();
-  BuildCoinsAddedPopUp();
   BuildMenuAdPage();
   BuildMoreGamesPanel();
   KeptObject("WebViewController").AddComponent<WebViewController>();
   // One achievement every few levels of the first twenty.
   KeptObject("PlayServicesController").AddComponent<PlayServicesController>()->UnlockAchievementsInLvls = {2, 5, 10, 15, 20};
   KeptObject("FacebookController").AddComponent<FacebookController>();
-  KeptObject("CallbacksController").AddComponent<CallbacksController>();
 }
 
 void BuildSocialButton(Transform& menuPage) {

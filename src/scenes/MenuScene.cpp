@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "engagement/FreeGiftOffer.h"
+#include "engagement/GiftPage.h"
+#include "engagement/TimedRewardsInterface.h"
+#include "menus/ExitPopUp.h"
 #include "progression/LoadCurrentLevel.h"
 #include "gameplay/levelkit/GunModels.h"
 #include "guns/CheckNextPreBtns.h"
@@ -657,6 +661,122 @@ void AnchorEdgeControls(MenuCs& menu) {
         if (Transform* t = page->transform().Find(e.path)) AnchorTo(t->gameObject(), e.anchor);
 }
 
+// ---- engagement: the free gift, the exit prompt and the reward pages
+
+// The free gift panel beside the level complete page's result panel: a 3D board that
+// slides down into view when a gift is offered and up out of it after the claim. Its parent
+// is scaled so that the panel's local y 1.5 lies above the screen.
+void BuildGiftPanel(Scene3D& scene, const Canvas& canvas, GameObject& lcPage, LevelCompleteCs& complete) {
+  using Shape = MeshRenderer::Shape;
+  GameObject* holder = GameObject::Create("GiftHolder");
+  holder->transform().SetPosition(WorldAt(scene, canvas, {490, 40}));
+  holder->transform().SetLocalScale({5.2f, 5.2f, 5.2f});
+  GameObject* page = GameObject::Create("GiftPage", &holder->transform());
+  page->transform().SetLocalPosition({0, 1.5f, 0});
+  Transform& t = page->transform();
+  Part(t, "giftBoard", Shape::Quad, {0, 0, 0.02f}, {0.86f, 0.9f, 1}, {0.13f, 0.16f, 0.27f, 1});
+  auto text = [&](const char* name, const std::string& value, Vector3 at, float size, Color color) {
+    GameObject* g = GameObject::Create(name, &t);
+    g->transform().SetLocalPosition(at);
+    g->transform().SetLocalScale({size, size, 1});
+    auto* mesh = g->AddComponent<TextMesh>();
+    mesh->text = value;
+    mesh->fontSize = 10;
+    mesh->anchor = TextMesh::Anchor::MiddleCenter;
+    mesh->alignment = TextMesh::Alignment::Center;
+    mesh->color = color;
+    return mesh;
+  };
+  text("giftTitle", "FREE GIFT!", {0, 0.34f, -0.01f}, 0.09f, kGold);
+  Part(t, "giftBox", Shape::Box, {0, 0.16f, -0.05f}, {0.2f, 0.14f, 0.09f}, kRed);
+  Part(t, "giftRibbon", Shape::Box, {0, 0.16f, -0.06f}, {0.035f, 0.145f, 0.095f}, kGold);
+  TextMesh* message = text("giftText", "You won a free gift!\nTap CLAIM to collect it.", {0, -0.05f, -0.01f}, 0.045f,
+                           Color::White());
+  GameObject& claim = Part(t, "claimBtn", Shape::Box, {0, -0.31f, -0.03f}, {0.44f, 0.13f, 0.05f}, kGreen);
+  claim.AddComponent<BoxCollider>();
+  GameObject* label = GameObject::Create("claimBtnLabel", &claim.transform());
+  label->transform().SetLocalPosition({0, 0, -0.6f});
+  label->transform().SetLocalScale({0.065f / 0.44f, 0.065f / 0.13f, 1});
+  auto* labelMesh = label->AddComponent<TextMesh>();
+  labelMesh->text = "CLAIM";
+  labelMesh->fontSize = 10;
+  labelMesh->anchor = TextMesh::Anchor::MiddleCenter;
+  labelMesh->alignment = TextMesh::Alignment::Center;
+
+  auto* gift = page->AddComponent<GiftPage>();
+  gift->giftText = message;
+  gift->coinsText = complete.moneyTxt;
+  page->SetActive(false);
+  lcPage.AddComponent<FreeGiftOffer>()->giftPage = page;
+}
+
+// The native exit prompt; the back key reaches it in the menu scenes only.
+void BuildExitPopUp() {
+  Canvas& canvas = MakeCanvas("ExitPopUp", 80);
+  GameObject& root = canvas.gameObject();
+  GameObject& prompt = MakeStretched(root.transform(), "ExitInNoNet");
+  prompt.AddComponent<Image>()->color = {0, 0, 0, 0.6f};
+  Image& panel = MakeImage(prompt.transform(), "exitPopUpPanel", {0, 0}, {600, 320}, kPanel);
+  Label(panel.transform(), "exitTitle", "LEAVE THE GAME?", {0, 90}, {560, 64}, 44, TextAnchor::MiddleCenter, kGold)
+      .bold = true;
+  Label(panel.transform(), "exitQuestion", "Do you really want to quit?", {0, 25}, {560, 50}, 28,
+        TextAnchor::MiddleCenter, kMuted);
+  auto* exit = root.AddComponent<ExitPopUp>();
+  Button& yes = ActionButton(panel.transform(), "exitYesBtn", "YES", {-130, -85}, {200, 80}, kRed, 36, exit,
+                             &ExitPopUp::YesClick, false);
+  Button& no = ActionButton(panel.transform(), "exitNoBtn", "NO", {130, -85}, {200, 80}, kGreen, 36, exit,
+                            &ExitPopUp::NoClick, false);
+  exit->ExitInNoNet = &prompt;
+  exit->PopUp = &panel.gameObject();
+  exit->YesBtn = &yes.gameObject();
+  exit->NoBtn = &no.gameObject();
+  prompt.SetActive(false);
+}
+
+// The timed reward page, over the main menu.
+GameObject& BuildTimedRewardsPage() {
+  Canvas& canvas = MakeCanvas("TimedRewardsPage", 20);
+  GameObject& page = canvas.gameObject();
+  Transform& root = page.transform();
+  MakeStretched(root, "timedShade").AddComponent<Image>()->color = {0, 0, 0, 0.6f};
+  Image& panel = MakeImage(root, "timedPanel", {0, 0}, {620, 420}, kPanel);
+  Transform& p = panel.transform();
+  Label(p, "timedTitle", "TIMED REWARD", {0, 150}, {560, 64}, 44, TextAnchor::MiddleCenter, kGold).bold = true;
+  Label(p, "timedHint", "A gift of coins every hour of play", {0, 95}, {560, 40}, 24, TextAnchor::MiddleCenter, kMuted);
+  Text& timerText = Label(p, "timedTimerTxt", "", {0, 25}, {580, 70}, 40);
+  auto* timed = page.AddComponent<TimedRewardsInterface>();
+  Button& claim = ActionButton(p, "timedClaimBtn", "CLAIM", {0, -75}, {260, 84}, kGreen, 38, timed,
+                               &TimedRewardsInterface::OnClaimClick);
+  Ref<GameObject> self(&page);
+  Button& close = PageButton(p, "timedCloseBtn", "CLOSE", {0, -165}, {200, 60}, kBlue, 28);
+  close.onClick.AddListener([self] {
+    if (self) self->SetActive(false);
+  });
+  Image& reward = MakeImage(root, "timedRewardPanel", {0, 0}, {520, 260}, kPanelLight);
+  Text& rewardText = Label(reward.transform(), "timedRewardTxt", "", {0, 40}, {480, 70}, 38, TextAnchor::MiddleCenter,
+                           kGold);
+  ActionButton(reward.transform(), "timedRewardCloseBtn", "OK", {0, -70}, {200, 70}, kGreen, 32, timed,
+               &TimedRewardsInterface::OnCloseRewardClick);
+  timed->btnClaim = &claim;
+  timed->txtTimer = &timerText;
+  timed->panelReward = &reward.gameObject();
+  timed->txtReward = &rewardText;
+  reward.gameObject().SetActive(false);
+  page.SetActive(false);
+  return page;
+}
+
+// The daily and timed reward controls of the main menu, left and right of the play button.
+void AddRewardButtons(GameObject& mainMenu, GameObject& timedPage) {
+  Transform& p = mainMenu.transform();
+  PageButton(p, "dailyRewardsBtn", "DAILY REWARD", {-420, -80}, {260, 70}, kOrange, 24, true);
+  Button& timed = PageButton(p, "timedRewardsBtn", "TIMED REWARD", {420, -80}, {260, 70}, kOrange, 24);
+  Ref<GameObject> page(&timedPage);
+  timed.onClick.AddListener([page] {
+    if (page) page->SetActive(true);
+  });
+}
+
 }  // namespace
 
 bool BuildMenuScene() {
@@ -685,6 +805,10 @@ bool BuildMenuScene() {
   menu->allPages = {&BuildMainMenu(root, scene),     &BuildSettings(root),        &BuildGunPage(root, scene),
                     &BuildLevelPage(root, scene),    &BuildLevelComplete(root),   &BuildLevelFailed(root)};
   AnchorEdgeControls(*menu);
+  BuildGiftPanel(scene, canvas, *menu->allPages[4], *menu->allPages[4]->GetComponent<LevelCompleteCs>());
+  AddRewardButtons(*menu->allPages[0], BuildTimedRewardsPage());
+  BuildExitPopUp();
+  BuildFreeGiftTimer();
   // Only the controller's choice shows; the 3D pieces follow their pages.
   menu->HideAllPages();
   for (GameObject* g : {scene.guns, scene.gunBg, scene.shelf, scene.prevBtn, scene.nextBtn}) g->SetActive(false);

@@ -5,6 +5,10 @@ bool BuildBootScene();
 bool BuildMenuScene();
 bool BuildLoadingScene();
 bool BuildResultScene();
+// The free-gift countdown the menu scenes create (kept from the first one of the run on).
+void BuildFreeGiftTimer();
+// "DailyRewards": the daily reward calendar page.
+bool BuildDailyRewardsScene();
 // "Level<n>", from data/levels/Level<n>.txt.
 bool BuildLevelScene(int levelNumber);
 

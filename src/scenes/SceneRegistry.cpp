@@ -8,7 +8,10 @@
 #include "engagement/MenuAdPage.h"
 #include "engagement/RatePage.h"
 #include "engagement/SharePage.h"
+#include "engagement/GiftPage.h"
+#include "engagement/TimedRewardsInterface.h"
 #include "engagement/WelcomeGiftPage.h"
+#include "menus/ExitPopUp.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/TargetPopUp.h"
 #include "gameplay/levelkit/GameplayKinds.h"
@@ -19,6 +22,17 @@
 #include "scenes/SceneBuilders.h"
 
 namespace {
+
+// The engagement pop-ups open now: the coins-added notice, the free gift panel, the timed
+// reward page and the native exit prompt.
+void AddEngagementPopups(std::vector<std::string>& open) {
+  if (CoinsAddedPopUp::instance && CoinsAddedPopUp::instance->gameObject().activeInHierarchy())
+    open.push_back("CoinsAddedPopUp");
+  for (GiftPage* gift : GameObject::FindObjectsOfType<GiftPage>()) open.push_back(gift->gameObject().name);
+  for (TimedRewardsInterface* page : GameObject::FindObjectsOfType<TimedRewardsInterface>())
+    open.push_back(page->gameObject().name);
+  if (ExitPopUp::instance && ExitPopUp::instance->isNativeExtiOpened) open.push_back("ExitInNoNet");
+}
 
 // The pop-ups open now, for tools ("state" of the automation driver).
 std::vector<std::string> OpenPopups() {
@@ -33,6 +47,7 @@ std::vector<std::string> OpenPopups() {
   shown(CoinsAddedPopUp::instance, "CoinsAddedPopUp");
   shown(MenuAdPage::instance, "MenuAdPage");
   for (TargetPopUp* panel : GameObject::FindObjectsOfType<TargetPopUp>()) open.push_back(panel->gameObject().name);
+  AddEngagementPopups(open);
   if (GameManager::instance && GameManager::instance->pausePageCanvas &&
       GameManager::instance->pausePageCanvas->activeInHierarchy())
     open.push_back(GameManager::instance->pausePageCanvas->name);
@@ -53,6 +68,7 @@ void RegisterGameScenes() {
   SceneManager::Register("ResultScene", 3, BuildResultScene);
   for (int n = 1; n <= 20; ++n)
     SceneManager::Register("Level" + std::to_string(n), 3 + n, [n] { return BuildLevelScene(n); });
+  SceneManager::Register("DailyRewards", 24, BuildDailyRewardsScene);
 
   Inspector::openPopups = OpenPopups;
   // The maker's web-view plugin, as a phone with the game installed has it.

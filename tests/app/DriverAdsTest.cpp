@@ -77,7 +77,7 @@ TEST(DriverAdsTest, RewardedVideosPayWhenWatchedAndInterstitialsClose) {
           R"({"op":"state"})",                                                          // 22
           R"({"op":"until","active":"adCloseBtn","max_s":5})",                          // 23
           R"({"op":"tap","name":"adCloseBtn"})",                                        // 24
-          R"({"op":"frames","n":2})",                                                   // 25
+          R"({"op":"tap","name":"coinsCloseBtn"})",  // 25: the first video's coins-added notice, over the gift
           R"({"op":"state"})",                                                          // 26
           R"({"op":"log"})",                                                            // 27
           R"({"op":"tap","name":"coinsCloseBtn"})",  // 28: the watched video's coins-added notice
@@ -121,7 +121,9 @@ TEST(DriverAdsTest, RewardedVideosPayWhenWatchedAndInterstitialsClose) {
   EXPECT_TRUE(Has(a[22]["popups"], "TestInterstitial")) << a[22].dump();
   EXPECT_TRUE(a[23]["ok"]);
   EXPECT_TRUE(a[24]["ok"]);
+  EXPECT_TRUE(a[25]["ok"]) << a[25].dump();
   EXPECT_FALSE(Has(a[26]["popups"], "TestInterstitial"));
+  EXPECT_FALSE(Has(a[26]["popups"], "CoinsAddedPopUp"));
   EXPECT_TRUE(AnyLine(a[27]["lines"], "------ 25 coins added (notice 1)"));
   EXPECT_TRUE(AnyLine(a[27]["lines"], "------ PlacementNetwork interstitial result Finished"));
 

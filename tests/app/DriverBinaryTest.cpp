@@ -10,6 +10,7 @@
 
 #include "platform/LoopbackHttpServer.h"
 #include "platform/base/DataDir.h"
+#include "engagement/RewardsWorld.h"
 
 namespace {
 
@@ -142,6 +143,145 @@ TEST(DriverBinaryTest, FindShowsTheSchedulersConfigurationByName) {
   EXPECT_EQ(fields["AdDelay"], 90);
   EXPECT_EQ(fields["LastAdShownTime"], -90);
   EXPECT_EQ(fields["AdIndexAtRAdsList"], 0);  // placed when the framework object started
+  fs::remove_all(dir);
+}
+
+}  // namespace
+
+namespace {
+
+fs::path FreshDir(const std::string& what) {
+  fs::path dir = fs::temp_directory_path() / ("gf-driver-" + what + "-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  return dir;
+}
+
+bool HasPopup(const nlohmann::json& state, const std::string& name) {
+  for (auto& p : state["popups"])
+    if (p == name) return true;
+  return false;
+}
+
+TEST(DriverBinaryTest, FirstStartWelcomeGiftPaysWithoutNoticeAndOpensTheMenu) {
+  fs::path dir = FreshDir("welcome");
+  auto a = RunScript({R"({"op":"net","reachable":false})",
+                      R"({"op":"seconds","s":1})",
+                      R"({"op":"state"})",
+                      R"({"op":"tap","name":"welcomeClaimBtn"})",
+                      R"({"op":"state"})",
+                      R"({"op":"pref","key":"totalmoney"})",
+                      R"({"op":"until","scene":"Menu","max_s":10})",
+                      R"({"op":"seconds","s":1})",
+                      R"({"op":"state"})"},
+                     dir);
+  ASSERT_EQ(a.size(), 9u);
+  EXPECT_TRUE(HasPopup(a[2], "WelcomeGiftPage"));
+  EXPECT_TRUE(a[3]["ok"]);
+  EXPECT_FALSE(HasPopup(a[4], "WelcomeGiftPage"));
+  EXPECT_FALSE(HasPopup(a[4], "CoinsAddedPopUp"));
+  EXPECT_EQ(a[5]["value"], 100);  // the shipped WelcomeGiftReward
+  EXPECT_TRUE(a[6]["ok"]);
+  EXPECT_EQ(a[8]["page"], "menu");
+  EXPECT_FALSE(HasPopup(a[8], "CoinsAddedPopUp"));
+  fs::remove_all(dir);
+}
+
+TEST(DriverBinaryTest, DeviceClockSetBeforeBootDecidesTheDailyReward) {
+  fs::path dir = FreshDir("clock");
+  ScopedZone zone("Asia/Kolkata");  // the child's local zone (+05:30)
+  auto a = RunScript({R"({"op":"clock","utc":"2026-05-01T09:30:00Z"})",
+                      R"({"op":"clock","utc":"yesterday"})",
+                      R"({"op":"clock","advance_s":-1800})",
+                      // Day 3 was claimed 30 hours before the (moved) clock.
+                      R"({"op":"setpref","key":"LastRewardTime","str":"2026-04-30T09:00:00.0000000+05:30"})",
+                      R"({"op":"setpref","key":"LastReward","int":3})",
+                      R"({"op":"setpref","key":"IsGotWelcomeGift","str":"true"})",
+                      R"({"op":"net","reachable":false})",
+                      R"({"op":"until","scene":"Menu","max_s":10})",
+                      R"({"op":"seconds","s":2})",
+                      R"({"op":"tap","name":"dailyRewardsBtn"})",
+                      R"({"op":"until","scene":"DailyRewards","max_s":2})",
+                      R"({"op":"frames","n":2})",
+                      R"({"op":"find","name":"DailyRewards"})",
+                      R"({"op":"tap","name":"dailyClaimBtn"})",
+                      R"({"op":"pref","key":"totalmoney"})",
+                      R"({"op":"pref","key":"LastRewardTime"})"},
+                     dir, "--set sign_in_outcome=failure");  // no sign-in sheet over the menu
+  ASSERT_EQ(a.size(), 16u);
+  EXPECT_EQ(a[0]["utc"], "2026-05-01T09:30:00.0000000Z");
+  EXPECT_EQ(a[0]["local"], "2026-05-01T15:00:00.0000000+05:30");
+  EXPECT_FALSE(a[1]["ok"]);
+  EXPECT_EQ(a[2]["utc"], "2026-05-01T09:00:00.0000000Z");
+  EXPECT_TRUE(a[10]["ok"]);
+  const auto& fields = a[12]["behaviours"][0]["fields"];
+  EXPECT_EQ(fields["availableReward"], 4);
+  EXPECT_EQ(fields["lastReward"], 3);
+  EXPECT_EQ(a[14]["value"], 200);
+  // Written back in the same form, in the device's zone, about ten seconds after boot.
+  const std::string stored = a[15]["value"];
+  EXPECT_EQ(stored.substr(0, 17), "2026-05-01T14:30:");
+  EXPECT_EQ(stored.size(), std::string("2026-05-01T14:30:00.0000000+05:30").size());
+  EXPECT_EQ(stored.substr(stored.size() - 6), "+05:30");
+  fs::remove_all(dir);
+}
+
+TEST(DriverBinaryTest, BackKeyInTheMenuOpensTheExitPromptAndYesQuits) {
+  fs::path dir = FreshDir("exit");
+  auto a = RunScript({R"({"op":"setpref","key":"IsGotWelcomeGift","str":"true"})",
+                      R"({"op":"net","reachable":false})",
+                      R"({"op":"until","scene":"Menu","max_s":10})",
+                      R"({"op":"key","key":"back"})",
+                      R"({"op":"seconds","s":1.2})",
+                      R"({"op":"state"})",
+                      R"({"op":"find","name":"ExitPopUp"})",
+                      R"({"op":"log"})",
+                      R"({"op":"tap","name":"exitYesBtn"})",
+                      R"({"op":"log"})"},
+                     dir);
+  ASSERT_EQ(a.size(), 10u);
+  EXPECT_TRUE(HasPopup(a[5], "ExitInNoNet"));
+  bool opened = false;
+  for (auto& b : a[6]["behaviours"])
+    if (b["type"] == "ExitPopUp") opened = b["fields"]["isNativeExtiOpened"] == true;
+  EXPECT_TRUE(opened);
+  EXPECT_TRUE(a[8]["ok"]);
+  auto logged = [](const nlohmann::json& answer, const std::string& line) {
+    for (auto& l : answer["lines"])
+      if (l == line) return true;
+    return false;
+  };
+  EXPECT_FALSE(logged(a[7], "Quit requested"));
+  EXPECT_TRUE(logged(a[9], "Quit requested"));
+  fs::remove_all(dir);
+}
+
+TEST(DriverBinaryTest, TimedRewardResumesInTheNextRunLessTheTimeAway) {
+  fs::path dir = FreshDir("timed");
+  ScopedZone zone("UTC");
+  auto timerOf = [](const nlohmann::json& found) {
+    for (auto& b : found["behaviours"])
+      if (b["type"] == "TimedRewards") return b["fields"]["timer"].get<double>();
+    return -1.0;
+  };
+  // Ten seconds of play from 09:30:00, then the game is closed.
+  auto first = RunScript({R"({"op":"clock","utc":"2026-05-01T09:30:00Z"})",
+                          R"({"op":"setpref","key":"IsGotWelcomeGift","str":"true"})",
+                          R"({"op":"net","reachable":false})",
+                          R"({"op":"frames","n":600})",
+                          R"({"op":"find","name":"TimedRewards"})",
+                          R"({"op":"quit"})"},
+                         dir);
+  ASSERT_EQ(first.size(), 6u);
+  EXPECT_NEAR(timerOf(first[4]), 3590, 0.1);
+  // Started again five minutes after it was closed.
+  auto second = RunScript({R"({"op":"clock","utc":"2026-05-01T09:35:10Z"})",
+                           R"({"op":"frames","n":1})",
+                           R"({"op":"find","name":"TimedRewards"})",
+                           R"({"op":"pref","key":"TimedRewardsTime"})"},
+                          dir);
+  ASSERT_EQ(second.size(), 4u);
+  EXPECT_NEAR(timerOf(second[2]), 3290, 0.1);
+  EXPECT_EQ(second[3]["value"].get<std::string>().substr(0, 19), "2026-05-01T09:30:00");
   fs::remove_all(dir);
 }
 

@@ -11,6 +11,7 @@
 #include "RunScope.h"
 #include "ads/AdManager.h"
 #include "core/Loading.h"
+#include "platform/services/DeviceClock.h"
 #include "gameplay/GameManager.h"
 #include "menus/MenuCs.h"
 #include "platform/object/Engine.h"
@@ -38,7 +39,12 @@ class GameTestWorld : public RunScope {
   ~GameTestWorld() { engine.reset(); }
 
   // Static fields start from their initial values at every application start.
-  static void ResetRunState() { RunState::ResetAll(); }
+  // The device clock is the device's, not the run's: tests set it, so each test starts from
+  // the system clock.
+  static void ResetRunState() {
+    RunState::ResetAll();
+    DeviceClock::Reset();
+  }
 
   void Frames(int n) { engine->RunFrames(n); }
   void Seconds(double s) { engine->RunFrames(int(s * 60.0 + 0.5)); }

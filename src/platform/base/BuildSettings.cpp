@@ -41,6 +41,8 @@ const std::vector<BuildSettings::Definition>& Table() {
        "Network reachability: auto (detected from the machine), none, carrier or lan.",
        {"auto", "none", "carrier", "lan"}, 0, 0},
       {"welcome_gift_reward", Type::Int, "100", "Coins given by the welcome gift at the first start.", {}, 0, 1e9},
+      {"free_gift_first_s", Type::Int, "600",
+       "Seconds of play until the first free gift of a run (then one every ten minutes).", {}, 1, 86400},
       {"window_width", Type::Int, "1280", "Window width in pixels.", {}, 16, 16384},
       {"window_height", Type::Int, "720", "Window height in pixels.", {}, 16, 16384},
       {"target_fps", Type::Int, "60", "Frames per second the windowed game aims for.", {}, 1, 1000},

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "platform/services/Application.h"
+#include "platform/services/DeviceClock.h"
 #include "platform/services/Input.h"
 #include "platform/base/Log.h"
 #include "platform/services/PlatformClasses.h"
@@ -38,11 +39,15 @@ Engine::Engine(Options options) : options_(std::move(options)), world_(std::make
   PlatformClasses::TakeMessages();
   RunState::ResetAll();
   Application::isHeadless = options_.headless;
+  // A device clock set by a test or the driver keeps its reading and runs on with this
+  // engine's unscaled time: let go of the last engine's clock before it starts again at 0.
+  DeviceClock::SetRunningSource(nullptr);
   Time::timeScale = 1.f;
   Time::fixedDeltaTime = 0.02f;
   Time::time_ = Time::unscaledTime_ = Time::fixedTime_ = 0;
   Time::deltaTime_ = Time::unscaledDeltaTime_ = 0;
   Time::frameCount_ = 0;
+  DeviceClock::SetRunningSource([] { return Time::unscaledTimeAsDouble(); });
   Input::Reset();
 }
 

@@ -1,0 +1,31 @@
+// The free-gift countdown: created with the first menu scene of the run and then kept,
+// shown as a small pill at the top of the screen ("FREE GIFT IN 9:59"). The first period
+// comes from the setting "free_gift_first_s".
+#include "engagement/FreeGiftTimer.h"
+#include "platform/base/BuildSettings.h"
+#include "platform/object/GameObject.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "scenes/PageParts.h"
+#include "scenes/SceneBuilders.h"
+
+using namespace SceneKit;
+
+void BuildFreeGiftTimer() {
+  GameObject* holder = GameObject::Create("FreeGiftTimer");
+  Canvas& canvas = MakeCanvas("FreeGiftTimerCanvas", 5, &holder->transform());
+  Image& pill = MakeImage(canvas.transform(), "freeGiftTimerPill", {0, 344}, {260, 30}, {0.06f, 0.07f, 0.12f, 0.7f});
+  pill.raycastTarget = false;
+  MakeText(pill.transform(), "freeGiftTimerLabel", "FREE GIFT IN", {-50, 0}, {150, 30}, 18, TextAnchor::MiddleRight,
+           {0.72f, 0.76f, 0.86f, 1});
+  Text& time = MakeText(pill.transform(), "freeGiftTimerTxt", "", {70, 0}, {70, 30}, 20, TextAnchor::MiddleLeft,
+                        {0.95f, 0.72f, 0.18f, 1});
+  auto* timer = holder->AddComponent<FreeGiftTimer>();
+  timer->TimerGui = &time;
+  const int first = BuildSettings::GetInt("free_gift_first_s");
+  timer->Minutes = float(first / 60);
+  timer->Seconds = float(first % 60);
+  const int s = first % 60;
+  time.text = FreeGiftTimer::Shortest(timer->Minutes) + (s < 10 ? ":0" : ":") + std::to_string(s);
+}
