@@ -6,6 +6,7 @@
 #include "platform/object/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Palette.h"
 #include "platform/ui/Text.h"
 #include "scenes/PageParts.h"
 #include "scenes/SceneBuilders.h"
@@ -15,12 +16,15 @@ using namespace SceneKit;
 void BuildFreeGiftTimer() {
   GameObject* holder = GameObject::Create("FreeGiftTimer");
   Canvas& canvas = MakeCanvas("FreeGiftTimerCanvas", 5, &holder->transform());
-  Image& pill = MakeImage(canvas.transform(), "freeGiftTimerPill", {0, 344}, {260, 30}, {0.06f, 0.07f, 0.12f, 0.7f});
+  Color shade = palette::kNight;
+  shade.a = 0.7f;
+  Image& pill = MakeImage(canvas.transform(), "freeGiftTimerPill", {0, 344}, {260, 30}, shade);
   pill.raycastTarget = false;
+  AnchorTo(pill.gameObject(), {0.5f, 1});  // stays at the top edge on every screen shape
   MakeText(pill.transform(), "freeGiftTimerLabel", "FREE GIFT IN", {-50, 0}, {150, 30}, 18, TextAnchor::MiddleRight,
-           {0.72f, 0.76f, 0.86f, 1});
+           palette::kMuted);
   Text& time = MakeText(pill.transform(), "freeGiftTimerTxt", "", {70, 0}, {70, 30}, 20, TextAnchor::MiddleLeft,
-                        {0.95f, 0.72f, 0.18f, 1});
+                        palette::kGold);
   auto* timer = holder->AddComponent<FreeGiftTimer>();
   timer->TimerGui = &time;
   const int first = BuildSettings::GetInt("free_gift_first_s");
