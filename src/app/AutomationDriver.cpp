@@ -233,6 +233,18 @@ json OpClock(const json& cmd) {
   return {{"ok", true}, {"utc", now.ToRoundTripUtc()}, {"local", now.ToRoundTrip()}};
 }
 
+// {"op":"load","scene":"NAME"}: asks for a registered scene by name; it is built at the end
+// of the next frame the driver runs. An unknown name is refused with the reason.
+json OpLoad(const json& cmd) {
+  if (!cmd.contains("scene") || !cmd["scene"].is_string())
+    return Failed("load needs \"scene\"");
+  const std::string scene = cmd["scene"];
+  if (!SceneManager::HasScene(scene))
+    return Failed("no scene named '" + scene + "' is registered");
+  SceneManager::LoadScene(scene);
+  return json{{"ok", true}, {"loading", scene}};
+}
+
 }  // namespace
 
 AutomationDriver::AutomationDriver(Engine& engine, Hooks hooks) : engine_(engine), hooks_(std::move(hooks)) {
@@ -507,6 +519,7 @@ std::string AutomationDriver::Handle(std::string_view line) {
     if (op == "ads") return OpAds(cmd).dump();
     if (op == "services") return OpServices(cmd).dump();
     if (op == "clock") return OpClock(cmd).dump();
+    if (op == "load") return OpLoad(cmd).dump();
     if (op == "quit") {
       quit_ = true;
       return when({{"ok", true}});

@@ -27,6 +27,7 @@
 #include "progression/LevelSelection.h"
 #include "progression/LevelSelectionCs.h"
 #include "progression/SelectLevel.h"
+#include "progression/ThemeRun.h"
 #include "platform/object/RunState.h"
 
 namespace {
@@ -292,8 +293,14 @@ void GameManager::CheckforFail() {
 
 void GameManager::LevelCompleted() {
   SetAlert(false);
-  if (PrefStore::GetInt(PrefKeys::UnlockTheme1) == SelectLevel::levelnum)
-    PrefStore::SetInt(PrefKeys::UnlockTheme1, SelectLevel::levelnum + 1);
+  if (ThemeRun::theme != 0) {
+    // A level of the older theme pages: only theme 1 counts its progress, and the older
+    // level complete scene pays the bonus.
+    if (ThemeRun::theme == 1 && PrefStore::GetInt(PrefKeys::UnlockTheme1) == SelectLevel::levelnum)
+      PrefStore::SetInt(PrefKeys::UnlockTheme1, SelectLevel::levelnum + 1);
+    Go("LevelComplete");
+    return;
+  }
   // Only the highest unlocked level opens the next one; a second completion of the same
   // level finds it already below the stored count.
   const int unlocked = PrefStore::GetInt(PrefKeys::unlockedLevels);
@@ -307,12 +314,20 @@ void GameManager::LevelFailed() {
   // countdown at or below 0 says which.
   if (requestFrame_ != Time::frameCount()) failReason = time <= 0 ? FailReason::Time : FailReason::Bullets;
   SetAlert(false);
+  if (ThemeRun::theme != 0) {
+    Go("LevelFailedd");
+    return;
+  }
   MenuCs::fromLevelFailed = true;
   Go("ResultScene");
 }
 
 void GameManager::lvlFailed() {
   if (requestFrame_ != Time::frameCount()) failReason = lateFailReason_;
+  if (ThemeRun::theme != 0) {
+    Go("LevelFailedd");
+    return;
+  }
   MenuCs::fromLevelFailed = true;
   Go("Menu");
 }
@@ -328,7 +343,15 @@ void GameManager::Go(const std::string& scene) {
 
 void GameManager::HomePage() { Go("MainMenu"); }
 
-void GameManager::levelnum() { Go("LevelSelection" + std::to_string(levelno)); }
+void GameManager::levelnum() {
+  // The theme pages are "LevelSelection1" to "LevelSelection3"; a level number past them
+  // goes back to the theme page the level came from (theme 1 when it came from none).
+  const std::string page = "LevelSelection" + std::to_string(levelno);
+  if (SceneManager::HasScene(page)) return Go(page);
+  const std::string back = "LevelSelection" + std::to_string(ThemeRun::theme == 0 ? 1 : ThemeRun::theme);
+  Log("------ No scene \"" + page + "\"; back to " + back);
+  Go(back);
+}
 
 void GameManager::MakeTimeZero() { Time::timeScale = 0.f; }
 

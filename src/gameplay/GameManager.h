@@ -94,7 +94,7 @@ class GameManager : public Behaviour {
 
   // ---- bound to buttons and animation events of older scenes; no caller in code
   void HomePage();   // loads "MainMenu"
-  void levelnum();   // loads "LevelSelection" + levelno
+  void levelnum();   // loads "LevelSelection" + levelno (a theme page that exists)
   void MakeTimeZero();
   void RefillBullets();  // allowance = 6
   void DecreaseScore();

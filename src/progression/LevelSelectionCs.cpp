@@ -17,10 +17,12 @@
 #include "platform/object/RunState.h"
 #include "progression/LevelSelection.h"
 #include "progression/SelectLevel.h"
+#include "progression/ThemeRun.h"
 
 namespace {
 // Start values at every application start.
 const RunState::Reset kRunState([] { LevelSelectionCs::selectedLevel = 0; LevelSelection::level = 1; SelectLevel::levelnum = 0; });
+const RunState::Reset kThemeRunState([] { ThemeRun::Clear(); });
 }  // namespace
 
 namespace {
@@ -100,6 +102,7 @@ void LevelSelectionCs::LoadCurrentLevel() {
     return;
   }
   selectedLevel = indx + 1;
+  ThemeRun::Clear();  // a level of this page ends on the result pages, whatever was played before
   Loading::LevelToLoad = LevelNames[size_t(selectedLevel - 1)];
   SceneManager::LoadScene("LoadingScene");
 }

@@ -11,6 +11,7 @@
 #include "platform/object/SceneManager.h"
 #include "platform/ui/Text.h"
 #include "progression/LevelSelectionCs.h"
+#include "progression/ThemeRun.h"
 
 LoadCurrentLevel::LoadCurrentLevel() { RegisterMethod("OnCurrentLevelLoad", [this] { OnCurrentLevelLoad(); }); }
 
@@ -43,6 +44,7 @@ void LoadCurrentLevel::OnCurrentLevelLoad() {
     return;
   }
   LevelSelectionCs::selectedLevel = currentLevelNum;
+  ThemeRun::Clear();
   SceneManager::LoadScene("LoadingScene");
   Loading::LevelToLoad = names[size_t(currentLevelNum - 1)];
 }

@@ -9,6 +9,14 @@ bool BuildResultScene();
 void BuildFreeGiftTimer();
 // "DailyRewards": the daily reward calendar page.
 bool BuildDailyRewardsScene();
+// The older picture-based flow.
+bool BuildMainMenuScene();
+bool BuildThemeSelectionScene();
+bool BuildLevelSelection1Scene();
+bool BuildLevelSelection2Scene();
+bool BuildLevelSelection3Scene();
+bool BuildLevelCompleteScene();
+bool BuildLevelFailedScene();
 // "Level<n>", from data/levels/Level<n>.txt.
 bool BuildLevelScene(int levelNumber);
 

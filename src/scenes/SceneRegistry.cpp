@@ -54,6 +54,17 @@ std::vector<std::string> OpenPopups() {
   return open;
 }
 
+// The older picture-based flow, numbered clear of the levels.
+void RegisterOlderScenes() {
+  SceneManager::Register("MainMenu", 100, BuildMainMenuScene);
+  SceneManager::Register("ThemeSelection", 101, BuildThemeSelectionScene);
+  SceneManager::Register("LevelSelection1", 102, BuildLevelSelection1Scene);
+  SceneManager::Register("LevelSelection2", 103, BuildLevelSelection2Scene);
+  SceneManager::Register("LevelSelection3", 104, BuildLevelSelection3Scene);
+  SceneManager::Register("LevelComplete", 105, BuildLevelCompleteScene);
+  SceneManager::Register("LevelFailedd", 106, BuildLevelFailedScene);
+}
+
 }  // namespace
 
 void RegisterGameScenes() {
@@ -69,6 +80,7 @@ void RegisterGameScenes() {
   for (int n = 1; n <= 20; ++n)
     SceneManager::Register("Level" + std::to_string(n), 3 + n, [n] { return BuildLevelScene(n); });
   SceneManager::Register("DailyRewards", 24, BuildDailyRewardsScene);
+  RegisterOlderScenes();
 
   Inspector::openPopups = OpenPopups;
   // The maker's web-view plugin, as a phone with the game installed has it.

@@ -1,5 +1,6 @@
 #include "platform/ui/GuiTextureSizer.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -18,4 +19,23 @@ void GuiTextureSizer(ScreenPicture& picture, float width, float height, float de
   }
   picture.pixelInset = {0, 0, width / designWidth * float(Screen::width()),
                         height / designHeight * float(Screen::height())};
+}
+
+void SizeDesignPage(GameObject& root, const std::vector<DesignSize>& named, float designWidth, float designHeight,
+                    const std::vector<const GameObject*>& leaveTo) {
+  std::vector<const ScreenPicture*> sized;
+  for (const GameObject* part : leaveTo)
+    if (part)
+      for (ScreenPicture* p : part->GetComponentsInChildren<ScreenPicture>(true)) sized.push_back(p);
+  for (const DesignSize& d : named) {
+    if (!d.picture) continue;
+    if (std::find(sized.begin(), sized.end(), d.picture) != sized.end()) continue;
+    GuiTextureSizer(*d.picture, d.width, d.height, designWidth, designHeight);
+    sized.push_back(d.picture);
+  }
+  for (ScreenPicture* p : root.GetComponentsInChildren<ScreenPicture>(true)) {
+    if (std::find(sized.begin(), sized.end(), p) != sized.end()) continue;
+    GuiTextureSizer(*p, p->pixelInset.width, p->pixelInset.height, designWidth, designHeight);
+    sized.push_back(p);
+  }
 }
