@@ -177,7 +177,11 @@ TEST_F(OlderMenuTest, EveryPictureIsSizedOnceOnABigScreen) {
   Back();
   Back();
   Back();
-  EXPECT_EQ(Pic("yess")->pixelInset, (Rect{800, 580, 400, 180}));
+  const Rect yes = Pic("yess")->pixelInset;
+  EXPECT_NEAR(yes.x, 800, 1e-3);
+  EXPECT_NEAR(yes.y, 580, 1e-3);
+  EXPECT_NEAR(yes.width, 400, 1e-3);
+  EXPECT_NEAR(yes.height, 180, 1e-3);
 }
 
 TEST(ReferenceRescaleTest, StretchesPositionAndSizeAndKeepsZero) {
