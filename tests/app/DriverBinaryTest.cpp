@@ -286,3 +286,44 @@ TEST(DriverBinaryTest, TimedRewardResumesInTheNextRunLessTheTimeAway) {
 }
 
 }  // namespace
+
+// The built game walks the older road headless: the older main menu loaded by name, theme 1,
+// its first level started from the continue control and played by aim and shoot, and the
+// older level complete scene; an unknown scene is refused with the reason.
+TEST(DriverBinaryTest, LoadOpensTheOlderFlowWhoseLevelEndsInTheOlderLevelComplete) {
+  fs::path dir = fs::temp_directory_path() / ("gf-driver-older-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  std::vector<std::string> script = {R"({"op":"setpref","key":"IsGotWelcomeGift","str":"true"})",
+                                     R"({"op":"until","scene":"Menu","max_s":12})",
+                                     R"({"op":"load","scene":"Nowhere"})",
+                                     R"({"op":"load","scene":"MainMenu"})",
+                                     R"({"op":"frames","n":2})",
+                                     R"({"op":"find","name":"quitPage"})",
+                                     R"({"op":"load","scene":"LevelSelection1"})",
+                                     R"({"op":"frames","n":2})",
+                                     R"({"op":"tap","name":"ContinueBtn"})",
+                                     R"({"op":"until","active":"missionCloseBtn","max_s":12})",
+                                     R"({"op":"seconds","s":0.6})",
+                                     R"({"op":"tap","name":"missionCloseBtn"})",
+                                     R"({"op":"seconds","s":0.5})"};
+  for (int shot = 0; shot < 3; ++shot) {
+    script.push_back(R"({"op":"aim","name":"BottleBlue"})");
+    script.push_back(R"({"op":"shoot"})");
+    script.push_back(R"({"op":"seconds","s":0.5})");
+  }
+  script.push_back(R"({"op":"until","scene":"LevelComplete","max_s":5})");
+  script.push_back(R"({"op":"pref","key":"TotalScore"})");
+  auto a = RunScript(script, dir);
+  ASSERT_EQ(a.size(), script.size());
+  EXPECT_FALSE(a[2]["ok"]);
+  EXPECT_NE(a[2]["error"].get<std::string>().find("Nowhere"), std::string::npos);
+  EXPECT_TRUE(a[3]["ok"]);
+  EXPECT_EQ(a[4]["scene"], "MainMenu");
+  EXPECT_TRUE(a[5]["exists"]);
+  EXPECT_FALSE(a[5]["active"]);
+  EXPECT_EQ(a[7]["scene"], "LevelSelection1");
+  EXPECT_TRUE(a[9]["ok"]) << a[9].dump();
+  EXPECT_TRUE(a[a.size() - 2]["ok"]) << a[a.size() - 2].dump();
+  EXPECT_EQ(a.back()["value"], 3000);
+  fs::remove_all(dir);
+}
