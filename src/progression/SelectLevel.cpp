@@ -3,6 +3,7 @@
 #include "core/Loading.h"
 #include "core/PrefKeys.h"
 #include "core/SoundController.h"
+#include "engagement/RatePage.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/Tweener.h"
 #include "platform/base/FieldTable.h"
@@ -189,7 +190,12 @@ void SelectLevel::Update() {
 
 void SelectLevel::StoreOfferFunction(const std::string& name) {
   if (name == "RateBtn") {
-    Application::OpenURL(StorePage());
+    // The framework's rate prompt takes over where the run has one (its four or five stars
+    // open the same store page); without it the store page opens at once.
+    if (RatePage::instance)
+      RatePage::instance->Open();
+    else
+      Application::OpenURL(StorePage());
     PrefStore::SetInt(PrefKeys::IsClickedRate, 1);
     if (RateItObj) RateItObj->SetActive(false);
   } else if (name == "RateClose") {

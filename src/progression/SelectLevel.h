@@ -51,7 +51,8 @@ class SelectLevel : public Behaviour {
 
   // Page n (1 ... 5): its group in place, the others aside, the arrows that can move on.
   void ShowPage(int n);
-  // The page's controls by name: "RateBtn", "RateClose", "ContinueBtn".
+  // The page's controls by name: "RateBtn" (the framework's rate prompt, or the store page
+  // when the run has none), "RateClose", "ContinueBtn".
   void StoreOfferFunction(const std::string& name);
   // Starts level `levelnum` through the loading scene (theme 1 noted as where it came from).
   void LoadNextLevel();

@@ -294,6 +294,7 @@ TEST(DriverBinaryTest, LoadOpensTheOlderFlowWhoseLevelEndsInTheOlderLevelComplet
   fs::path dir = fs::temp_directory_path() / ("gf-driver-older-" + std::to_string(::getpid()));
   fs::remove_all(dir);
   std::vector<std::string> script = {R"({"op":"setpref","key":"IsGotWelcomeGift","str":"true"})",
+                                     R"({"op":"services","sign_in":"success"})",
                                      R"({"op":"until","scene":"Menu","max_s":12})",
                                      R"({"op":"load","scene":"Nowhere"})",
                                      R"({"op":"load","scene":"MainMenu"})",
@@ -315,14 +316,14 @@ TEST(DriverBinaryTest, LoadOpensTheOlderFlowWhoseLevelEndsInTheOlderLevelComplet
   script.push_back(R"({"op":"pref","key":"TotalScore"})");
   auto a = RunScript(script, dir);
   ASSERT_EQ(a.size(), script.size());
-  EXPECT_FALSE(a[2]["ok"]);
-  EXPECT_NE(a[2]["error"].get<std::string>().find("Nowhere"), std::string::npos);
-  EXPECT_TRUE(a[3]["ok"]);
-  EXPECT_EQ(a[4]["scene"], "MainMenu");
-  EXPECT_TRUE(a[5]["exists"]);
-  EXPECT_FALSE(a[5]["active"]);
-  EXPECT_EQ(a[7]["scene"], "LevelSelection1");
-  EXPECT_TRUE(a[9]["ok"]) << a[9].dump();
+  EXPECT_FALSE(a[3]["ok"]);
+  EXPECT_NE(a[3]["error"].get<std::string>().find("Nowhere"), std::string::npos);
+  EXPECT_TRUE(a[4]["ok"]);
+  EXPECT_EQ(a[5]["scene"], "MainMenu");
+  EXPECT_TRUE(a[6]["exists"]);
+  EXPECT_FALSE(a[6]["active"]);
+  EXPECT_EQ(a[8]["scene"], "LevelSelection1");
+  EXPECT_TRUE(a[10]["ok"]) << a[10].dump();
   EXPECT_TRUE(a[a.size() - 2]["ok"]) << a[a.size() - 2].dump();
   EXPECT_EQ(a.back()["value"], 3000);
   fs::remove_all(dir);

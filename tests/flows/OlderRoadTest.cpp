@@ -40,6 +40,7 @@ class OlderRoadTest : public ::testing::Test {
 
 TEST_F(OlderRoadTest, MainMenuToTheme1ToALevelToTheOlderLevelComplete) {
   PrefStore::SetString(PrefKeys::IsGotWelcomeGift, "true");
+  Do({{"op", "services"}, {"sign_in", "success"}});  // no sign-in sheet over the menu
   SceneManager::LoadScene(0);
   Do({{"op", "until"}, {"scene", "Menu"}, {"max_s", 12}});
 

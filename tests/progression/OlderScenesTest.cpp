@@ -8,6 +8,7 @@
 #include "core/GameTestWorld.h"
 #include "core/Loading.h"
 #include "core/PrefKeys.h"
+#include "engagement/RatePage.h"
 #include "gameplay/GameManager.h"
 #include "platform/object/GameObject.h"
 #include "platform/services/Application.h"
@@ -168,6 +169,18 @@ TEST_F(OlderScenesTest, RatePromptAtFourAndTenUntilRated) {
   EXPECT_EQ(Application::openedUrls().back(), "market://details?id=com.quorvane.glimmerfold");
   EXPECT_EQ(PrefStore::GetInt(PrefKeys::IsClickedRate), 1);
   EXPECT_EQ(GameObject::Find("RateItObj"), nullptr);
+
+  // With the framework's rate prompt alive, the rate button opens it instead.
+  PrefStore::SetInt(PrefKeys::IsClickedRate, 0);
+  Load("LevelSelection1");
+  GameObject* framework = GameObject::Create("RatePage");
+  framework->AddComponent<RatePage>();
+  world.Seconds(0.3);
+  const size_t links = Application::openedUrls().size();
+  Tap("RateBtn");
+  EXPECT_TRUE(framework->activeInHierarchy());
+  EXPECT_EQ(Application::openedUrls().size(), links);
+  EXPECT_EQ(PrefStore::GetInt(PrefKeys::IsClickedRate), 1);
 }
 
 TEST_F(OlderScenesTest, ContinueStartsTheChosenLevelThroughTheLoadingScene) {
