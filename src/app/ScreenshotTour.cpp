@@ -63,6 +63,31 @@ std::vector<Step> Road() {
   };
 }
 
+// The older picture-based flow, each scene opened by name: the main menu with its panels,
+// pop-up and quit prompt, the theme chooser, the three theme pages (theme 1 with its rate
+// prompt, then a locked tile's notice) and the older result scenes.
+std::vector<Step> OlderRoad() {
+  return {
+      {"20-older-main-menu", {R"({"op":"load","scene":"MainMenu"})", R"({"op":"frames","n":3})"}},
+      {"21-older-settings-panel", {R"({"op":"tap","name":"Settingsbtn"})", R"({"op":"seconds","s":0.6})"}},
+      {"22-older-settings-popup", {R"({"op":"tap","name":"settingsNewBtn"})", R"({"op":"seconds","s":0.6})"}},
+      {"23-older-help", {R"({"op":"key","key":"back"})", R"({"op":"frames","n":3})",
+                         R"({"op":"tap","name":"helpbtn"})", R"({"op":"seconds","s":0.5})"}},
+      {"", {R"({"op":"tap","name":"helpcloseback"})", R"({"op":"tap","name":"Back"})", R"({"op":"seconds","s":0.6})"}},
+      {"24-older-quit-prompt", {R"({"op":"key","key":"back"})", R"({"op":"seconds","s":0.6})"}},
+      {"", {R"({"op":"tap","name":"nooo"})"}},
+      {"25-theme-selection", {R"({"op":"load","scene":"ThemeSelection"})", R"({"op":"frames","n":3})"}},
+      {"26-theme1-rate-prompt", {R"({"op":"setpref","key":"UnlockTheme1","int":4})",
+                                 R"({"op":"setpref","key":"IsClickedRate","int":0})",
+                                 R"({"op":"load","scene":"LevelSelection1"})", R"({"op":"seconds","s":1.0})"}},
+      {"27-theme1-locked-notice", {R"({"op":"tap","name":"RateClose"})", R"x({"op":"tap","name":"T1Levels(7)"})x"}},
+      {"28-theme2", {R"({"op":"load","scene":"LevelSelection2"})", R"({"op":"frames","n":3})"}},
+      {"29-theme3", {R"({"op":"load","scene":"LevelSelection3"})", R"({"op":"frames","n":3})"}},
+      {"30-older-level-complete", {R"({"op":"load","scene":"LevelComplete"})", R"({"op":"frames","n":3})"}},
+      {"31-older-level-failed", {R"({"op":"load","scene":"LevelFailedd"})", R"({"op":"frames","n":3})"}},
+  };
+}
+
 bool Ok(const std::string& answer) {
   auto j = nlohmann::json::parse(answer, nullptr, false);
   return j.is_object() && j.value("ok", false);
@@ -141,5 +166,13 @@ int ScreenshotTour::Run(AutomationDriver& driver, const std::string& dir) {
   driver.Handle(R"({"op":"tap","name":"gunContinueBtn"})");
   driver.Handle(R"({"op":"seconds","s":1.5})");
   shoot("12-level-selection-all-cleared");
+
+  for (const Step& step : OlderRoad()) {
+    for (const std::string& c : step.commands) {
+      std::string answer = driver.Handle(c);
+      if (!Ok(answer)) LogWarning("Screenshot tour: " + c + " -> " + answer);
+    }
+    if (!step.shot.empty()) shoot(step.shot);
+  }
   return missing;
 }

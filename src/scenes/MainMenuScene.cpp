@@ -93,12 +93,12 @@ GameObject& BuildSettingsPopup() {
     p->pixelInset = r;
     return p;
   };
+  // The background and the panel hang on the screen's centre.
   s->bg = pic(&g->transform(), "bg", "", {0, 0, 1280, 800}, {0, 0, 0, 0.7f}, 0);
-  GameObject* popbg = GameObject::Create("popbg", &g->transform());
-  popbg->transform().SetLocalPosition({0.5f, 0.5f, 0.1f});
-  s->popbg = popbg;
-  ScreenPicture* panel = pic(&popbg->transform(), "popPanel", "", {-300, -200, 600, 400}, {0.16f, 0.2f, 0.3f, 1}, 0.1f);
-  panel->transform().SetLocalPosition({0, 0, 0.1f});
+  s->bg->transform().SetLocalPosition({0.5f, 0.5f, 0});
+  ScreenPicture* panel = pic(&g->transform(), "popbg", "", {-300, -200, 600, 400}, {0.16f, 0.2f, 0.3f, 1}, 0.1f);
+  panel->transform().SetLocalPosition({0.5f, 0.5f, 0.1f});
+  s->popbg = &panel->gameObject();
   s->close = pic(&g->transform(), "close", "IconClose", {890, 560, 64, 64}, {1, 1, 1, 0}, 0.3f);
   Text(&g->transform(), kPage, "SettingsNewTitle", "MORE SETTINGS", {640, 560}, 30, Color::Yellow());
   return *g;

@@ -8,6 +8,9 @@
 #include "core/PrefKeys.h"
 #include "core/SceneQuitPrompt.h"
 #include "menus/MainMenu.h"
+#include "menus/QuitPageCs.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/visual/Camera.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/object/GameObject.h"
 #include "platform/services/Application.h"
@@ -132,6 +135,11 @@ TEST_F(OlderMenuTest, SettingsPopUpOpensFromItsPictureAndClosesOnTheBackKeyOrClo
   ASSERT_TRUE(Active("SettingsNew"));
   ScreenPicture* bg = Pic("bg");
   EXPECT_EQ(bg->pixelInset, (Rect{-640, -360, 1.2f * 1280, 1.2f * 720}));
+  const Rect covered = bg->GetScreenRect();  // hung on the centre, it overfills the screen
+  EXPECT_LE(covered.x, 0);
+  EXPECT_LE(covered.y, 0);
+  EXPECT_GE(covered.x + covered.width, 1280);
+  EXPECT_GE(covered.y + covered.height, 720);
   Time::timeScale = 0;
   Input::InjectBack();
   world.Frames(3);
@@ -199,6 +207,69 @@ TEST(ReferenceRescaleTest, StretchesPositionAndSizeAndKeepsZero) {
   EXPECT_FALSE(RescaleFromReference(*p, 0, 800));
   EXPECT_EQ(p->pixelInset, (Rect{0, 600, 960, 300}));
   Screen::SetSize(1280, 720);
+}
+
+}  // namespace
+
+namespace {
+
+// The camera-flight menu's quit prompt over a bare scene: a camera looking along +z and the
+// prompt's two 3D answers in view.
+class QuitPageCsTest : public ::testing::Test, public RunScope {
+ protected:
+  Engine engine;
+  Camera* camera = nullptr;
+  GameObject* prompt = nullptr;
+  GameObject* dim = nullptr;
+  QuitPageCs* quit = nullptr;
+
+  QuitPageCsTest() {
+    GameObject* cam = GameObject::Create("Camera");
+    cam->tag = "MainCamera";
+    cam->transform().SetPosition({0, 0, -10});
+    camera = cam->AddComponent<Camera>();
+    prompt = GameObject::Create("quitPage");
+    for (auto [name, x] : {std::pair{"yesBtnQuit", -2.f}, std::pair{"noBtnQuit", 2.f}}) {
+      GameObject* b = GameObject::Create(name, &prompt->transform());
+      b->transform().SetPosition({x, 0, 0});
+      b->AddComponent<BoxCollider>();
+    }
+    dim = GameObject::Create("blackBg");
+    quit = GameObject::Create("QuitPageCs")->AddComponent<QuitPageCs>();
+    quit->quitPage = prompt;
+    quit->blackBg = dim;
+    engine.RunFrames(1);
+  }
+  void TapOn(const char* name) {
+    GameObject* g = nullptr;
+    for (GameObject* o : GameObject::AllObjects())
+      if (o->name == name) g = o;
+    Vector3 s = camera->WorldToScreenPoint(g->transform().position());
+    Input::InjectTouch(0, TouchPhase::Began, {s.x, s.y});
+    Input::InjectTouch(0, TouchPhase::Ended, {s.x, s.y});
+    engine.RunFrames(2);
+  }
+};
+
+TEST_F(QuitPageCsTest, CheckQuitTogglesThePromptAndItsBackdropAndNoHidesThemLater) {
+  EXPECT_FALSE(prompt->activeInHierarchy());
+  EXPECT_TRUE(SceneQuitPrompt::Present());
+  quit->CheckQuit();
+  EXPECT_TRUE(prompt->activeInHierarchy());
+  EXPECT_TRUE(dim->activeInHierarchy());
+  quit->CheckQuit();
+  EXPECT_FALSE(prompt->activeInHierarchy());
+  EXPECT_FALSE(dim->activeInHierarchy());
+  quit->CheckQuit();
+  TapOn("noBtnQuit");
+  EXPECT_TRUE(prompt->activeInHierarchy());  // 0.3 s later
+  engine.RunFrames(20);
+  EXPECT_FALSE(prompt->activeInHierarchy());
+  EXPECT_FALSE(dim->activeInHierarchy());
+  EXPECT_FALSE(Application::quitRequested());
+  quit->CheckQuit();
+  TapOn("yesBtnQuit");
+  EXPECT_TRUE(Application::quitRequested());
 }
 
 }  // namespace
