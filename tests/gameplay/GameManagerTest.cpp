@@ -195,7 +195,8 @@ TEST_F(GameManagerTest, CompletionUnlocksOnlyFromTheHighestLevelAndOnlyOnce) {
     EXPECT_TRUE(world.Until("ResultScene", 0.2));
     EXPECT_EQ(PrefStore::GetInt(PrefKeys::unlockedLevels), c.after) << c.selected << " of " << c.unlocked;
     EXPECT_TRUE(MenuCs::fromLevelComplete);
-    EXPECT_EQ(PrefStore::GetInt(PrefKeys::UnlockTheme1), 1);  // 0 == SelectLevel::levelnum
+    // The page menu's levels leave the theme-1 count alone (only a level started from theme 1 raises it).
+    EXPECT_EQ(PrefStore::GetInt(PrefKeys::UnlockTheme1), 0);
   }
 }
 
