@@ -283,6 +283,17 @@ TEST_F(OlderScenesTest, AHeldRetryReplaysTheLevelJustPlayed) {
   EXPECT_EQ(world.Scene(), "Level17");
   Input::InjectTouch(0, TouchPhase::Ended, {r.x + 5, r.y + 5});
   world.Frames(1);
+
+  // The back key goes to theme 1's page half a second later; home goes at once.
+  Load("LevelFailedd");
+  Input::InjectBack();
+  world.Seconds(0.4);
+  EXPECT_EQ(world.Scene(), "LevelFailedd");
+  world.Seconds(0.3);
+  EXPECT_EQ(world.Scene(), "LevelSelection1");
+  Load("LevelFailedd");
+  Tap("home");
+  EXPECT_EQ(world.Scene(), "MainMenu");
 }
 
 TEST_F(OlderScenesTest, OnlyALevelStartedFromTheme1RaisesItsCount) {
