@@ -1,6 +1,7 @@
 #include "menus/ExitPopUp.h"
 
 #include "ads/AdManager.h"
+#include "core/SceneQuitPrompt.h"
 #include "engagement/WebViewController.h"
 #include "platform/anim/Tweener.h"
 #include "platform/base/FieldTable.h"
@@ -20,6 +21,9 @@ void ExitPopUp::Awake() {
 }
 
 void ExitPopUp::Update() {
+  // A scene with its own quit prompt (the older menus) answers the back key itself: only
+  // one prompt ever opens.
+  if (SceneQuitPrompt::Present()) return;
   if (Input::GetKeyDown(KeyCode::Escape)) OnBackKey();
 }
 

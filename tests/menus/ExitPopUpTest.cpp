@@ -9,6 +9,7 @@
 #include "engagement/WebViewController.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/TargetPopUp.h"
+#include "core/SceneQuitPrompt.h"
 #include "menus/ExitPopUp.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Time.h"
@@ -139,6 +140,25 @@ TEST_F(ExitPopUpTest, InALevelTheBackKeyStillPauses) {
   EXPECT_TRUE(PopupOpen("PausePage"));
   EXPECT_FALSE(PopupOpen("ExitInNoNet"));
   EXPECT_EQ(Time::timeScale, 0.f);
+}
+
+}  // namespace
+
+namespace {
+
+// A menu scene that carries its own quit prompt (the camera-flight form) keeps the exit
+// prompt shut: one back key, one prompt.
+TEST_F(ExitPopUpTest, AScenesOwnQuitPromptTakesTheBackKeyAlone) {
+  BootToMenu();
+  GameObject* own = GameObject::Create("quitPage");
+  SceneQuitPrompt::owner = own;
+  Back();
+  world.Seconds(0.5);
+  EXPECT_FALSE(NativeOpen());
+  Destroy(own);
+  world.Frames(1);
+  Back();
+  EXPECT_TRUE(NativeOpen());
 }
 
 }  // namespace
