@@ -80,6 +80,7 @@ void ButtonEvents::ButtonClickEvents() {
   if (name == "mgBtn") CallFramework("ShowMoreGames");
   if (name == "settingsBtn") Show("settings");
   if (name == "dailyRewardsBtn") SceneManager::LoadScene("DailyRewards");
+  if (name == "classicBtn") SceneManager::LoadScene("MainMenu");  // the older picture flow
   if (name == "settingsBackBtn") Show("menu");
   if (name == "ach") CallFramework("ShowAchievements");
   if (name == "lb") CallFramework("ShowLeaderBoards");

@@ -51,8 +51,8 @@ void BuildRatePrompt(SelectLevel& s, Transform* t) {
   GameObject& prompt = Group(t, "RateItObj");
   s.RateItObj = &prompt;
   Picture(&prompt.transform(), kPage, "RatePanel", "", {340, 200}, {600, 400}, {0.1f, 0.12f, 0.2f, 0.96f}, 6);
-  Text(&prompt.transform(), kPage, "RateText", "ENJOYING THE GAME? RATE IT!", {640, 520}, 28);
-  ScreenPicture& rate = Picture(&prompt.transform(), kPage, "RateBtn", "IconRate", {520, 260}, {240, 100},
+  Text(&prompt.transform(), kPage, "RateText", "ENJOYING THE GAME? RATE IT!", {640, 520}, 28, Color::White(), 7);
+  ScreenPicture& rate = Picture(&prompt.transform(), kPage, "RateBtn", "", {520, 260}, {240, 100},
                                 {0.3f, 0.75f, 0.35f, 1}, 7);
   Label(rate, kPage, {240, 100}, "RateBtnLabel", "RATE", 28);
   s.RateBtn = &rate;
@@ -82,7 +82,7 @@ bool BuildLevelSelection1Scene() {
                                   {0.12f, 0.1f, 0.1f, 0.92f}, 4);
   s->LockImageForLevel = &notice;
   s->lockNoticeText = &Label(notice, kPage, {616, 344}, "LockNoticeText", "LEVEL IS LOCKED", 30, Color::Yellow());
-  ScreenPicture& cont = Picture(t, kPage, "ContinueBtn", "IconPlay", {714, 100}, {276, 90}, {0.3f, 0.75f, 0.35f, 1}, 3);
+  ScreenPicture& cont = Picture(t, kPage, "ContinueBtn", "", {714, 100}, {276, 90}, {0.3f, 0.75f, 0.35f, 1}, 3);
   Label(cont, kPage, {276, 90}, "ContinueLabel", "CONTINUE", 28);
   s->ContinueBtn = &cont;
   s->loading = &Picture(t, kPage, "loading", "", {0, 0}, {1280, 800}, {0, 0, 0, 0.85f}, 9);

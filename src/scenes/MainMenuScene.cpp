@@ -57,8 +57,8 @@ void BuildOptions(MainMenu& m, Transform* t) {
   m.OPtions = &options;
   Transform* o = &options.transform();
   m.Settingsbg = &Picture(o, kPage, "Settingsbg", "", {181, 100}, {918, 637}, {0.14f, 0.18f, 0.28f, 0.96f}, 1);
-  Text(o, kPage, "SettingsTitle", "SETTINGS", {640, 680}, 36, Color::Yellow());
-  Text(o, kPage, "SoundCaption", "SOUND", {480, 448}, 24);
+  Text(o, kPage, "SettingsTitle", "SETTINGS", {640, 680}, 36, Color::Yellow(), 2);
+  Text(o, kPage, "SoundCaption", "SOUND", {480, 448}, 24, Color::White(), 2);
   m.Back = &Picture(o, kPage, "Back", "IconBack", {200, 640}, {120, 76}, Color::White(), 2);
   m.helpbtn = &Button(o, "helpbtn", "HELP", {260, 180});
   m.MoreGames1 = &Button(o, "MoreGames1", "MORE GAMES", {744, 180});
@@ -72,8 +72,8 @@ void BuildHelp(MainMenu& m, Transform* t) {
   m.HELP = &help;
   Transform* h = &help.transform();
   m.helpbg = &Picture(h, kPage, "helpbg", "", {292, 64}, {696, 672}, {0.1f, 0.12f, 0.2f, 0.98f}, 5);
-  Text(h, kPage, "HelpText1", "DRAG TO AIM, TOUCH THE BUTTON TO FIRE", {640, 480}, 22);
-  Text(h, kPage, "HelpText2", "BREAK EVERY BOTTLE, SPARE THE PEOPLE", {640, 420}, 22);
+  Text(h, kPage, "HelpText1", "DRAG TO AIM, TOUCH THE BUTTON TO FIRE", {640, 480}, 22, Color::White(), 6);
+  Text(h, kPage, "HelpText2", "BREAK EVERY BOTTLE, SPARE THE PEOPLE", {640, 420}, 22, Color::White(), 6);
   m.helpcloseback = &Picture(h, kPage, "helpcloseback", "IconClose", {880, 630}, {92, 88}, Color::White(), 6);
 }
 

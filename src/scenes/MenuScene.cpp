@@ -777,6 +777,11 @@ void AddRewardButtons(GameObject& mainMenu, GameObject& timedPage) {
   });
 }
 
+// The player's way into the older picture flow ("MainMenu"), below the daily reward.
+void AddOlderMenuButton(GameObject& mainMenu) {
+  PageButton(mainMenu.transform(), "classicBtn", "CLASSIC MODE", {-420, -190}, {260, 60}, kPanelLight, 22, true);
+}
+
 }  // namespace
 
 bool BuildMenuScene() {
@@ -807,6 +812,7 @@ bool BuildMenuScene() {
   AnchorEdgeControls(*menu);
   BuildGiftPanel(scene, canvas, *menu->allPages[4], *menu->allPages[4]->GetComponent<LevelCompleteCs>());
   AddRewardButtons(*menu->allPages[0], BuildTimedRewardsPage());
+  AddOlderMenuButton(*menu->allPages[0]);
   BuildExitPopUp();
   BuildFreeGiftTimer();
   // Only the controller's choice shows; the 3D pieces follow their pages.

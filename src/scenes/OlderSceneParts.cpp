@@ -42,9 +42,9 @@ ScreenText& Label(ScreenPicture& on, const Page& page, Vector2 size, const std::
 }
 
 ScreenText& Text(Transform* parent, const Page& page, const std::string& name, const std::string& text, Vector2 at,
-                 int fontSize, Color color) {
+                 int fontSize, Color color, float z) {
   GameObject* g = GameObject::Create(name, parent);
-  g->transform().SetLocalPosition({at.x / page.width, at.y / page.height, 1});
+  g->transform().SetLocalPosition({at.x / page.width, at.y / page.height, z});
   auto* t = g->AddComponent<ScreenText>();
   t->text = text;
   t->fontSize = fontSize;

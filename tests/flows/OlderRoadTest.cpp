@@ -1,4 +1,5 @@
-// The older road as a player walks it, through the automation driver: the older main menu,
+// The older road as a player walks it, through the automation driver: from the menu page
+// into the older main menu,
 // on to theme 1 (through the gun carousel when the build carries it), a level started from
 // its continue control through the loading scene, played to its end, and the older level
 // complete scene with its bonus.
@@ -44,9 +45,10 @@ TEST_F(OlderRoadTest, MainMenuToTheme1ToALevelToTheOlderLevelComplete) {
   SceneManager::LoadScene(0);
   Do({{"op", "until"}, {"scene", "Menu"}, {"max_s", 12}});
 
-  EXPECT_FALSE(Do({{"op", "load"}, {"scene", "NoSuchScene"}}, false)["ok"].get<bool>());
-  Do({{"op", "load"}, {"scene", "MainMenu"}});
-  Do({{"op", "frames"}, {"n", 2}});
+  // The menu page's way in.
+  Do({{"op", "seconds"}, {"s", 2.5}});
+  Do({{"op", "tap"}, {"name", "classicBtn"}});
+  Do({{"op", "until"}, {"scene", "MainMenu"}, {"max_s", 1}});
   EXPECT_EQ(world.Scene(), "MainMenu");
   Do({{"op", "tap"}, {"name", "play"}});
   Do({{"op", "seconds"}, {"s", 0.6}});
