@@ -17,7 +17,7 @@ const char* AppOptions::Usage() {
          "  --level N               start level N straight after boot\n"
          "  --bot --level N         the demo bot plays level N and reports (in the window unless --headless)\n"
          "  --demo                  the headless demo (what the run command shows without a display)\n"
-         "  --frames N              headless: stop after N frames\n"
+         "  --frames N              stop after N frames (in the window: N drawn frames)\n"
          "  --data-dir DIR          where the saved progress, log and screenshots go\n"
          "  --settings FILE         settings file (default: data/settings.ini)\n"
          "  --set KEY=VALUE         override one setting\n"

@@ -11,7 +11,7 @@ struct AppOptions {
   bool bot = false;
   int level = 1;                   // the bot's level; without --bot, given: started after boot
   bool levelGiven = false;         // --level was on the command line
-  int frames = -1;                 // headless: stop after this many frames (-1: until quit)
+  int frames = -1;                 // stop after this many frames, drawn ones in the window (-1: until quit)
   std::string dataDir;             // empty: the user's data folder
   std::string settingsFile;        // empty: data/settings.ini next to the game
   std::vector<std::string> settingOverrides;  // "key=value"

@@ -184,6 +184,7 @@ int GameApp::RunBot() {
     fo.height = Screen::height();
     fo.prepareClips = GameClipsToPrepare();
     fo.keepWindowSize = options_.windowWidth > 0;
+    fo.frameLog = BuildSettings::GetString("frame_log");
     window = front.Open(fo);
   }
   Engine engine(Engine::Options{!window});
@@ -214,6 +215,7 @@ int GameApp::RunWindowed() {
   fo.fullScreen = options_.fullScreen;
   fo.keepWindowSize = options_.windowWidth > 0;
   fo.prepareClips = GameClipsToPrepare();
+  fo.frameLog = BuildSettings::GetString("frame_log");
   if (!front.Open(fo)) {
     Log("No window could be opened; running the headless demo instead");
     options_.demo = true;
@@ -225,7 +227,8 @@ int GameApp::RunWindowed() {
   RegisterGameScenes();
   if (options_.levelGiven) StartLevelAfterBoot(options_.level);
   SceneManager::LoadScene(0);
-  while (front.PumpEvents() && !Application::quitRequested()) {
+  // --frames N ends the windowed run after N drawn frames (start-up and frame-time checks).
+  for (int i = 0; (options_.frames < 0 || i < options_.frames) && front.PumpEvents() && !Application::quitRequested(); ++i) {
     engine.Frame(front.NextFrameSeconds());
     front.Present();
   }

@@ -166,9 +166,15 @@ void GameManager::Update() {
   if (Input::BackReleased() && Time::timeScale == 1.f && HUD && HUD->activeInHierarchy()) GamePause();
   if (PausePressed()) GamePause();
 
-  if (Time::timeScale == 1.f) time -= 1;
+  // The countdown is in ticks: one per frame headless, in the window as many as the real
+  // time owes, so a slow frame takes several and the level lasts its seconds in real time.
+  int before = time;
+  if (Time::timeScale == 1.f) {
+    time -= Time::frameTicks();
+    if (before > 0 && time < 0) time = 0;  // a slow frame's ticks stop where the level runs out
+  }
   SetText(TimeText, time / 60);
-  if (time == 0) Invoke("LevelFailed", 0.5f);
+  if (time == 0 && (before != 0 || Time::timeScale != 1.f)) Invoke("LevelFailed", 0.5f);
 
   Check();
 }

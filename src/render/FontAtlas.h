@@ -1,7 +1,8 @@
 #pragma once
 // Glyphs of the game's font (regular and bold) as signed distance fields in one 8-bit
-// atlas, so that one picture draws crisp text at every size. Built from the TrueType file
-// at start-up (about a hundred milliseconds); the renderer uploads pixels() once.
+// atlas, so that one picture draws crisp text at every size. Built from the TrueType files
+// when the first renderer starts (on a few threads, about a hundred milliseconds) or read
+// from the copy kept in the data folder; the renderer uploads pixels() once.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -23,8 +24,10 @@ class FontAtlas {
   };
 
   // Builds both faces from the font files; false (with one log line) when the regular one
-  // cannot be read. A missing bold file falls back to the regular face.
-  bool Load(const std::string& regularPath, const std::string& boldPath);
+  // cannot be read. A missing bold file falls back to the regular face. With a cache path
+  // the atlas is read from that file when it was made from the same fonts, and otherwise
+  // built and written there for the next start.
+  bool Load(const std::string& regularPath, const std::string& boldPath, const std::string& cachePath = "");
   FontAtlas();
   ~FontAtlas();
   FontAtlas(FontAtlas&&) noexcept;
@@ -50,7 +53,9 @@ class FontAtlas {
 
  private:
   struct Face;
-  bool Build(Face& face);
+  uint64_t CacheKey() const;
+  bool ReadCache(const std::string& path);
+  void WriteCache(const std::string& path) const;
   std::unique_ptr<Face> faces_[2];
   float ascent_ = 32, descent_ = 8, lineGap_ = 0;
   int width_ = 0, height_ = 0;

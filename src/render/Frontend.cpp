@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <thread>
 
 #include "platform/services/Application.h"
@@ -26,6 +27,23 @@ struct Frontend::Impl {
   Clock::time_point lastFrame{};
   bool haveLastFrame = false;
   Clock::time_point nextPresent{};
+  bool audioPending = false;  // the sound device opens once the first frame is on screen
+  std::vector<AudioClipPtr> pendingClips;
+  std::FILE* frameLog = nullptr;  // open while the front end is
+  Clock::time_point frameStart{};  // when the frame being made began (after the last wait)
+
+  void LogFrame() {
+    if (!frameLog) return;
+    auto now = Clock::now();
+    std::fprintf(frameLog, "%.3f\n", std::chrono::duration<double, std::milli>(now - frameStart).count());
+  }
+  // Opening the device takes a while on some machines: the first picture does not wait for it.
+  void OpenAudioIfPending() {
+    if (!audioPending) return;
+    audioPending = false;
+    if (!audio.Open(std::move(pendingClips))) return;
+    if (engine && Engine::Exists() && &Engine::Current() == engine) engine->System<AudioSystem>().SetOutput(&audio);
+  }
 };
 
 Frontend::Frontend() : impl_(std::make_unique<Impl>()) {}
@@ -47,18 +65,29 @@ bool Frontend::Open(const Options& options) {
   w.msaa = options.msaa;
   w.desktopGL = options.desktopGL;
   w.title = options.title;
+  Renderer::PrepareFont();
   if (!d.window.Open(w)) return false;
   if (!d.renderer.Init(d.window.gles())) {
     d.window.Close();
     return false;
   }
-  if (options.audio) d.audio.Open(options.prepareClips);
+  d.audioPending = options.audio;
+  d.pendingClips = options.prepareClips;
+  if (!options.frameLog.empty()) {
+    d.frameLog = std::fopen(options.frameLog.c_str(), "w");
+    if (!d.frameLog) LogWarning("The frame log " + options.frameLog + " cannot be written; frames are not logged");
+  }
+  d.frameStart = Clock::now();
   return true;
 }
 
 void Frontend::Close() {
   Impl& d = *impl_;
+  d.audioPending = false;
+  d.pendingClips.clear();
   d.audio.Close();
+  if (d.frameLog) std::fclose(d.frameLog);
+  d.frameLog = nullptr;
   if (d.window.isOpen()) d.renderer.Shutdown();
   d.window.Close();
 }
@@ -99,16 +128,28 @@ bool Frontend::PumpEvents() {
 
 void Frontend::Present() {
   Impl& d = *impl_;
-  if (!d.window.isOpen() || d.options.offscreen) return;
+  if (!d.window.isOpen()) return;
+  if (d.options.offscreen) {
+    d.LogFrame();
+    d.OpenAudioIfPending();
+    d.frameStart = Clock::now();
+    return;
+  }
   d.window.Present();
+  d.LogFrame();
+  d.OpenAudioIfPending();
   int fps = Application::targetFrameRate > 0 ? Application::targetFrameRate : 60;
   // With vsync the swap already waits for the display; a lower target still gets its pause.
-  if (d.window.vsync() && fps >= 60) return;
+  if (d.window.vsync() && fps >= 60) {
+    d.frameStart = Clock::now();
+    return;
+  }
   auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
   auto now = Clock::now();
   if (d.nextPresent.time_since_epoch().count() == 0 || now - d.nextPresent > period * 4) d.nextPresent = now;
   d.nextPresent += period;
   if (d.nextPresent > now) std::this_thread::sleep_until(d.nextPresent);
+  d.frameStart = Clock::now();
 }
 
 double Frontend::NextFrameSeconds() {

@@ -35,9 +35,13 @@ class Frontend {
     int msaa = 4;              // anti-aliasing samples; 0 none (software GL always draws without)
     bool desktopGL = false;    // desktop GL 3.3 core instead of GL ES 3.0 (tests of the other shader header)
     bool audio = true;         // sound through SDL2_mixer (silent, with a log line, without a device)
-    std::vector<AudioClipPtr> prepareClips;  // sounds to build as soon as the device opens
+    std::vector<AudioClipPtr> prepareClips;  // sounds to build as soon as the device opens (after the first Present)
     bool drawEveryFrame = true;  // false: the renderer only draws for screenshots (fast offscreen runs)
     std::string title = "Glimmerfold";
+    // When set, one line per presented frame goes to this file: the frame's wall time in
+    // milliseconds (events, the frame's work, drawing and the swap; not the wait for the
+    // target frame rate). The first frame counts from Open.
+    std::string frameLog;
   };
 
   Frontend();
@@ -46,7 +50,8 @@ class Frontend {
   Frontend& operator=(const Frontend&) = delete;
 
   // Opens the window (or the offscreen context) and builds the renderer. False (logged)
-  // when there is no GL context; the game can then run headless.
+  // when there is no GL context; the game can then run headless. The sound device opens at
+  // the first Present, so the first picture does not wait for it.
   bool Open(const Options& options);
   void Close();
   bool isOpen() const;
@@ -60,6 +65,7 @@ class Frontend {
   bool PumpEvents();
   // Shows the drawn frame and waits as long as the target frame rate asks
   // (Application::targetFrameRate, 60 when unset) when the swap does not wait by itself.
+  // Offscreen it only ends the frame (for the frame log).
   void Present();
   // Real seconds since the previous call (the first call: 1/60), at most 0.1 so that a
   // stall (a dragged window, a breakpoint) does not become one huge frame.

@@ -5,9 +5,12 @@
 
 #include <chrono>
 #include <ctime>
+#include <future>
+#include <mutex>
 #include <string>
 
 #include "platform/services/Application.h"
+#include "platform/base/DataDir.h"
 #include "platform/visual/Camera.h"
 #include "platform/object/GameObject.h"
 #include "platform/base/Log.h"
@@ -28,22 +31,39 @@
 namespace gf::render {
 
 namespace {
-// The font is built once per run (the atlas takes a moment) and shared by every renderer.
-const FontAtlas& SharedFont() {
-  static const FontAtlas font = [] {
-    FontAtlas f;
+// The font is made once per run and shared by every renderer. It starts on its own thread
+// when a front end opens (so it overlaps the window and the GL start), is read from the
+// data folder when an earlier start left it there, and is waited for by the first renderer
+// that starts; a run that never draws never makes it.
+std::shared_future<const FontAtlas*>& FontJob() {
+  static std::shared_future<const FontAtlas*> job;
+  return job;
+}
+
+void StartFont() {
+  static std::once_flag once;
+  std::call_once(once, [] {
     const std::string path = GF_FONT_PATH;
     auto dot = path.rfind(".ttf");
-    f.Load(path, dot == std::string::npos ? path : path.substr(0, dot) + "-Bold.ttf");
-    return f;
-  }();
-  return font;
+    std::string bold = dot == std::string::npos ? path : path.substr(0, dot) + "-Bold.ttf";
+    std::string cache = DataDir::Get() + "/font-atlas.bin";
+    FontJob() = std::async(std::launch::async, [path, bold, cache]() -> const FontAtlas* {
+                  static FontAtlas font;
+                  font.Load(path, bold, cache);
+                  return &font;
+                }).share();
+  });
+}
+
+const FontAtlas& SharedFont() {
+  StartFont();
+  return *FontJob().get();
 }
 }  // namespace
 
 struct Renderer::Impl {
   bool ready = false;
-  const FontAtlas& font = SharedFont();
+  const FontAtlas* font = nullptr;  // the shared atlas, from Init on
   GLuint fontTexture = 0;
   TextureCache textures;
   WorldPass world;
@@ -96,16 +116,18 @@ double ThreadCpuMs() {
 }  // namespace
 
 Renderer::Renderer() : impl_(std::make_unique<Impl>()) {}
+void Renderer::PrepareFont() { StartFont(); }
 Renderer::~Renderer() = default;
 
 bool Renderer::Init(bool gles) {
   Impl& d = *impl_;
   if (d.ready) return true;
-  if (d.font.loaded()) {
+  if (!d.font) d.font = &SharedFont();
+  if (d.font->loaded()) {
     glGenTextures(1, &d.fontTexture);
     glBindTexture(GL_TEXTURE_2D, d.fontTexture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, d.font.width(), d.font.height(), 0, GL_RED, GL_UNSIGNED_BYTE, d.font.pixels().data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, d.font->width(), d.font->height(), 0, GL_RED, GL_UNSIGNED_BYTE, d.font->pixels().data());
     glGenerateMipmap(GL_TEXTURE_2D);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -123,7 +145,7 @@ bool Renderer::Init(bool gles) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_RED);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_RED);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
-  if (!d.world.Init(gles) || !d.painter.Init(gles, &d.font, d.fontTexture, &d.textures)) {
+  if (!d.world.Init(gles) || !d.painter.Init(gles, d.font, d.fontTexture, &d.textures)) {
     LogError("The renderer cannot start: its shaders do not build on this GL");
     return false;
   }
@@ -162,7 +184,7 @@ void Renderer::DrawFrame() {
   glClear(cam ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   if (cam) {
     WorldPass::Stats ws;
-    d.world.Draw(*cam, w, h, Time::unscaledTime(), d.textures, d.font, d.fontTexture, ws);
+    d.world.Draw(*cam, w, h, Time::unscaledTime(), d.textures, *d.font, d.fontTexture, ws);
     s.drawCalls = ws.drawCalls;
     s.instances = ws.instances;
     s.culled = ws.culled;

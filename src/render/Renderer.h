@@ -34,6 +34,9 @@ class Renderer : public EngineSystem {
   Renderer();
   ~Renderer() override;
 
+  // Starts making the shared font on its own thread (Init waits for it); a front end calls
+  // it before opening its window so the two overlap. Later calls do nothing.
+  static void PrepareFont();
   // Builds shaders, buffers and the font in the current context; gles says whether it is
   // GL ES 3 (else desktop GL 3.3 core). False (logged) when something cannot be built.
   bool Init(bool gles);

@@ -153,25 +153,25 @@ bool Window::Open(const Options& options) {
   bool ok = false;
   for (bool es : {true, false}) {
     if (options.desktopGL && es) continue;
-    if (options.msaa > 1 && d.TryContext(es, options.msaa)) {
-      // A software renderer pays for every sample: it draws without them.
-      const GLubyte* r = glGetString(GL_RENDERER);
-      std::string renderer = r ? reinterpret_cast<const char*>(r) : "";
-      if (renderer.find("llvmpipe") == std::string::npos && renderer.find("softpipe") == std::string::npos &&
-          renderer.find("SwiftShader") == std::string::npos) {
-        ok = true;
-        break;
-      }
+    // A plain context first: a software renderer pays for every sample (and for every
+    // context it starts), so it keeps this one and draws without anti-aliasing; a GPU gets
+    // the multisampled context asked for when it can make one.
+    if (!d.TryContext(es, 0)) continue;
+    ok = true;
+    if (options.msaa <= 1) break;
+    const GLubyte* r = glGetString(GL_RENDERER);
+    std::string renderer = r ? reinterpret_cast<const char*>(r) : "";
+    if (renderer.find("llvmpipe") != std::string::npos || renderer.find("softpipe") != std::string::npos ||
+        renderer.find("SwiftShader") != std::string::npos) {
       Log("Software GL (" + renderer + "): drawing without anti-aliasing");
-      SDL_GL_DeleteContext(d.context);
-      SDL_DestroyWindow(d.window);
-      d.context = nullptr;
-      d.window = nullptr;
-    }
-    if (d.TryContext(es, 0)) {
-      ok = true;
       break;
     }
+    SDL_GL_DeleteContext(d.context);
+    SDL_DestroyWindow(d.window);
+    d.context = nullptr;
+    d.window = nullptr;
+    if (d.TryContext(es, options.msaa) || d.TryContext(es, 0)) break;
+    ok = false;
   }
   if (!ok) {
     Log(std::string("No GL ES 3.0 or GL 3.3 context can be made: ") + SDL_GetError());

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -328,3 +329,47 @@ TEST(DriverBinaryTest, LoadOpensTheOlderFlowWhoseLevelEndsInTheOlderLevelComplet
   EXPECT_EQ(a.back()["value"], 3000);
   fs::remove_all(dir);
 }
+
+namespace {
+
+// A run that never draws makes no font: the atlas (kept in the data folder once made) only
+// appears when frames are drawn.
+TEST(DriverBinaryTest, OnlyADrawingRunMakesTheFont) {
+  fs::path dir = fs::temp_directory_path() / ("gf-driver-font-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  auto a = RunScript({R"({"op":"frames","n":2})"}, dir);
+  ASSERT_EQ(a.size(), 1u);
+  EXPECT_FALSE(fs::exists(dir / "font-atlas.bin"));
+  auto b = RunScript({R"({"op":"frames","n":2})"}, dir, "--render");
+  ASSERT_EQ(b.size(), 1u);
+  // Drawn offscreen (when this machine has software GL): the atlas is kept for the next start.
+  if (fs::exists(dir / "font-atlas.bin")) {
+    EXPECT_GT(fs::file_size(dir / "font-atlas.bin"), 1000000u);
+  }
+  fs::remove_all(dir);
+}
+
+// The window under a virtual X server: "--frames N" ends the run after N drawn frames and
+// the setting frame_log gets one line per frame.
+TEST(DriverBinaryTest, TheWindowWritesTheFrameLogThatTheSettingNames) {
+  if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "no xvfb-run here";
+  fs::path dir = fs::temp_directory_path() / ("gf-driver-frames-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  fs::path log = dir / "frames.txt";
+  std::string cmd = "xvfb-run -a " + std::string(GF_BINARY) + " --frames 4 --data-dir " + dir.string() +
+                    " --set remote_host=http://127.0.0.1:1 --set frame_log=" + log.string() + " >/dev/null 2>&1";
+  int rc = std::system(cmd.c_str());
+  if (!fs::exists(dir / "glimmerfold.log") || !fs::exists(log)) {
+    fs::remove_all(dir);
+    GTEST_SKIP() << "no window could be opened here (rc " << rc << ")";
+  }
+  std::ifstream in(log);
+  std::vector<double> ms;
+  for (double v; in >> v;) ms.push_back(v);
+  EXPECT_EQ(ms.size(), 4u);
+  for (double v : ms) EXPECT_GT(v, 0.0);
+  fs::remove_all(dir);
+}
+
+}  // namespace

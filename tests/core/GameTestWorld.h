@@ -32,8 +32,9 @@
 class GameTestWorld : public RunScope {
  public:
   // Does not open a store: pass false to open a file store yourself first.
-  explicit GameTestWorld(bool inMemoryStore = true) : RunScope(inMemoryStore) {
-    engine = std::make_unique<Engine>();
+  // Engine options: headless by default; {false} gives the window's clock (ticks from real time).
+  explicit GameTestWorld(bool inMemoryStore = true, Engine::Options options = {}) : RunScope(inMemoryStore) {
+    engine = std::make_unique<Engine>(options);
     RegisterGameScenes();
   }
   ~GameTestWorld() { engine.reset(); }

@@ -325,3 +325,27 @@ TEST(MathTest, EulerRoundTripAndConventions) {
 }
 
 }  // namespace
+
+// Ticks of a frame: one per frame headless whatever its length; in the window as many as the
+// real time owes, the remainder carried to the next frame.
+TEST(FrameTicksTest, HeadlessCountsOnePerFrameAndTheWindowCountsRealTime) {
+  struct Case {
+    bool headless;
+    std::vector<double> frames;  // seconds
+    std::vector<int> ticks;
+  };
+  const Case cases[] = {
+      {true, {1 / 60.0, 0.1, 0.001}, {1, 1, 1}},
+      {false, {1 / 60.0, 1 / 60.0}, {1, 1}},
+      {false, {1 / 20.0, 0.1}, {3, 6}},
+      {false, {1 / 120.0, 1 / 120.0, 1 / 120.0, 1 / 120.0}, {0, 1, 0, 1}},
+      {false, {1 / 40.0, 1 / 40.0}, {1, 2}},  // 1.5 ticks a frame: the half carries over
+  };
+  for (const Case& c : cases) {
+    Engine engine(Engine::Options{c.headless});
+    for (size_t i = 0; i < c.frames.size(); ++i) {
+      engine.Frame(c.frames[i]);
+      EXPECT_EQ(Time::frameTicks(), c.ticks[i]) << "headless " << c.headless << ", frame " << i;
+    }
+  }
+}

@@ -46,8 +46,9 @@ class RendererTest : public ::testing::Test {
     front.Close();
     Screen::SetSize(1280, 720);
   }
-  void Open(bool desktopGL) {
+  void Open(bool desktopGL, const std::string& frameLog = "") {
     Frontend::Options o;
+    o.frameLog = frameLog;
     o.offscreen = true;
     o.width = kW;
     o.height = kH;
@@ -290,6 +291,37 @@ TEST_F(RendererTest, DesktopGlDrawsTheSameFrame) {
   EXPECT_GT(mid.r, 120);
   EXPECT_LT(mid.g, 60);
   EXPECT_FALSE(front.window().gles());
+}
+
+// The frame log: one line per presented frame, its wall time in milliseconds; a log that
+// cannot be written leaves the front end working.
+TEST_F(RendererTest, TheFrameLogHasOneLinePerPresentedFrame) {
+  const std::string path = ::testing::TempDir() + "gf_frame_log.txt";
+  std::remove(path.c_str());
+  TearDown();
+  Open(false, path);
+  if (IsSkipped()) return;
+  MakeCamera();
+  for (int i = 0; i < 3; ++i) {
+    engine.Frame(Engine::kFrameSeconds);
+    front.Present();
+  }
+  front.Detach();
+  front.Close();
+  std::ifstream in(path);
+  std::vector<double> ms;
+  for (double v; in >> v;) ms.push_back(v);
+  ASSERT_EQ(ms.size(), 3u);
+  for (double v : ms) {
+    EXPECT_GT(v, 0.0);
+    EXPECT_LT(v, 60000.0);
+  }
+  std::remove(path.c_str());
+
+  Open(false, "/no/such/folder/frames.txt");
+  ASSERT_TRUE(front.isOpen());
+  engine.Frame(Engine::kFrameSeconds);
+  front.Present();
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <filesystem>
 #include <fstream>
 
 #include "render/FontAtlas.h"
@@ -97,6 +99,55 @@ TEST_F(TextLayoutTest, MissingGlyphsFallBackToAQuestionMark) {
   ASSERT_EQ(b.quads.size(), 1u);
   TextBlock q = TextLayout::Lay(font(), "?", 20, false);
   EXPECT_EQ(b.quads[0].uv0, q.quads[0].uv0);
+}
+
+}  // namespace
+
+namespace {
+
+// The atlas kept in a file is the one built from the fonts; a file that does not fit them
+// (cut short, or from other fonts) is built again and written over.
+TEST(FontAtlasCacheTest, AKeptAtlasReadsBackTheSameAndABadOneIsRebuilt) {
+  if (!std::ifstream(kRegular)) GTEST_SKIP() << "no DejaVu Sans on this machine";
+  std::string cache = ::testing::TempDir() + "/gf-font-atlas-test.bin";
+  std::remove(cache.c_str());
+  FontAtlas built;
+  ASSERT_TRUE(built.Load(kRegular, kBold, cache));
+  ASSERT_TRUE(std::ifstream(cache).good());
+  auto same = [&built](const FontAtlas& other) {
+    EXPECT_EQ(other.pixels(), built.pixels());
+    EXPECT_FLOAT_EQ(other.ascent(), built.ascent());
+    EXPECT_FLOAT_EQ(other.lineHeight(), built.lineHeight());
+    for (uint32_t cp : {uint32_t('A'), uint32_t('g'), 0x20ACu, 0x2605u, 0x1F600u}) {
+      for (bool bold : {false, true}) {
+        const FontAtlas::Glyph& a = other.Find(cp, bold);
+        const FontAtlas::Glyph& b = built.Find(cp, bold);
+        EXPECT_EQ(a.visible, b.visible) << cp;
+        EXPECT_FLOAT_EQ(a.u0, b.u0) << cp;
+        EXPECT_FLOAT_EQ(a.v0, b.v0) << cp;
+        EXPECT_FLOAT_EQ(a.x1, b.x1) << cp;
+        EXPECT_FLOAT_EQ(a.advance, b.advance) << cp;
+      }
+    }
+    EXPECT_FLOAT_EQ(other.Kerning('A', 'V', false), built.Kerning('A', 'V', false));
+  };
+  FontAtlas read;
+  ASSERT_TRUE(read.Load(kRegular, kBold, cache));
+  same(read);
+
+  // Cut short: rebuilt, and the file is whole again.
+  std::filesystem::resize_file(cache, 1000);
+  FontAtlas rebuilt;
+  ASSERT_TRUE(rebuilt.Load(kRegular, kBold, cache));
+  same(rebuilt);
+  EXPECT_GT(std::filesystem::file_size(cache), built.pixels().size());
+  // Made from other fonts (the regular face for both): not taken for these.
+  FontAtlas other;
+  ASSERT_TRUE(other.Load(kRegular, kRegular, cache));
+  FontAtlas again;
+  ASSERT_TRUE(again.Load(kRegular, kBold, cache));
+  same(again);
+  std::remove(cache.c_str());
 }
 
 }  // namespace

@@ -93,6 +93,8 @@ const std::vector<BuildSettings::Definition>& Table() {
        "Game-services leaderboard identifier (18 letters, digits or underscores).", {}, 0, 0},
       {"achievement_ids", Type::Text, "QVGLIMMERFOLD_GSA1,QVGLIMMERFOLD_GSA2,QVGLIMMERFOLD_GSA3,QVGLIMMERFOLD_GSA4,QVGLIMMERFOLD_GSA5",
        "The five game-services achievement identifiers, comma-separated, in slot order.", {}, 0, 0},
+      {"frame_log", Type::Text, "",
+       "File that gets one line per drawn frame in the window: its wall time in milliseconds; empty: none.", {}, 0, 0},
   };
   return table;
 }

@@ -1,6 +1,7 @@
 #include "platform/object/Engine.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cassert>
 #include <cstdio>
 #include <cstdlib>
@@ -48,6 +49,8 @@ Engine::Engine(Options options) : options_(std::move(options)), world_(std::make
   Time::deltaTime_ = Time::unscaledDeltaTime_ = 0;
   Time::frameCount_ = 0;
   DeviceClock::SetRunningSource([] { return Time::unscaledTimeAsDouble(); });
+  Time::frameTicks_ = 0;
+  Time::tickDebt_ = 0;
   Input::Reset();
 }
 
@@ -91,6 +94,14 @@ void Engine::Frame(double unscaledSeconds) {
   Time::frameCount_ += 1;
   Time::unscaledDeltaTime_ = float(unscaledSeconds);
   Time::unscaledTime_ += unscaledSeconds;
+  if (options_.headless) {
+    Time::frameTicks_ = 1;
+  } else {
+    // The tiny allowance keeps a frame of exactly 1/60 s from rounding down to no tick.
+    double owed = Time::tickDebt_ + std::max(0.0, unscaledSeconds) / Time::kTickSeconds;
+    Time::frameTicks_ = int(std::floor(owed + 1e-6));
+    Time::tickDebt_ = std::max(0.0, owed - double(Time::frameTicks_));
+  }
   double scaled = unscaledSeconds * double(Time::timeScale);
   Time::deltaTime_ = float(scaled);
   Time::time_ += scaled;

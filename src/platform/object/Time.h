@@ -20,6 +20,12 @@ struct Time {
   static float fixedTime() { return float(fixedTime_); }
   // Frames since start; the first frame is 1.
   static int frameCount() { return frameCount_; }
+  // Game ticks (1/60 s each) this frame, for rules counted in ticks such as a level's
+  // countdown. Headless: exactly one per frame. In the window: as many as the real time since
+  // the last frame owes, so a slow frame counts several and a "60 s" level lasts 60 real
+  // seconds at any frame rate (a frame faster than 1/60 s may count none).
+  static int frameTicks() { return frameTicks_; }
+  static constexpr double kTickSeconds = 1.0 / 60.0;
 
   // Precise clocks the scheduler uses (seconds).
   static double timeAsDouble() { return time_; }
@@ -30,4 +36,6 @@ struct Time {
   static inline double time_ = 0, unscaledTime_ = 0, fixedTime_ = 0;
   static inline float deltaTime_ = 0, unscaledDeltaTime_ = 0;
   static inline int frameCount_ = 0;
+  static inline int frameTicks_ = 0;
+  static inline double tickDebt_ = 0;  // ticks owed but not yet counted (window), below one
 };
