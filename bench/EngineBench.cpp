@@ -1,11 +1,13 @@
 // Frame costs of the engine: an empty scene, a scene of plain behaviours, the store's
-// per-frame commit, and the bottle field (the physics workload of the level scenes).
+// per-frame commit, and the bottle field (the physics workload of the level scenes, the same
+// scene as the peer benchmark's).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -14,6 +16,7 @@
 #include <vector>
 
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/PlaneCollider.h"
 #include "platform/visual/Camera.h"
 #include "platform/object/Engine.h"
 #include "platform/object/GameObject.h"
@@ -77,129 +80,149 @@ BENCHMARK(BM_PrefStoreCommit);
 
 // ---------------------------------------------------------------- the bottle field
 //
-// N bottles (boxes 0.3 × 0.6 × 0.3, mass 1, allowed to sleep) on a square grid with spacing
-// 0.6 centred at (0, 0, -10), dropped with their centres at 0.31 + (i mod 4) × 0.5 onto a
-// static ground at y = 0 (a 300 × 1 × 300 box with its top at 0). N/10 (at least 1) thrown
-// bodies stand in their own area around (60, 0, 0): the same box as a bottle, on a grid of
-// spacing 2, launched at (0.5 × ((i mod 3) - 1), 5, 0.5 × (((i / 3) mod 3) - 1)) m/s, pushed
-// every physics step by the impulse (4.9 up - 0.1 × velocity) × step, and put back to their
-// start with their launch velocity every 125 steps. Every bottle carries a small behaviour
-// (count frames, track the highest y, flag when below 0.05). A camera at (0, 1.7, 5) looks
-// toward the bottles, turning a little every frame, and casts one ray forward up to 1000
-// units per frame. 600 frames of 1/60 s, physics at 0.02 s.
+// The workload of the peer benchmark (../shared/peer-bench, its README), built the same way:
+// physics at 50 Hz under frames of a fixed 1/60 s, 600 frames (500 physics steps), gravity 9.8.
+//  - Ground: a static endless plane at y = 0.
+//  - N bottles: mass 1, boxes 0.3 × 0.6 × 0.3, damping 0.1 / 0.1, allowed to sleep (or not).
+//    Grid side = ceil(sqrt N), i = gz × side + gx, at ((gx - side/2) × 0.6, 0.31 + (i mod 4) × 0.5,
+//    -10 + (gz - side/2) × 0.6): they fall 0 to 1.5 units, settle and sleep.
+//  - N/10 (at least 1) thrown bodies, the same box, on a ring around (60, 2, 0) where they never
+//    meet the bottles: a = 2πi/nt, r = 8 + (i mod 5), start (60 + r cos a, 2, r sin a), launched at
+//    (-3 cos a, 6, -3 sin a). Every step they get the impulse ((0, 4.9, 0) - 0.1 v) × step; after
+//    125 steps (the counter starts at i mod 125) or below y = -5 they are put back at the start
+//    with the launch velocity (that step without the push). They stay awake.
+//  - A behaviour on every bottle runs every frame: reads its world position, tracks the highest
+//    y, flags a fall below 0.05, counts.
+//  - A camera at (0, 1.7, 5) turns each frame to pitch -0.1 + 0.05 sin(0.013 f), yaw 0.4 sin(0.02 f)
+//    (radians; yaw 0 looks along -z, toward the bottles). One ray per frame along its forward
+//    axis, 1000 units, queued in Update and cast at the next physics step.
+// Timed: each whole frame; settle = frames 1-150, steady = frames 451-600.
 
-// Times the behaviour passes: the first behaviour of the scene starts the clock and the last
-// one stops it (each pass runs in creation order).
-struct PhaseClock {
-  Clock::time_point passStart;
-  double behaviourMicros = 0;  // FixedUpdate and Update passes, the ray cast included
-  double rayMicros = 0;
-  int rayHits = 0;
-};
-PhaseClock gClock;
+constexpr int kFieldFrames = 600;
 
-class PassStart : public Behaviour {
- public:
-  void FixedUpdate() override { gClock.passStart = Clock::now(); }
-  void Update() override { gClock.passStart = Clock::now(); }
-};
+// Frames of a run: GF_BENCH_FRAMES (a short run for CI), else the peer's 600.
+int FieldFrames() {
+  const char* env = std::getenv("GF_BENCH_FRAMES");
+  int n = env ? std::atoi(env) : 0;
+  return n > 0 ? n : kFieldFrames;
+}
 
-class PassEnd : public Behaviour {
- public:
-  void FixedUpdate() override { gClock.behaviourMicros += MicrosSince(gClock.passStart); }
-  void Update() override { gClock.behaviourMicros += MicrosSince(gClock.passStart); }
+struct FieldCounters {
+  int rays = 0, rayHits = 0, rayBodyHits = 0;
 };
+FieldCounters gField;
 
 class BottleWatch : public Behaviour {
  public:
-  int frames = 0;
-  float highest = -1e9f;
+  int counter = 0;
+  float highest = 0;
   bool fallen = false;
   void Update() override {
-    ++frames;
-    float y = transform().position().y;
-    highest = std::max(highest, y);
-    if (y < 0.05f) fallen = true;
+    ++counter;
+    Vector3 p = transform().position();
+    if (p.y > highest) highest = p.y;
+    if (!fallen && p.y < 0.05f) fallen = true;
+    if (counter == 1000000) counter = 0;
   }
 };
 
 class Thrown : public Behaviour {
  public:
+  static constexpr int kLife = 125;  // steps
   Vector3 start{0, 0, 0};
-  Vector3 launch{0, 5, 0};
+  Vector3 launch{0, 0, 0};
   int steps = 0;
   void Start() override {
     body = gameObject().GetComponent<Rigidbody>();
     body->SetVelocity(launch);
   }
   void FixedUpdate() override {
-    if (++steps % 125 == 0) {
+    ++steps;
+    if (steps >= kLife || transform().position().y < -5.f) {
+      steps = 0;
       transform().SetPositionAndRotation(start, Quat::identity);
       body->SetVelocity(launch);
       body->SetAngularVelocity(Vec3::zero);
+      return;
     }
-    body->AddForce((Vec3::up * 4.9f - 0.1f * body->velocity()) * Time::deltaTime(), ForceMode::Impulse);
+    body->AddForce((Vector3(0, 4.9f, 0) - 0.1f * body->velocity()) * Time::deltaTime(), ForceMode::Impulse);
   }
 
  private:
   Rigidbody* body = nullptr;
 };
 
+// The camera's sweep and its ray: made first, so the queued ray goes out at the start of the
+// next step, before the thrown bodies' pushes.
 class CameraSweep : public Behaviour {
  public:
   void Update() override {
-    float yaw = 180.f + 10.f * std::sin(float(Time::frameCount()) * 0.02f);
-    transform().SetEulerAngles(Vector3(4, yaw, 0));  // a little down, toward the bottles
-    auto t0 = Clock::now();
-    RaycastHit hit;
-    bool hitSomething = Physics::Raycast(Ray{transform().position(), transform().forward()}, hit, 1000.f);
-    gClock.rayMicros += MicrosSince(t0);
-    if (hitSomething) ++gClock.rayHits;
+    float f = float(Time::frameCount() - 1);
+    float pitch = -0.1f + 0.05f * std::sin(f * 0.013f), yaw = 0.4f * std::sin(f * 0.02f);
+    // Yaw about y, then pitch about x, forward along -z at rest.
+    Vector3 forward(-std::sin(yaw) * std::cos(pitch), std::sin(pitch), -std::cos(yaw) * std::cos(pitch));
+    transform().SetRotation(Quat::LookRotation(forward));
+    pending.push_back(Ray{transform().position(), transform().forward()});
   }
+  void FixedUpdate() override {
+    for (const Ray& r : pending) {
+      RaycastHit hit;
+      ++gField.rays;
+      if (Physics::Raycast(r, hit, 1000.f)) {
+        ++gField.rayHits;
+        if (hit.rigidbody) ++gField.rayBodyHits;
+      }
+    }
+    pending.clear();
+  }
+
+ private:
+  std::vector<Ray> pending;
 };
 
-GameObject* BoxBody(const std::string& name, Vector3 at) {
+GameObject* BoxBody(const std::string& name, Vector3 at, bool canSleep) {
   GameObject* g = GameObject::Create(name);
   g->transform().SetPosition(at);
   g->AddComponent<BoxCollider>()->size = Vector3(0.3f, 0.6f, 0.3f);
-  g->AddComponent<Rigidbody>()->mass = 1.f;
+  auto* rb = g->AddComponent<Rigidbody>();
+  rb->mass = 1.f;
+  rb->drag = 0.1f;
+  rb->angularDrag = 0.1f;
+  rb->allowSleep = canSleep;
   return g;
 }
 
-std::vector<BottleWatch*> BuildBottleField(int n) {
-  GameObject::Create("pass start")->AddComponent<PassStart>();
-  GameObject* ground = GameObject::Create("Ground");
-  ground->tag = "Ground";
-  ground->transform().SetPosition(Vector3(0, -0.5f, 0));
-  ground->AddComponent<BoxCollider>()->size = Vector3(300, 1, 300);
-
-  std::vector<BottleWatch*> bottles;
-  int side = int(std::ceil(std::sqrt(double(n))));
-  float mid = float(side - 1) / 2.f;
-  for (int i = 0; i < n; ++i) {
-    float x = (float(i % side) - mid) * 0.6f;
-    float z = -10.f + (float(i / side) - mid) * 0.6f;
-    GameObject* g = BoxBody("bottle" + std::to_string(i), Vector3(x, 0.31f + float(i % 4) * 0.5f, z));
-    bottles.push_back(g->AddComponent<BottleWatch>());
-  }
-
-  int thrown = std::max(1, n / 10);
-  int tside = int(std::ceil(std::sqrt(double(thrown))));
-  float tmid = float(tside - 1) / 2.f;
-  for (int i = 0; i < thrown; ++i) {
-    Vector3 at(60.f + (float(i % tside) - tmid) * 2.f, 0.31f, (float(i / tside) - tmid) * 2.f);
-    GameObject* g = BoxBody("thrown" + std::to_string(i), at);
-    auto* t = g->AddComponent<Thrown>();
-    t->start = at;
-    t->launch = Vector3(0.5f * float(i % 3 - 1), 5.f, 0.5f * float((i / 3) % 3 - 1));
-  }
-
+std::vector<BottleWatch*> BuildBottleField(int n, bool canSleep) {
   GameObject* cam = GameObject::Create("Main Camera");
   cam->tag = "MainCamera";
   cam->transform().SetPosition(Vector3(0, 1.7f, 5));
   cam->AddComponent<Camera>();
   cam->AddComponent<CameraSweep>();
-  GameObject::Create("pass end")->AddComponent<PassEnd>();
+
+  GameObject* ground = GameObject::Create("Ground");
+  ground->tag = "Ground";
+  ground->AddComponent<PlaneCollider>();
+
+  std::vector<BottleWatch*> bottles;
+  int side = int(std::ceil(std::sqrt(double(std::max(n, 1)))));
+  for (int i = 0; i < n; ++i) {
+    int gx = i % side, gz = i / side;
+    Vector3 at((float(gx) - float(side) * 0.5f) * 0.6f, 0.31f + float(i % 4) * 0.5f,
+               -10.f + (float(gz) - float(side) * 0.5f) * 0.6f);
+    bottles.push_back(BoxBody("bottle" + std::to_string(i), at, canSleep)->AddComponent<BottleWatch>());
+  }
+
+  int thrown = std::max(1, n / 10);
+  for (int i = 0; i < thrown; ++i) {
+    float a = 2.f * float(M_PI) * float(i) / float(thrown);
+    float r = 8.f + float(i % 5);
+    Vector3 start(60.f + r * std::cos(a), 2.f, r * std::sin(a));
+    GameObject* g = BoxBody("thrown" + std::to_string(i), start, canSleep);
+    auto* t = g->AddComponent<Thrown>();
+    t->start = start;
+    t->launch = Vector3(-std::cos(a) * 3.f, 6.f, -std::sin(a) * 3.f);
+    t->steps = i % Thrown::kLife;
+  }
   return bottles;
 }
 
@@ -215,57 +238,85 @@ Stat Summarise(std::vector<double> v) {
   s.median = v.size() % 2 ? v[h] : (v[h - 1] + v[h]) / 2;
   return s;
 }
+// Mean of entries [from, to) (clipped to the run).
+double MeanOf(const std::vector<double>& v, size_t from, size_t to) {
+  to = std::min(to, v.size());
+  if (from >= to) return 0;
+  return std::accumulate(v.begin() + long(from), v.begin() + long(to), 0.0) / double(to - from);
+}
 
+// Args: N, and 1 when bodies may sleep (0: none may).
 void BM_BottleField(benchmark::State& state) {
   const int n = int(state.range(0));
-  constexpr int kFrames = 600;
+  const bool canSleep = state.range(1) != 0;
+  const int frames = FieldFrames();
   gf::log::SetStderr(false);
-  std::vector<double> frame, behaviours, physics, ray;
-  int fallen = 0, awake = 0, hits = 0;
+  std::vector<double> frame, physics;
+  int fallen = 0, awake = 0, sunk = 0;
   int64_t steps = 0;
   for (auto _ : state) {
     state.PauseTiming();
+    frame.clear();
+    physics.clear();
     auto engine = std::make_unique<Engine>();
     Time::fixedDeltaTime = 0.02f;
-    gClock = PhaseClock{};
-    auto bottles = BuildBottleField(n);
+    Physics::gravity = Vector3(0, -9.8f, 0);
+    gField = FieldCounters{};
+    auto bottles = BuildBottleField(n, canSleep);
     PhysicsWorld& world = engine->System<PhysicsWorld>();
     state.ResumeTiming();
 
-    for (int f = 0; f < kFrames; ++f) {
-      double b0 = gClock.behaviourMicros, r0 = gClock.rayMicros, p0 = world.totalStepMicros();
+    for (int f = 0; f < frames; ++f) {
+      double p0 = world.totalStepMicros();
       auto t0 = Clock::now();
       engine->Frame(1.0 / 60.0);
       frame.push_back(MicrosSince(t0));
-      double r = gClock.rayMicros - r0;
-      ray.push_back(r);
-      behaviours.push_back(gClock.behaviourMicros - b0 - r);
       physics.push_back(world.totalStepMicros() - p0);
     }
 
     state.PauseTiming();
-    for (BottleWatch* b : bottles) fallen += b->fallen ? 1 : 0;
+    fallen = 0;
+    sunk = 0;
+    for (BottleWatch* b : bottles) {
+      fallen += b->fallen ? 1 : 0;
+      sunk += b->transform().position().y < 0.1f ? 1 : 0;
+    }
     awake = world.awakeBodyCount();
     steps = world.stepCount();
-    hits = gClock.rayHits;
     engine.reset();
+    Physics::gravity = Vector3(0, -9.81f, 0);
     state.ResumeTiming();
   }
-  Stat sf = Summarise(frame), sb = Summarise(behaviours), sp = Summarise(physics), sr = Summarise(ray);
-  state.counters["frame_mean_us"] = sf.mean;
-  state.counters["frame_median_us"] = sf.median;
-  state.counters["behaviours_mean_us"] = sb.mean;
+  Stat sf = Summarise(frame), sp = Summarise(physics);
+  const size_t last = frame.size();
+  const size_t phase = std::min<size_t>(150, last);
+  double settle = MeanOf(frame, 0, phase), steady = MeanOf(frame, last - phase, last);
+  double pSettle = MeanOf(physics, 0, phase), pSteady = MeanOf(physics, last - phase, last);
+  state.counters["mean_us"] = sf.mean;
+  state.counters["settle_us"] = settle;
+  state.counters["steady_us"] = steady;
   state.counters["physics_mean_us"] = sp.mean;
-  state.counters["ray_mean_us"] = sr.mean;
   std::printf(
-      "bottle field N=%d (+%d thrown), %d frames, %lld physics steps; microseconds per frame, mean / median:\n"
-      "  frame %.1f / %.1f   behaviours %.1f / %.1f   physics %.1f / %.1f   ray cast %.1f / %.1f\n"
-      "  (rays that hit: %d; bodies awake at the end: %d; bottles below 0.05: %d)\n",
-      n, std::max(1, n / 10), kFrames, static_cast<long long>(steps), sf.mean, sf.median, sb.mean, sb.median,
-      sp.mean, sp.median, sr.mean, sr.median, hits, awake, fallen);
+      "bottle field N=%d (+%d thrown)%s, %d frames, %lld physics steps; microseconds per frame:\n"
+      "  frame mean %.1f  median %.1f  settle (1-150) %.1f  steady (last 150) %.1f\n"
+      "  physics mean %.1f  settle %.1f  steady %.1f\n"
+      "  (rays %d, hit %d, on bodies %d; bodies awake at the end: %d; bottles that went below 0.05: %d, below 0.1 at the end: %d)\n"
+      "RESULT n=%d sleep=%d frames=%d mean_us=%.1f median_us=%.1f settle_us=%.1f steady_us=%.1f "
+      "physics_mean_us=%.1f physics_settle_us=%.1f physics_steady_us=%.1f ray_hits=%d awake=%d\n",
+      n, std::max(1, n / 10), canSleep ? "" : ", no sleeping", frames, static_cast<long long>(steps), sf.mean,
+      sf.median, settle, steady, sp.mean, pSettle, pSteady, gField.rays, gField.rayHits, gField.rayBodyHits, awake,
+      fallen, sunk, n, canSleep ? 1 : 0, frames, sf.mean, sf.median, settle, steady, sp.mean, pSettle, pSteady,
+      gField.rayHits, awake);
   std::fflush(stdout);
 }
-BENCHMARK(BM_BottleField)->Arg(50)->Arg(500)->Arg(2000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BottleField)
+    ->Args({50, 1})
+    ->Args({500, 1})
+    ->Args({2000, 1})
+    ->Args({500, 0})
+    ->Args({2000, 0})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

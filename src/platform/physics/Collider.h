@@ -1,5 +1,5 @@
 #pragma once
-// Base of the shapes the physics knows (box, sphere, capsule). A collider on an object that
+// Base of the shapes the physics knows (box, sphere, capsule, plane). A collider on an object that
 // has a Rigidbody, or under one, is part of that body (the body's children make one
 // compound shape); a collider without a rigid body above it is static and follows its
 // transform when code moves it. A disabled collider, or one on an inactive object, takes
@@ -23,7 +23,7 @@ class Collider : public Behaviour {
 
   // The shape in the object's own space, before its scale.
   struct Shape {
-    enum class Kind { Box, Sphere, Capsule };
+    enum class Kind { Box, Sphere, Capsule, Plane };  // Plane: see PlaneCollider
     Kind kind = Kind::Box;
     Vector3 size{1, 1, 1};  // box
     float radius = 0.5f;    // sphere, capsule

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <unordered_map>
 
 #include "platform/visual/Camera.h"
 #include "platform/physics/Collider.h"
@@ -32,6 +33,9 @@ constexpr int kMaskStaticTrigger = kDynamic | kKinematic | kBodyTrigger | kRay;
 constexpr float kMinExtent = 1e-4f;  // metres; smaller shapes are grown to this
 constexpr float kMinMass = 1e-4f;    // kilograms
 constexpr float kMaxRay = 1e5f;      // metres; longer rays lose precision in single floats
+constexpr int kSolverIterations = 4;
+constexpr float kSecondsToRest = 0.5f;   // of stillness before a body sleeps
+constexpr float kGyroscopicRatio = 3.f;  // largest to smallest moment of inertia where spins precess
 
 using Clock = std::chrono::steady_clock;
 
@@ -65,6 +69,8 @@ std::unique_ptr<btCollisionShape> MakeShape(const Collider::Shape& s, Vector3 sc
       box->setMargin(std::min(0.04f, 0.25f * std::min(half.x, std::min(half.y, half.z))));
       return box;
     }
+    case Collider::Shape::Kind::Plane:
+      return std::make_unique<btStaticPlaneShape>(btVector3(0, 1, 0), 0.f);
     case Collider::Shape::Kind::Sphere:
       return std::make_unique<btSphereShape>(std::max(std::fabs(s.radius) * Largest(scale), kMinExtent));
     case Collider::Shape::Kind::Capsule: {
@@ -120,6 +126,25 @@ struct RayCallback : btCollisionWorld::ClosestRayResultCallback {
   }
 };
 
+// Bullet's world, where a resting body costs nothing per step: Bullet itself damps and
+// predicts the motion of every body, asleep or not (a sleeping body has no velocity, so
+// nothing changes); here only awake ones are.
+class RestingWorld : public btDiscreteDynamicsWorld {
+ public:
+  using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+ protected:
+  void predictUnconstraintMotion(btScalar timeStep) override {
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+      btRigidBody* body = m_nonStaticRigidBodies[i];
+      if (body->isStaticOrKinematicObject() || !body->isActive()) continue;
+      body->applyDamping(timeStep);
+      body->predictIntegratedTransform(timeStep, body->getInterpolationWorldTransform());
+    }
+  }
+
+};
+
 // A contact that is new this step, ready to be told to both sides.
 struct ContactEvent {
   Ref<Collider> a, b;
@@ -137,12 +162,81 @@ struct WorldImpl {
     world.setGravity(btVector3(0, 0, 0));  // each body gets its own (see ApplySettings)
     world.setForceUpdateAllAabbs(false);   // resting and static objects keep their bounds
     world.getPairCache()->setOverlapFilterCallback(&filter);
+    Configure();
   }
   ~WorldImpl() {
     for (auto& b : bodies)
       if (b->inWorld) world.removeRigidBody(b->body.get());
     for (auto& p : parts)
       if (p->objectInWorld) world.removeCollisionObject(p->object.get());
+    if (gContactWorld == this) {
+      gContactWorld = nullptr;
+      gContactStartedCallback = nullptr;
+      gContactEndedCallback = nullptr;
+    }
+  }
+
+  // Bullet set up for the game's bodies: small boxes, bottles and balls by the thousand,
+  // mostly at rest on flat ground.
+  void Configure() {
+    // A box landing on a plane gets its resting face's corners at once (Bullet's default
+    // finds one point a step, and a bottle tips over on it).
+    config.setPlaneConvexMultipointIterations();
+    // Measured on the bottle field: four iterations settle stacks as well as ten here and
+    // save a quarter of the step; the game's piles are a few bodies high.
+    world.getSolverInfo().m_numIterations = kSolverIterations;
+    // Half a second of stillness puts a body to rest (Bullet's default is two).
+    gDeactivationTime = kSecondsToRest;
+    // Contacts are followed from the manifolds Bullet starts and ends, not by walking them all.
+    gContactWorld = this;
+    gContactStartedCallback = &ContactStarted;
+    gContactEndedCallback = &ContactEnded;
+  }
+
+  // The gyroscopic term keeps fast spins of lopsided bodies true; for bodies about as wide
+  // as they are long it only costs time.
+  static void SetGyroscopic(btRigidBody& body) {
+    btVector3 inv = body.getInvInertiaDiagLocal();
+    float lo = std::min(inv.x(), std::min(inv.y(), inv.z())), hi = std::max(inv.x(), std::max(inv.y(), inv.z()));
+    bool lopsided = lo > 0 && hi > kGyroscopicRatio * lo;
+    int flags = body.getFlags() & ~BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY;
+    body.setFlags(lopsided ? flags | BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY : flags);
+  }
+
+  // ------------------------------------------------------------ contact book-keeping
+  //
+  // Bullet calls these when a manifold gets its first point and when it loses its last (also
+  // when it goes with its pair). Sleeping islands are not looked at, so they cost nothing.
+  static inline WorldImpl* gContactWorld = nullptr;
+  struct PairState {
+    std::vector<const btPersistentManifold*> manifolds;  // with points, for this pair of parts
+    bool wasTouching = false;                            // after the previous step
+  };
+  std::vector<const btPersistentManifold*> started;  // since the last step, not yet filed
+  std::unordered_map<const btPersistentManifold*, uint64_t> filed;  // manifold -> its pair
+  std::unordered_map<uint64_t, PairState> pairStates;
+  std::vector<uint64_t> changedPairs;
+
+  static void ContactStarted(btPersistentManifold* const& m) {
+    if (gContactWorld) gContactWorld->started.push_back(m);
+  }
+  static void ContactEnded(btPersistentManifold* const& m) {
+    if (WorldImpl* w = gContactWorld) w->Unfile(m);
+  }
+  void Unfile(const btPersistentManifold* m) {
+    auto it = filed.find(m);
+    if (it == filed.end()) {
+      auto s = std::find(started.begin(), started.end(), m);
+      if (s != started.end()) started.erase(s);
+      return;
+    }
+    uint64_t key = it->second;
+    filed.erase(it);
+    auto p = pairStates.find(key);
+    if (p == pairStates.end()) return;
+    auto& list = p->second.manifolds;
+    if (auto at = std::find(list.begin(), list.end(), m); at != list.end()) list.erase(at);
+    changedPairs.push_back(key);
   }
 
   PhysicsWorld* owner;
@@ -150,7 +244,7 @@ struct WorldImpl {
   btCollisionDispatcher dispatcher{&config};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
-  btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+  RestingWorld world{&dispatcher, &broadphase, &solver, &config};
   PairFilter filter;
 
   std::vector<std::unique_ptr<BodyRec>> bodies;
@@ -162,13 +256,6 @@ struct WorldImpl {
   bool structureChanged = true;
   std::vector<PartRec*> watchedParts;
   std::vector<BodyRec*> watchedBodies;
-  std::vector<uint64_t> previousPairs;  // sorted part-id pairs touching after the last step
-  struct Touching {
-    uint64_t key;
-    const btPersistentManifold* manifold;
-  };
-  std::vector<Touching> touching;
-  std::vector<uint64_t> pairs;
 
   double lastStepMicros = 0, totalStepMicros = 0;
   int64_t steps = 0;
@@ -312,6 +399,11 @@ struct WorldImpl {
     b.triggers.clear();
     for (PartRec* p : b.members) {
       if (!p->active) continue;
+      if (p->shapeDesc.kind == Collider::Shape::Kind::Plane) {
+        LogWarning("PlaneCollider on '" + p->collider->gameObject().name +
+                   "': a plane cannot move with a rigid body; it is left out of the body's shape");
+        continue;
+      }
       p->local = inverse * PartPose(*p->collider, p->center);
       (p->trigger ? b.triggers : b.solids).push_back(p);
     }
@@ -349,6 +441,7 @@ struct WorldImpl {
       b.body->setMassProps(mass, InertiaOf(b, mass));
       b.body->updateInertiaTensor();
       b.body->setFlags(b.body->getFlags() | BT_DISABLE_WORLD_GRAVITY);
+      SetGyroscopic(*b.body);
       b.body->setLinearVelocity(ToBt(b.velocity));
       b.body->setAngularVelocity(ToBt(b.angularVelocity));
     }
@@ -604,39 +697,54 @@ struct WorldImpl {
     return p.owner->kinematic ? FromBt(p.owner->body->getLinearVelocity()) : p.owner->preStepVelocity;
   }
 
-  // Pairs of colliders touching now that did not touch after the previous step.
-  void FindNewContacts(std::vector<ContactEvent>& out) {
-    touching.clear();
-    // Only compound bodies need the contact point to tell which collider touches.
-    auto idOf = [this](const btPersistentManifold* m, int side) -> uint32_t {
-      const btCollisionObject* o = side == 0 ? m->getBody0() : m->getBody1();
+  // The pair of parts a manifold stands for (0 when it is not one the game hears of). Only
+  // compound bodies need the contact point to tell which collider touches.
+  uint64_t PairOf(const btPersistentManifold* m) const {
+    auto idOf = [this](const btPersistentManifold* mf, int side) -> uint32_t {
+      const btCollisionObject* o = side == 0 ? mf->getBody0() : mf->getBody1();
       int id = o->getUserIndex2();
       if (id >= 0) return uint32_t(id);
-      const btManifoldPoint& pt = m->getContactPoint(0);
+      const btManifoldPoint& pt = mf->getContactPoint(0);
       const PartRec* p = PartAt(o, side == 0 ? pt.m_index0 : pt.m_index1);
       return p ? p->id : 0;
     };
-    int n = dispatcher.getNumManifolds();
-    for (int i = 0; i < n; ++i) {
-      const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
-      if (m->getNumContacts() == 0) continue;
-      uint32_t a = idOf(m, 0);
-      uint32_t b = idOf(m, 1);
-      if (a == 0 || b == 0 || a == b) continue;
-      touching.push_back({a < b ? (uint64_t(a) << 32 | b) : (uint64_t(b) << 32 | a), m});
+    uint32_t a = idOf(m, 0), b = idOf(m, 1);
+    if (a == 0 || b == 0 || a == b) return 0;
+    return a < b ? (uint64_t(a) << 32 | b) : (uint64_t(b) << 32 | a);
+  }
+
+  // Pairs of colliders touching now that did not touch after the previous step: only the
+  // pairs whose manifolds started or ended since are looked at.
+  void FindNewContacts(std::vector<ContactEvent>& out) {
+    for (const btPersistentManifold* m : started) {
+      if (m->getNumContacts() == 0 || filed.count(m)) continue;
+      uint64_t key = PairOf(m);
+      if (key == 0) continue;
+      filed.emplace(m, key);
+      pairStates[key].manifolds.push_back(m);
+      changedPairs.push_back(key);
     }
-    auto byKey = [](const Touching& x, const Touching& y) { return x.key < y.key; };
-    if (!std::is_sorted(touching.begin(), touching.end(), byKey)) std::sort(touching.begin(), touching.end(), byKey);
-    pairs.clear();
-    auto before = previousPairs.begin();  // both sorted: one walk through each
-    for (const Touching& t : touching) {
-      if (!pairs.empty() && pairs.back() == t.key) continue;
-      pairs.push_back(t.key);
-      while (before != previousPairs.end() && *before < t.key) ++before;
-      if (before != previousPairs.end() && *before == t.key) continue;
-      const btManifoldPoint& pt = t.manifold->getContactPoint(0);
-      const PartRec* a = PartAt(t.manifold->getBody0(), pt.m_index0);
-      const PartRec* b = PartAt(t.manifold->getBody1(), pt.m_index1);
+    started.clear();
+    if (changedPairs.empty()) return;
+    std::sort(changedPairs.begin(), changedPairs.end());  // the few that changed, in pair order
+    changedPairs.erase(std::unique(changedPairs.begin(), changedPairs.end()), changedPairs.end());
+    for (uint64_t key : changedPairs) {
+      auto it = pairStates.find(key);
+      if (it == pairStates.end()) continue;
+      PairState& state = it->second;
+      bool touchingNow = !state.manifolds.empty();
+      bool isNew = touchingNow && !state.wasTouching;
+      state.wasTouching = touchingNow;
+      if (!touchingNow) {
+        pairStates.erase(it);
+        continue;
+      }
+      if (!isNew) continue;
+      const btPersistentManifold* m = state.manifolds.front();
+      const btManifoldPoint& pt = m->getContactPoint(0);
+      const PartRec* a = PartAt(m->getBody0(), pt.m_index0);
+      const PartRec* b = PartAt(m->getBody1(), pt.m_index1);
+      if (!a || !b) continue;
       ContactEvent e;
       e.a = a->collider;
       e.b = b->collider;
@@ -655,7 +763,7 @@ struct WorldImpl {
       }
       out.push_back(std::move(e));
     }
-    std::swap(previousPairs, pairs);
+    changedPairs.clear();
   }
 
   // ------------------------------------------------------------ calls into the game
