@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchRun.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PlaneCollider.h"
 #include "platform/visual/Camera.h"
@@ -100,11 +101,13 @@ BENCHMARK(BM_PrefStoreCommit);
 
 constexpr int kFieldFrames = 600;
 
-// Frames of a run: GF_BENCH_FRAMES (a short run for CI), else the peer's 600.
+// Frames of a run: GF_BENCH_FRAMES when set, 30 in the short run CI makes (GF_BENCH_SHORT=1),
+// else the peer's 600.
 int FieldFrames() {
   const char* env = std::getenv("GF_BENCH_FRAMES");
   int n = env ? std::atoi(env) : 0;
-  return n > 0 ? n : kFieldFrames;
+  if (n > 0) return n;
+  return gf::bench::ShortRun() ? 30 : kFieldFrames;
 }
 
 struct FieldCounters {

@@ -12,6 +12,7 @@
 #include <ctime>
 #include <string>
 
+#include "BenchRun.h"
 #include "RenderWorkload.h"
 #include "platform/ui/Button.h"
 #include "platform/object/Engine.h"
@@ -81,7 +82,7 @@ void BM_RenderBottleYard(benchmark::State& state) {
   front.Detach();
   gf::log::SetStderr(true);
 }
-BENCHMARK(BM_RenderBottleYard)->Arg(30)->Arg(300)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_RenderBottleYard)->Arg(30)->Arg(300)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(gf::bench::MinSeconds(2.0));
 
 // A real level while it is being played (its mission panel closed).
 void BM_RenderLevel(benchmark::State& state) {
@@ -98,6 +99,6 @@ void BM_RenderLevel(benchmark::State& state) {
   front.Detach();
   gf::log::SetStderr(true);
 }
-BENCHMARK(BM_RenderLevel)->Arg(1)->Arg(20)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_RenderLevel)->Arg(1)->Arg(20)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(gf::bench::MinSeconds(2.0));
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "platform/object/GameObject.h"
 #include "platform/services/Input.h"
 #include "platform/physics/Physics.h"
+#include "platform/physics/PlaneCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/object/Time.h"
@@ -269,6 +270,53 @@ TEST_F(PhysicsTest, PressOnAnObjectCallsOnMouseDown) {
   Input::InjectTouch(0, TouchPhase::Ended, Vector2(640, 360));
   engine.RunFrames(3);
   EXPECT_EQ(log, (std::vector<std::string>{"Button:MouseDown:-"}));
+}
+
+// A plane is endless flat ground: bottles dropped on it (upright, and tilted) come to rest on
+// it where they fell, it answers rays and contacts like any static collider, and on a rigid
+// body it is left out of the body's shape.
+TEST_F(PhysicsTest, BottlesRestOnAPlaneWhereTheyFellAndRaysMeetIt) {
+  GameObject* ground = GameObject::Create("Plane");
+  ground->AddComponent<PlaneCollider>();
+  ground->AddComponent<ContactLog>()->log = &log;
+  struct Drop {
+    float x, height, tilt;  // tilt: degrees about z
+  };
+  const Drop drops[] = {{-30.f, 0.01f, 0}, {-10.f, 1.5f, 0}, {10.f, 1.5f, 15.f}, {30.f, 0.8f, 50.f}};
+  std::vector<GameObject*> bottles;
+  for (const Drop& d : drops) {
+    GameObject* b = Box("Bottle" + std::to_string(bottles.size()), Vector3(d.x, 0.3f + d.height, 0),
+                        Vector3(0.3f, 0.6f, 0.3f));
+    b->transform().SetEulerAngles(Vector3(0, 0, d.tilt));
+    Body(b);
+    bottles.push_back(b);
+  }
+  engine.RunFrames(240);
+  for (size_t i = 0; i < bottles.size(); ++i) {
+    Vector3 p = bottles[i]->transform().position();
+    EXPECT_NEAR(p.x, drops[i].x, 0.4f) << i;
+    EXPECT_NEAR(p.z, 0.f, 0.4f) << i;
+    // Upright (0.3) or on its side (0.15), never through the ground.
+    EXPECT_GT(p.y, 0.13f) << i;
+    EXPECT_LT(p.y, 0.32f) << i;
+    EXPECT_TRUE(bottles[i]->GetComponent<Rigidbody>()->IsSleeping()) << i;
+  }
+  // The two dropped upright stand.
+  EXPECT_NEAR(bottles[0]->transform().position().y, 0.3f, 0.02f);
+  EXPECT_NEAR(bottles[1]->transform().position().y, 0.3f, 0.02f);
+  for (size_t i = 0; i < bottles.size(); ++i) EXPECT_EQ(Count("Bottle" + std::to_string(i) + ":Collision:Plane"), 1) << i;
+
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast(Ray{Vector3(100, 5, 100), Vector3(0.f, -1.f, 0.f)}, hit, 10.f));
+  EXPECT_EQ(hit.collider->gameObject().name, "Plane");
+  EXPECT_NEAR(hit.point.y, 0.f, 1e-3f);
+  EXPECT_NEAR(hit.normal.y, 1.f, 1e-3f);
+
+  GameObject* odd = Box("Odd", Vector3(0, 3, 20), Vector3(0.5f, 0.5f, 0.5f));
+  odd->AddComponent<PlaneCollider>();
+  Body(odd);
+  engine.RunFrames(60);
+  EXPECT_NEAR(odd->transform().position().y, 0.25f, 0.05f);  // rests on its box, not on a plane of its own
 }
 
 }  // namespace
