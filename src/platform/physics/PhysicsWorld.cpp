@@ -18,6 +18,8 @@
 #include "platform/object/Time.h"
 #include "platform/physics/detail/PhysicsRecords.h"
 
+#include <BulletCollision/CollisionDispatch/btConvexPlaneCollisionAlgorithm.h>
+
 namespace gf::physics {
 namespace {
 
@@ -145,6 +147,50 @@ class RestingWorld : public btDiscreteDynamicsWorld {
 
 };
 
+// A convex body against a plane. A box landing on a plane gets its resting face's corners at
+// once by turning it a little about the contact (Bullet's default finds one point a step,
+// and a bottle tips over on it); and a body well clear of the plane, as most are most of the
+// time, is left at one support-point test instead of four (no turn could bring it near).
+class PlaneContactAlgorithm : public btConvexPlaneCollisionAlgorithm {
+ public:
+  static constexpr int kTurns = 3, kPointsWanted = 3;
+  using btConvexPlaneCollisionAlgorithm::btConvexPlaneCollisionAlgorithm;
+
+  void processCollision(const btCollisionObjectWrapper* a, const btCollisionObjectWrapper* b,
+                        const btDispatcherInfo& info, btManifoldResult* out) override {
+    static thread_local btManifoldArray manifolds;
+    manifolds.resize(0);
+    getAllContactManifolds(manifolds);
+    if (manifolds.size() == 1 && manifolds[0]->getNumContacts() == 0) {
+      bool planeFirst = a->getCollisionShape()->getShapeType() == STATIC_PLANE_PROXYTYPE;
+      const btCollisionObjectWrapper* planeW = planeFirst ? a : b;
+      const btCollisionObjectWrapper* convexW = planeFirst ? b : a;
+      auto* plane = static_cast<const btStaticPlaneShape*>(planeW->getCollisionShape());
+      auto* convex = static_cast<const btConvexShape*>(convexW->getCollisionShape());
+      const btTransform& planePose = planeW->getWorldTransform();
+      const btTransform& convexPose = convexW->getWorldTransform();
+      btVector3 down = convexPose.getBasis().transpose() * (planePose.getBasis() * -plane->getPlaneNormal());
+      btVector3 lowest = planePose.invXform(convexPose(convex->localGetSupportingVertex(down)));
+      btScalar distance = plane->getPlaneNormal().dot(lowest) - plane->getPlaneConstant();
+      // A turn moves the lowest point by at most the world's breaking threshold.
+      if (distance > 2 * (manifolds[0]->getContactBreakingThreshold() + gContactBreakingThreshold)) {
+        out->setPersistentManifold(manifolds[0]);
+        return;
+      }
+    }
+    btConvexPlaneCollisionAlgorithm::processCollision(a, b, info, out);
+  }
+
+  struct CreateFunc : btCollisionAlgorithmCreateFunc {
+    btCollisionAlgorithm* CreateCollisionAlgorithm(btCollisionAlgorithmConstructionInfo& ci,
+                                                   const btCollisionObjectWrapper* a,
+                                                   const btCollisionObjectWrapper* b) override {
+      void* mem = ci.m_dispatcher1->allocateCollisionAlgorithm(sizeof(PlaneContactAlgorithm));
+      return new (mem) PlaneContactAlgorithm(nullptr, ci, a, b, m_swapped, kTurns, kPointsWanted);
+    }
+  };
+};
+
 // A contact that is new this step, ready to be told to both sides.
 struct ContactEvent {
   Ref<Collider> a, b;
@@ -179,9 +225,12 @@ struct WorldImpl {
   // Bullet set up for the game's bodies: small boxes, bottles and balls by the thousand,
   // mostly at rest on flat ground.
   void Configure() {
-    // A box landing on a plane gets its resting face's corners at once (Bullet's default
-    // finds one point a step, and a bottle tips over on it).
-    config.setPlaneConvexMultipointIterations();
+    planeFirst.m_swapped = true;
+    for (int type = 0; type < MAX_BROADPHASE_COLLISION_TYPES; ++type) {
+      if (!btBroadphaseProxy::isConvex(type)) continue;
+      dispatcher.registerCollisionCreateFunc(type, STATIC_PLANE_PROXYTYPE, &convexFirst);
+      dispatcher.registerCollisionCreateFunc(STATIC_PLANE_PROXYTYPE, type, &planeFirst);
+    }
     // Measured on the bottle field: four iterations settle stacks as well as ten here and
     // save a quarter of the step; the game's piles are a few bodies high.
     world.getSolverInfo().m_numIterations = kSolverIterations;
@@ -245,6 +294,7 @@ struct WorldImpl {
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
   RestingWorld world{&dispatcher, &broadphase, &solver, &config};
+  PlaneContactAlgorithm::CreateFunc convexFirst, planeFirst;
   PairFilter filter;
 
   std::vector<std::unique_ptr<BodyRec>> bodies;
