@@ -35,7 +35,7 @@ constexpr int kMaskStaticTrigger = kDynamic | kKinematic | kBodyTrigger | kRay;
 constexpr float kMinExtent = 1e-4f;  // metres; smaller shapes are grown to this
 constexpr float kMinMass = 1e-4f;    // kilograms
 constexpr float kMaxRay = 1e5f;      // metres; longer rays lose precision in single floats
-constexpr int kSolverIterations = 4;
+constexpr int kSolverIterations = 6;
 constexpr float kSecondsToRest = 0.5f;   // of stillness before a body sleeps
 constexpr float kGyroscopicRatio = 3.f;  // largest to smallest moment of inertia where spins precess
 
@@ -231,8 +231,8 @@ struct WorldImpl {
       dispatcher.registerCollisionCreateFunc(type, STATIC_PLANE_PROXYTYPE, &convexFirst);
       dispatcher.registerCollisionCreateFunc(STATIC_PLANE_PROXYTYPE, type, &planeFirst);
     }
-    // Measured on the bottle field: four iterations settle stacks as well as ten here and
-    // save a quarter of the step; the game's piles are a few bodies high.
+    // Measured on the bottle field: six iterations settle a landing field as well as ten and
+    // faster than four or eight (fewer leave bodies trembling longer before they rest).
     world.getSolverInfo().m_numIterations = kSolverIterations;
     // Half a second of stillness puts a body to rest (Bullet's default is two).
     gDeactivationTime = kSecondsToRest;
