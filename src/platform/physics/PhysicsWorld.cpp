@@ -306,6 +306,7 @@ struct WorldImpl {
   bool structureChanged = true;
   std::vector<PartRec*> watchedParts;
   std::vector<BodyRec*> watchedBodies;
+  bool watchStale = true;  // a part or body joined, left, or changed kind since the lists were made
 
   double lastStepMicros = 0, totalStepMicros = 0;
   int64_t steps = 0;
@@ -337,6 +338,7 @@ struct WorldImpl {
     bodies.pop_back();
     UnresolveAll();
     structureChanged = true;
+    watchStale = true;
   }
 
   PartRec* AddPart(Collider& c) {
@@ -358,6 +360,7 @@ struct WorldImpl {
     parts[slot]->slot = slot;
     parts.pop_back();
     structureChanged = true;
+    watchStale = true;
   }
 
   void UnresolveAll() {
@@ -370,6 +373,7 @@ struct WorldImpl {
   void Detach(BodyRec& b) {
     b.rebuild = true;
     if (!b.inWorld) return;
+    watchStale = true;
     if (!b.kinematic) {
       b.velocity = FromBt(b.body->getLinearVelocity());
       b.angularVelocity = FromBt(b.body->getAngularVelocity());
@@ -393,6 +397,7 @@ struct WorldImpl {
       std::erase(p.owner->triggers, &p);
     }
     RemoveObject(p);
+    watchStale = true;
     p.owner = o;
     p.active = false;  // joins again through the next sync
     if (o) {
@@ -510,6 +515,7 @@ struct WorldImpl {
     for (PartRec* t : b.triggers) AddObject(*t, pose * t->local, true);
     b.inWorld = true;
     b.rebuild = false;
+    watchStale = true;
     b.stamp = rb.transform().hierarchyStamp();
     ApplySettings(b, Time::fixedDeltaTime);
     if (b.sleepRequested && !kinematic && rb.allowSleep) {
@@ -632,6 +638,7 @@ struct WorldImpl {
         p.built = true;
       }
       p.active = want;
+      watchStale = true;
       p.trigger = c.isTrigger;
       p.center = c.center;
       if (!p.owner && p.active) AddObject(p, PartPose(c, p.center), false);
@@ -661,8 +668,8 @@ struct WorldImpl {
     }
   }
 
+  // The body's object is active and not going (the caller checked).
   void SyncBody(BodyRec& b, bool beforeStep, float dt) {
-    if (!WantsWorld(*b.rb)) return;
     if (!b.inWorld) {
       Build(b);
     } else {
@@ -699,6 +706,8 @@ struct WorldImpl {
     }
 
     structureChanged = false;
+    if (!watchStale) return;
+    watchStale = false;
     watchedParts.clear();
     watchedBodies.clear();
     for (auto& p : parts)
@@ -714,7 +723,8 @@ struct WorldImpl {
       return;
     }
     for (PartRec* p : watchedParts) SyncPart(*p);
-    for (BodyRec* b : watchedBodies) SyncBody(*b, false, Time::fixedDeltaTime);
+    for (BodyRec* b : watchedBodies)
+      if (WantsWorld(*b->rb)) SyncBody(*b, false, Time::fixedDeltaTime);
   }
 
   // ------------------------------------------------------------ after the step
