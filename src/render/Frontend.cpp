@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
 #include <thread>
 
 #include "platform/services/Application.h"
@@ -15,6 +19,23 @@ namespace gf::render {
 
 namespace {
 using Clock = std::chrono::steady_clock;
+
+// Milliseconds since this process started (to about 10 ms: the kernel counts in clock
+// ticks), or a negative number where that cannot be read.
+double MsSinceProcessStart() {
+  std::ifstream in("/proc/self/stat");
+  std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  size_t close = all.rfind(')');
+  if (close == std::string::npos) return -1;
+  std::istringstream fields(all.substr(close + 1));
+  std::string field;
+  for (int i = 0; i < 19 && fields >> field;) ++i;  // state ... itrealvalue: fields 3 to 21
+  double startTicks = 0;
+  long hz = sysconf(_SC_CLK_TCK);
+  timespec now{};
+  if (!(fields >> startTicks) || hz <= 0 || clock_gettime(CLOCK_BOOTTIME, &now) != 0) return -1;
+  return (double(now.tv_sec) + double(now.tv_nsec) * 1e-9 - startTicks / double(hz)) * 1000.0;
+}
 }  // namespace
 
 struct Frontend::Impl {
@@ -29,6 +50,7 @@ struct Frontend::Impl {
   Clock::time_point nextPresent{};
   bool audioPending = false;  // the sound device opens once the first frame is on screen
   std::vector<AudioClipPtr> pendingClips;
+  bool firstShown = false;
   std::FILE* frameLog = nullptr;  // open while the front end is
   Clock::time_point frameStart{};  // when the frame being made began (after the last wait)
 
@@ -137,6 +159,11 @@ void Frontend::Present() {
   }
   d.window.Present();
   d.LogFrame();
+  if (!d.firstShown) {
+    d.firstShown = true;
+    double ms = MsSinceProcessStart();
+    if (ms >= 0) Log("First frame on screen " + std::to_string(int(ms + 0.5)) + " ms after the start");
+  }
   d.OpenAudioIfPending();
   int fps = Application::targetFrameRate > 0 ? Application::targetFrameRate : 60;
   // With vsync the swap already waits for the display; a lower target still gets its pause.
