@@ -136,6 +136,16 @@ class RestingWorld : public btDiscreteDynamicsWorld {
   using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
 
  protected:
+  // Bodies that moved in the step tell their motion states the pose they reached (Bullet
+  // would tell them a pose of its own between the last two steps, at a cost per body).
+  void synchronizeMotionStates() override {
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+      btRigidBody* body = m_nonStaticRigidBodies[i];
+      if (body->isActive() && body->getMotionState() && !body->isStaticOrKinematicObject())
+        body->getMotionState()->setWorldTransform(body->getWorldTransform());
+    }
+  }
+
   void predictUnconstraintMotion(btScalar timeStep) override {
     for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
       btRigidBody* body = m_nonStaticRigidBodies[i];
@@ -202,6 +212,15 @@ struct ContactEvent {
 };
 
 }  // namespace
+
+// Where a moving body's pose goes after a step: onto the world's list of bodies to write back.
+struct BodyMotion : btMotionState {
+  BodyRec* rec = nullptr;
+  std::vector<BodyRec*>* moved = nullptr;
+  btTransform start = btTransform::getIdentity();
+  void getWorldTransform(btTransform& pose) const override { pose = start; }
+  void setWorldTransform(const btTransform&) override { moved->push_back(rec); }
+};
 
 struct WorldImpl {
   explicit WorldImpl(PhysicsWorld* o) : owner(o) {
@@ -298,6 +317,7 @@ struct WorldImpl {
   PairFilter filter;
 
   std::vector<std::unique_ptr<BodyRec>> bodies;
+  std::vector<BodyRec*> moved;  // moving bodies that moved in the step being written back
   std::vector<std::unique_ptr<PartRec>> parts;
   uint32_t nextPartId = 1;
   // Set when colliders or bodies came, went, or were enabled or disabled since the last full
@@ -480,7 +500,17 @@ struct WorldImpl {
                  std::to_string(rb.mass) + "; using 0.0001");
     bool kinematic = rb.isKinematic;
     float mass = kinematic ? 0.f : MassOf(rb);
-    btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, shape, btVector3(0, 0, 0));
+    // Moving bodies hear of their poses through a motion state; kinematic ones are placed by
+    // the sync, and Bullet would read their poses back from one.
+    BodyMotion* motion = nullptr;
+    if (!kinematic) {
+      if (!b.motion) b.motion = std::make_unique<BodyMotion>();
+      motion = static_cast<BodyMotion*>(b.motion.get());
+      motion->rec = &b;
+      motion->moved = &moved;
+      motion->start = pose;
+    }
+    btRigidBody::btRigidBodyConstructionInfo info(mass, motion, shape, btVector3(0, 0, 0));
     info.m_startWorldTransform = pose;
     auto body = std::make_unique<btRigidBody>(info);
     body->setUserIndex(kBodyObject);
@@ -729,11 +759,11 @@ struct WorldImpl {
 
   // ------------------------------------------------------------ after the step
 
+  // The bodies that moved in the step (a body Bullet put to rest in it was not moved).
   void WriteBack() {
-    for (auto& bp : bodies) {
+    for (BodyRec* bp : moved) {
       BodyRec& b = *bp;
       if (!b.inWorld || b.kinematic) continue;
-      if (!b.body->isActive() && !b.awakeBeforeStep) continue;
       const btTransform& t = b.body->getWorldTransform();
       Transform& tr = b.rb->transform();
       tr.SetPositionAndRotation(FromBt(t.getOrigin()), FromBt(t.getRotation()));
@@ -742,6 +772,7 @@ struct WorldImpl {
       for (PartRec* p : b.members) p->stamp = b.stamp;
       if (!b.triggers.empty()) PlaceTriggers(b, t);
     }
+    moved.clear();
   }
 
   PartRec* PartAt(const btCollisionObject* o, int index) const {

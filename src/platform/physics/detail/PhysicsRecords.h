@@ -44,6 +44,7 @@ struct BodyRec {
   std::vector<PartRec*> solids;         // compound children in order (or the one direct shape)
   std::vector<PartRec*> triggers;       // trigger parts: own objects that follow the body
   std::unique_ptr<btCompoundShape> compound;  // null when the one solid part is used directly
+  std::unique_ptr<btMotionState> motion;  // declared before the body, which points at it
   std::unique_ptr<btRigidBody> body;
   bool inWorld = false;
   bool rebuild = true;  // shape or kind changed: rebuilt at the next sync
