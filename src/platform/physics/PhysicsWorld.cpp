@@ -36,6 +36,7 @@ constexpr float kMinExtent = 1e-4f;  // metres; smaller shapes are grown to this
 constexpr float kMinMass = 1e-4f;    // kilograms
 constexpr float kMaxRay = 1e5f;      // metres; longer rays lose precision in single floats
 constexpr int kSolverIterations = 6;
+constexpr float kSolverResidual = 1e-4f;  // squared impulse change under which a group stops iterating
 constexpr float kSecondsToRest = 0.5f;   // of stillness before a body sleeps
 constexpr float kGyroscopicRatio = 3.f;  // largest to smallest moment of inertia where spins precess
 
@@ -253,6 +254,9 @@ struct WorldImpl {
     // Measured on the bottle field: six iterations settle a landing field as well as ten and
     // faster than four or eight (fewer leave bodies trembling longer before they rest).
     world.getSolverInfo().m_numIterations = kSolverIterations;
+    // A group of contacts stops iterating once its impulses settle (resting contacts, warm
+    // started, settle in one or two): measured, a field of awake resting boxes costs a tenth less.
+    world.getSolverInfo().m_leastSquaresResidualThreshold = kSolverResidual;
     // Half a second of stillness puts a body to rest (Bullet's default is two).
     gDeactivationTime = kSecondsToRest;
     // Contacts are followed from the manifolds Bullet starts and ends, not by walking them all.
