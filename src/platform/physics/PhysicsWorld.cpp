@@ -630,7 +630,6 @@ struct WorldImpl {
     }
     b.force = b.acceleration = b.impulse = b.velocityChange = Vec3::zero;
     b.preStepVelocity = FromBt(body.getLinearVelocity());
-    b.awakeBeforeStep = body.isActive();
   }
 
   void PlaceTriggers(BodyRec& b, const btTransform& pose) {

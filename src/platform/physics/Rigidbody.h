@@ -49,7 +49,7 @@ class Rigidbody : public Component {
   bool freezeRotation = false; // the simulation never turns it
   RigidbodyConstraints constraints = RigidbodyConstraints::None;
   CollisionDetectionMode collisionDetectionMode = CollisionDetectionMode::Discrete;
-  bool allowSleep = true;      // rests (stops being simulated) after about two seconds of stillness
+  bool allowSleep = true;      // rests (stops being simulated) after about half a second of stillness
 
   // Metres per second, world axes.
   Vector3 velocity() const;

@@ -66,7 +66,6 @@ struct BodyRec {
   // Velocities while the body is outside the world, and just before the last step.
   Vector3 velocity{0, 0, 0}, angularVelocity{0, 0, 0}, preStepVelocity{0, 0, 0};
   bool sleepRequested = false;  // Sleep() while outside the world
-  bool awakeBeforeStep = false;
 };
 
 // One Collider: its shape, and either a place in its body's compound or an object of its own
