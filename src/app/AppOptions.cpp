@@ -16,6 +16,10 @@ const char* AppOptions::Usage() {
          "  --script FILE|-         automation driver: JSON commands, one per line\n"
          "  --level N               start level N straight after boot\n"
          "  --bot --level N         the demo bot plays level N and reports (in the window unless --headless)\n"
+         "  --pace S                with --bot: wait S seconds of game time before each shot, drag like a person\n"
+         "  --seed N                with --bot: the spawners draw the same numbers every run\n"
+         "  --difficulty-table      headless: play every level at a ladder of paces, print the slowest passing one\n"
+         "  --levels A-B            with --difficulty-table: only levels A to B\n"
          "  --demo                  the headless demo (what the run command shows without a display)\n"
          "  --frames N              stop after N frames (in the window: N drawn frames)\n"
          "  --data-dir DIR          where the saved progress, log and screenshots go\n"
@@ -55,6 +59,36 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
       o.script = v;
     } else if (a == "--bot") {
       o.bot = true;
+    } else if (a == "--pace") {
+      if (!value(v)) return std::nullopt;
+      double pace = 0;
+      auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), pace);
+      if (ec != std::errc() || p != v.data() + v.size() || !(pace > 0) || pace > 30) {
+        error = "--pace expects seconds above 0 and at most 30, got '" + v + "'";
+        return std::nullopt;
+      }
+      o.pace = pace;
+    } else if (a == "--seed") {
+      if (!value(v)) return std::nullopt;
+      int n = 0;
+      if (!ParseInt(v, n) || n < 0) {
+        error = "--seed expects a whole number from 0, got '" + v + "'";
+        return std::nullopt;
+      }
+      o.seed = unsigned(n);
+    } else if (a == "--difficulty-table") {
+      o.difficultyTable = true;
+    } else if (a == "--levels") {
+      if (!value(v)) return std::nullopt;
+      auto dash = v.find('-');
+      int first = 0, last = 0;
+      if (dash == std::string::npos || !ParseInt(v.substr(0, dash), first) || !ParseInt(v.substr(dash + 1), last) ||
+          first < 1 || last < first) {
+        error = "--levels expects FIRST-LAST with 1 <= FIRST <= LAST, got '" + v + "'";
+        return std::nullopt;
+      }
+      o.firstLevel = first;
+      o.lastLevel = last;
     } else if (a == "--demo") {
       o.demo = true;
     } else if (a == "--level" || a == "--frames") {
@@ -100,7 +134,11 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
       return std::nullopt;
     }
   }
-  if (o.script || o.demo || o.screenshotTour) o.headless = true;
+  if (o.pace > 0 && !o.bot) {
+    error = "--pace goes with --bot";
+    return std::nullopt;
+  }
+  if (o.script || o.demo || o.screenshotTour || o.difficultyTable) o.headless = true;
   if (o.screenshotTour) o.render = true;
   return o;
 }

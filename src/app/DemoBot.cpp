@@ -196,7 +196,7 @@ float Tolerance(const Collider& c, float distance) {
 
 class Player {
  public:
-  Player(AutomationDriver& driver) : driver_(driver) {}
+  Player(AutomationDriver& driver, double pace = 0) : driver_(driver), pace_(pace) {}
 
   DemoBot::Result Run(int level);
 
@@ -245,10 +245,41 @@ class Player {
   bool sawSlowMotion_ = false;
   bool shootHeld_ = false;  // finger 1 is down on the button and lifts with the next frame
   bool aimOnly_ = false;    // the driver's aim: any scene with an aim controller will do
+
+  // The paced player: seconds before each shot, when each target first came into view,
+  // and when the last shot (or the start of play) was.
+  double pace_ = 0;
+  std::vector<std::pair<Ref<GameObject>, double>> seen_;
+  double lastShot_ = 0;
+  bool gaveWay_ = false;  // the last aim was dropped for a thrown bottle, not missed
+  void NoteSeen();
+  double SeenAt(GameObject* g) const {
+    for (auto& s : seen_)
+      if (s.first.get() == g) return s.second;
+    return Time::timeAsDouble();
+  }
+  // The earliest game time the paced player fires at `g`.
+  double ReadyAt(GameObject* g) const { return std::max(SeenAt(g), lastShot_) + pace_; }
+  float DragLimit() const { return pace_ > 0 ? DemoBot::kHumanDragPerFrame : kMaxDragPerFrame; }
 };
+
+void Player::NoteSeen() {
+  std::erase_if(seen_, [](auto& s) { return !s.first; });
+  if (pace_ <= 0 || Time::timeScale != 1) return;
+  auto view = View::Find();
+  if (!view) return;
+  for (GameObject* g : Targets()) {
+    bool known = false;
+    for (auto& s : seen_) known = known || s.first.get() == g;
+    if (known) continue;
+    Collider* c = SolidCollider(*g);
+    if (c && InClearView(*view, *g, Tracker::AimPoint(*g, *c))) seen_.emplace_back(Ref<GameObject>(g), Time::timeAsDouble());
+  }
+}
 
 void Player::Observe() {
   tracker_.Observe(Targets());
+  NoteSeen();
   if (GameObject* cam = GameObject::FindWithTag("MainCamera"))
     if (auto* slow = cam->GetComponent<SlowMotion>(); slow && slow->enabled()) sawSlowMotion_ = true;
   if (LevelRunning() && GameManager::instance)
@@ -312,12 +343,15 @@ bool Player::AimAt(GameObject& target, bool fire, std::string& error) {
       Input::InjectTouch(kShootFinger, TouchPhase::Began, view->buttonPoint());
       shootHeld_ = true;
       ++shots_;
+      lastShot_ = Time::timeAsDouble();
     }
     down = false;
     Step();
   };
 
-  for (int attempt = 0; attempt < 60; ++attempt) {
+  gaveWay_ = false;
+  int waited = 0;  // frames spent on target before the paced player is ready
+  for (int attempt = 0; attempt < 60 + waited && waited < 60 * 30; ++attempt) {
     if (!keep || !LevelRunning()) {
       if (down) lift(false);
       error = "the target is gone";
@@ -354,10 +388,11 @@ bool Player::AimAt(GameObject& target, bool fire, std::string& error) {
         continue;  // re-plan from the new finger position with a fresh prediction
       }
       float len = glm::length(*drag);
-      finger = len > kMaxDragPerFrame ? finger + *drag * (kMaxDragPerFrame / len) : to;
+      const float limit = DragLimit();
+      finger = len > limit ? finger + *drag * (limit / len) : to;
       Input::InjectTouch(kAimFinger, TouchPhase::Moved, finger);
       Step();
-      if (len > kMaxDragPerFrame) continue;
+      if (len > limit) continue;
     }
     if (!keep || !LevelRunning()) continue;
     Collider* now = SolidCollider(*keep);
@@ -371,6 +406,20 @@ bool Player::AimAt(GameObject& target, bool fire, std::string& error) {
     if (Physics::Raycast(view->centreRay(), hit, 1000.f) && hit.gameObject())
       clear = !HitTable::IsCharacterTag(hit.gameObject()->tag) || hit.gameObject() == keep.get();
     if (view->Miss(next) <= Tolerance(*now, distance) && clear) {
+      if (fire && pace_ > 0 && Time::timeAsDouble() + Engine::kFrameSeconds * 0.5 < ReadyAt(keep.get())) {
+        // On target but not ready yet: a thrown bottle that must not land comes first;
+        // otherwise hold the finger still and keep following the target.
+        if (!MustCatch(*keep) && ThrownInAir()) {
+          if (down) lift(false);
+          gaveWay_ = true;
+          error = "gave way to a thrown bottle";
+          return false;
+        }
+        ++waited;
+        if (down) Input::InjectTouch(kAimFinger, TouchPhase::Stationary, finger);
+        Step();
+        continue;
+      }
       lift(fire);
       return true;
     }
@@ -425,6 +474,8 @@ DemoBot::Result Player::Run(int level) {
     return result;
   }
   double start = Time::timeAsDouble();
+  lastShot_ = start;
+  for (auto& s : seen_) s.second = std::max(s.second, start);
   std::string failure;  // the game's own account of a failure, from its log
   int sink = gf::log::AddSink([&failure](LogLevel, std::string_view line) {
     if (failure.empty() && (line.find(" landed") != std::string_view::npos || line.find(" was hit") != std::string_view::npos))
@@ -451,12 +502,14 @@ DemoBot::Result Player::Run(int level) {
     Ref<GameObject> target(pick->object);
     std::string error;
     if (!AimAt(*pick->object, true, error)) {
-      if (target) Misses(target.get()) += 1;
+      if (target && !gaveWay_) Misses(target.get()) += 1;
       continue;
     }
     // The shot frame has run: a target still standing was missed.
     if (target && SolidCollider(*target)) Misses(target.get()) += 1;
-    for (int i = 0; i < kSettleFrames && LevelRunning() && !ThrownInAir(); ++i) Step();
+    // The quick bot takes a short look after each shot; the paced one waits before it.
+    if (pace_ <= 0)
+      for (int i = 0; i < kSettleFrames && LevelRunning() && !ThrownInAir(); ++i) Step();
   }
   if (shootHeld_) {
     Input::InjectTouch(kShootFinger, TouchPhase::Ended, {0, 0});
@@ -466,6 +519,8 @@ DemoBot::Result Player::Run(int level) {
   result.seconds = Time::timeAsDouble() - start;
   result.shots = shots_;
   result.slowMotion = sawSlowMotion_;
+  result.spareBullets = std::max(0, last_.bullets);
+  result.spareSeconds = std::max(0, last_.time) / 60.0;
   if (LevelRunning()) {
     result.why = "the level was still running after its time limit";
     return result;
@@ -486,8 +541,8 @@ DemoBot::Result Player::Run(int level) {
 
 }  // namespace
 
-DemoBot::Result DemoBot::Play(AutomationDriver& driver, int level) {
-  Player player(driver);
+DemoBot::Result DemoBot::Play(AutomationDriver& driver, int level, double pace) {
+  Player player(driver, pace);
   return player.Run(level);
 }
 
@@ -500,8 +555,8 @@ std::string DemoBot::Describe(int level, const Result& r) {
   return buf;
 }
 
-int DemoBot::PlayLevel(AutomationDriver& driver, int level, std::ostream& out) {
-  Result r = Play(driver, level);
+int DemoBot::PlayLevel(AutomationDriver& driver, int level, std::ostream& out, double pace) {
+  Result r = Play(driver, level, pace);
   out << Describe(level, r) << '\n';
   out.flush();
   return r.completed ? 0 : 1;

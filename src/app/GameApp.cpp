@@ -9,6 +9,7 @@
 
 #include "app/AutomationDriver.h"
 #include "app/DemoBot.h"
+#include "app/DifficultyTable.h"
 #include "app/ScreenshotTour.h"
 #include "platform/services/Application.h"
 #include "content/GameContent.h"
@@ -28,6 +29,8 @@
 #include "progression/LevelSelectionCs.h"
 #include "platform/sdk/GameServices.h"
 #include "render/Frontend.h"
+#include "gameplay/spawners/GameRandom.h"
+#include "progression/LevelSelectionCs.h"
 #include "scenes/SceneRegistry.h"
 
 namespace {
@@ -103,6 +106,7 @@ int GameApp::Run() {
   }
   if (!SetUp()) return 2;  // a bad command line
   if (options_.script || options_.screenshotTour) return RunScript();
+  if (options_.difficultyTable) return RunDifficultyTable();
   if (options_.bot || options_.demo) return RunBot();
   if (options_.headless) return RunHeadless();
   return RunWindowed();
@@ -200,11 +204,29 @@ int GameApp::RunBot() {
       front.Present();
     };
   AutomationDriver driver(engine, hooks);
+  if (options_.seed) GameRandom::Seed(*options_.seed);
   if (options_.demo) std::printf("Headless demo: the bot plays level %d through the player's input.\n", options_.level);
-  int rc = DemoBot::PlayLevel(driver, options_.level, std::cout);
+  int rc = DemoBot::PlayLevel(driver, options_.level, std::cout, options_.pace);
   engine.Shutdown();
   if (window) front.Detach();
   return rc;
+}
+
+int GameApp::RunDifficultyTable() {
+  // Every run starts from a fresh engine, as a new player would start the level.
+  // and the spawners draw the same numbers on every run of a level, so the table repeats.
+  auto play = [](int level, double pace) {
+    Engine engine(Engine::Options{true});
+    Application::SetNoticeClock([] { return double(Time::unscaledTime()); });
+    GameRandom::Seed(DifficultyTable::SeedOf(level));
+    RegisterGameScenes();
+    AutomationDriver driver(engine, AutomationDriver::Hooks{});
+    DemoBot::Result r = DemoBot::Play(driver, level, pace);
+    engine.Shutdown();
+    return r;
+  };
+  int last = options_.lastLevel > 0 ? options_.lastLevel : LevelSelectionCs::kLevelCount;
+  return DifficultyTable::Run(options_.firstLevel, last, play, std::cout);
 }
 
 int GameApp::RunWindowed() {

@@ -17,6 +17,7 @@ class GameApp {
   int RunHeadless();
   int RunScript();
   int RunBot();
+  int RunDifficultyTable();
   int RunWindowed();
 
   AppOptions options_;

@@ -37,10 +37,11 @@ class LevelSelectionCs : public Behaviour {
   // Seconds between continue and the level's start.
   static constexpr float kContinueDelay = 0.3f;
 
-  // "Level1" ... "Level20".
+  // The levels the game ships, "Level1" ... "Level50".
+  static constexpr int kLevelCount = 50;
   static std::vector<std::string> DefaultLevelNames() {
     std::vector<std::string> names;
-    for (int i = 1; i <= 20; ++i) names.push_back("Level" + std::to_string(i));
+    for (int i = 1; i <= kLevelCount; ++i) names.push_back("Level" + std::to_string(i));
     return names;
   }
 

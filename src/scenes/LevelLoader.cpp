@@ -89,6 +89,7 @@ std::optional<LevelLoader::LevelData> LevelLoader::Parse(std::string_view text, 
   LevelData data;
   Reader r{fileName, 0, {}};
   std::vector<std::string> seen;
+  int bulletsLine = 0;
   auto once = [&](const std::string& key) {
     if (std::find(seen.begin(), seen.end(), key) != seen.end()) return r.Fail("'" + key + "' is given twice");
     seen.push_back(key);
@@ -118,12 +119,29 @@ std::optional<LevelLoader::LevelData> LevelLoader::Parse(std::string_view text, 
       if (ok && t.size() > 2) ok = r.Expected("the end of the line after " + key, t[2]);
     } else if (key == "bullets") {
       ok = once(key);
+      bulletsLine = r.line;
       if (ok && t.size() < 2) ok = r.Fail("expected at least one number for bullets, found the end of the line");
       for (size_t i = 1; ok && i < t.size(); ++i) {
         int v = 0;
         ok = r.Int(t, i, "bullets", 0, v);
         data.bullets.push_back(v);
       }
+    } else if (key == "look") {
+      ok = once(key);
+      if (ok && t.size() < 2) ok = r.Fail("expected day, evening or night for look, found the end of the line");
+      if (ok && t[1] != "day" && t[1] != "evening" && t[1] != "night") ok = r.Expected("day, evening or night for look", t[1]);
+      if (ok && t.size() > 2) ok = r.Expected("the end of the line after look", t[2]);
+      if (ok) data.look = t[1];
+    } else if (key == "hazard") {
+      ok = once(key);
+      // The rest of the line, as written.
+      std::string_view rest = raw.substr(raw.find("hazard") + 6);
+      while (!rest.empty() && (rest.front() == ' ' || rest.front() == '\t')) rest.remove_prefix(1);
+      while (!rest.empty() && (rest.back() == ' ' || rest.back() == '\t' || rest.back() == '\r')) rest.remove_suffix(1);
+      if (ok && rest.empty()) ok = r.Fail("expected a short warning after hazard, found the end of the line");
+      if (ok && rest.size() > 60) ok = r.Fail("expected a warning of at most 60 characters after hazard, found " +
+                                              std::to_string(rest.size()));
+      if (ok) data.hazard = std::string(rest);
     } else if (key == "camera") {
       ok = once(key) && r.Float(t, 1, "x", data.cameraPosition.x) && r.Float(t, 2, "y", data.cameraPosition.y) &&
            r.Float(t, 3, "z", data.cameraPosition.z);
@@ -142,7 +160,7 @@ std::optional<LevelLoader::LevelData> LevelLoader::Parse(std::string_view text, 
       }
       if (ok) data.objects.push_back(std::move(o));
     } else {
-      ok = r.Expected("levelno, Tgcount, btscount, time, bullets, camera or object", key);
+      ok = r.Expected("levelno, Tgcount, btscount, time, bullets, camera, look, hazard or object", key);
     }
     if (!ok) return done(false);
   }
@@ -151,6 +169,16 @@ std::optional<LevelLoader::LevelData> LevelLoader::Parse(std::string_view text, 
     if (std::find(seen.begin(), seen.end(), required) == seen.end()) {
       r.error = fileName + ": expected a line '" + required + " <number>', found none";
       return done(false);
+    }
+  // The last HUD bullet only fires while the allowance is still 1 or more after it is
+  // counted, so the allowance must be one more than the HUD shows.
+  for (int& allowance : data.bullets)
+    if (allowance < data.btscount + 1) {
+      const int sound = data.btscount + 1;
+      data.notes.push_back(fileName + ":" + std::to_string(bulletsLine) + ": expected a shot allowance of at least btscount + 1 = " +
+                           std::to_string(sound) + " for bullets, found '" + std::to_string(allowance) +
+                           "'; the level uses " + std::to_string(sound));
+      allowance = sound;
     }
   return done(true);
 }

@@ -8,10 +8,13 @@
 //   time 3600              # ticks, 60 per second
 //   bullets 8 10 12        # shot allowance; entry LevelSelection::level - 1 is used
 //   camera 0 1.6 0 yaw=0   # optional: rig position and starting yaw (degrees)
+//   look evening           # optional: day (default), evening or night
+//   hazard Don't hit the farmer   # optional: the warning line of the mission panel
 //   object BottleBlue 0 1 10 yaw=90 color=blue
 //
 // '#' starts a comment; blank lines are ignored. A bad file gives one message naming the
-// file, the line and what was expected against what was found.
+// file, the line and what was expected against what was found. An allowance below the
+// HUD count + 1 would lose the last HUD bullet: it is raised to btscount + 1 and noted.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,10 +37,15 @@ class LevelLoader {
     int Tgcount = 0;
     int btscount = 0;
     int time = 0;              // ticks
-    std::vector<int> bullets;  // at least one entry
+    std::vector<int> bullets;  // at least one entry, each at least btscount + 1
+    std::string look = "day";  // day, evening or night
+    std::string hazard;        // the mission panel's warning; empty: none
     Vector3 cameraPosition{0, 1.6f, 0};
     float cameraYaw = 0;
     std::vector<ObjectSpec> objects;
+    // Faults the loader mended with a sound value, one "file:line: ..." line each; the
+    // level scene logs them.
+    std::vector<std::string> notes;
   };
 
   // Parses a level file's text; `fileName` names it in the message. On a bad file gives

@@ -1,6 +1,7 @@
-// The level scenes "Level1" ... "Level20": the counters and objects come from the level
+// The level scenes "Level1" ... "Level50": the counters and objects come from the level
 // file; the rig, the ground, the HUD, the mission panel and the pause page are the same in
-// every level.
+// every level, lit and painted by the level's look (farmyard by day, canyon at evening,
+// harbour at night).
 #include <string>
 
 #include "gameplay/PauseGame.h"
@@ -8,6 +9,7 @@
 #include "gameplay/MissionText.h"
 #include "gameplay/TargetPopUp.h"
 #include "gameplay/levelkit/GunRig.h"
+#include "gameplay/spawners/StartAfterMission.h"
 #include "core/SoundController.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/BoxCollider.h"
@@ -49,30 +51,62 @@ MeshRenderer& Shape(GameObject& g, MeshRenderer::Shape shape, Color color) {
   return *mesh;
 }
 
-void BuildEnvironment() {
+// The colours and light of one look.
+struct Look {
+  Color sky, sunColor, ground, backdrop;
+  float sunIntensity, sunPitch;
+  const char* backdropTexture;
+};
+
+Look LookOf(const std::string& name) {
+  if (name == "evening")  // a dusty canyon, the sun low behind the player
+    return {{0.86f, 0.56f, 0.36f, 1}, {1, 0.72f, 0.45f, 1}, {0.7f, 0.52f, 0.34f, 1}, {0.62f, 0.36f, 0.24f, 1}, 0.85f, 18, ""};
+  if (name == "night")  // a harbour quay under lamps
+    return {{0.05f, 0.07f, 0.15f, 1}, {0.55f, 0.62f, 0.9f, 1}, {0.26f, 0.27f, 0.3f, 1}, {0.2f, 0.24f, 0.3f, 1}, 0.35f, 40, "Wood"};
+  return {{0.55f, 0.75f, 0.95f, 1}, Color::White(), {0.36f, 0.55f, 0.3f, 1}, {0.75f, 0.6f, 0.45f, 1}, 1.f, 50, "Wood"};
+}
+
+void BuildEnvironment(const Look& look, const std::string& name) {
   GameObject* sun = GameObject::Create("Sun");
-  sun->transform().SetEulerAngles({50, -30, 0});
+  sun->transform().SetEulerAngles({look.sunPitch, -30, 0});
   auto* light = sun->AddComponent<Light>();
   light->type = Light::Type::Directional;
-  light->intensity = 1.f;
+  light->intensity = look.sunIntensity;
+  light->color = look.sunColor;
 
   GameObject* ground = GameObject::Create("Ground");
   ground->tag = "Ground";
   ground->transform().SetLocalScale({80, 1, 80});
-  Shape(*ground, MeshRenderer::Shape::Plane, {0.36f, 0.55f, 0.3f, 1});
+  Shape(*ground, MeshRenderer::Shape::Plane, look.ground);
   auto* floor = ground->AddComponent<BoxCollider>();
   floor->center = {0, -0.5f, 0};  // a slab one unit thick whose top is the plane
 
-  // A fence behind the shooting range.
+  // Behind the range: a fence on the farm, a rock wall in the canyon, the harbour wall.
   GameObject* fence = GameObject::Create("Backdrop");
   fence->transform().SetPosition({0, 2, 30});
-  fence->transform().SetLocalScale({60, 4, 0.5f});
-  Shape(*fence, MeshRenderer::Shape::Box, {0.75f, 0.6f, 0.45f, 1}).texture = "Wood";  // planks, tinted
+  fence->transform().SetLocalScale({60, name == "evening" ? 9.f : 4.f, 0.5f});
+  Shape(*fence, MeshRenderer::Shape::Box, look.backdrop).texture = look.backdropTexture;
+
+  // The harbour's lamps light the range at night.
+  if (name == "night")
+    for (float x : {-6.f, 0.f, 6.f}) {
+      GameObject* lamp = GameObject::Create("Lamp");
+      lamp->transform().SetPosition({x, 4.5f, 9});
+      auto* bulb = lamp->AddComponent<Light>();
+      bulb->type = Light::Type::Point;
+      bulb->color = {1, 0.85f, 0.55f, 1};
+      bulb->intensity = 1.6f;
+      bulb->range = 14;
+      GameObject* pole = GameObject::Create("LampPole");
+      pole->transform().SetPosition({x, 2.25f, 9.6f});
+      pole->transform().SetLocalScale({0.12f, 4.5f, 0.12f});
+      Shape(*pole, MeshRenderer::Shape::Cylinder, {0.15f, 0.15f, 0.17f, 1});
+    }
 }
 
 // The camera rig the player turns; the aim controller and the guns go on it.
 GameObject& BuildPlayerRig(const LevelLoader::LevelData& level) {
-  GameObject& rig = MakeCamera("Player", level.cameraPosition, level.cameraYaw, {0.55f, 0.75f, 0.95f, 1});
+  GameObject& rig = MakeCamera("Player", level.cameraPosition, level.cameraYaw, LookOf(level.look).sky);
   rig.GetComponent<Camera>()->fieldOfView = 60.f;
   BuildGunRig(rig);
   return rig;
@@ -131,7 +165,16 @@ GameObject& BuildPausePage(GameManager& gm) {
   return page;
 }
 
-void BuildMissionPanel(GameObject& hud) {
+// The level's number over the title and its hazard under the counters, so a player knows
+// before the first shot what fails the level.
+void AddMissionWarning(Transform& panel, const LevelLoader::LevelData& level) {
+  MakeText(panel, "missionLevelTxt", "LEVEL " + std::to_string(level.levelno), {0, 228}, {400, 36}, 28,
+           TextAnchor::MiddleCenter, {0.8f, 0.85f, 0.95f, 1});
+  MakeText(panel, "missionHazardTxt", level.hazard, {0, -112}, {600, 44}, 28, TextAnchor::MiddleCenter,
+           {1, 0.55f, 0.4f, 1});
+}
+
+void BuildMissionPanel(GameObject& hud, const LevelLoader::LevelData& level) {
   Canvas& canvas = MakeCanvas("MissionPanel", 40);
   GameObject& page = canvas.gameObject();
   Transform& root = page.transform();
@@ -141,6 +184,7 @@ void BuildMissionPanel(GameObject& hud) {
   auto* titleSize = title.gameObject().AddComponent<MissionText>();
   titleSize->TextToDisplay = "MISSION";
   titleSize->SizeForText = 20;
+  AddMissionWarning(panel, level);
 
   auto* popUp = page.AddComponent<TargetPopUp>();
   popUp->HUD = &hud;
@@ -200,6 +244,24 @@ void BuildSoundPlayer() {
   }
 }
 
+// Lobs that fail the level when they land start only once the mission panel has closed, and
+// any object given wait=S starts S seconds after that.
+bool HoldForMission(GameObject& root, const LevelLoader::ObjectSpec& entry, std::string& error) {
+  bool lob = entry.kind == "BottleLauncher" || entry.kind == "ThrownBottle";
+  if (!lob && !entry.params.Has("wait")) return true;
+  float wait = entry.params.Float("wait", 0, &error);
+  if (!error.empty()) return false;
+  if (wait < 0 || wait > 600) {
+    error = "expected wait= from 0 to 600 seconds, found " + entry.params.Text("wait");
+    return false;
+  }
+  root.SetActive(false);
+  auto* hold = GameObject::Create(root.name + "Hold")->AddComponent<StartAfterMission>();
+  hold->held = &root;
+  hold->delay = wait;
+  return true;
+}
+
 bool BuildObjects(const LevelLoader::LevelData& level, const std::string& file) {
   for (const auto& entry : level.objects) {
     const LevelKinds::Builder* build = LevelKinds::Find(entry.kind);
@@ -213,7 +275,7 @@ bool BuildObjects(const LevelLoader::LevelData& level, const std::string& file) 
     GameObject* root = GameObject::Create(entry.params.Text("name", entry.kind));
     root->transform().SetPositionAndRotation(entry.position, Quat::Euler(entry.euler));
     std::string error;
-    if (!(*build)(*root, entry.params, error)) {
+    if (!(*build)(*root, entry.params, error) || !HoldForMission(*root, entry, error)) {
       LogError(file + ":" + std::to_string(entry.line) + ": " + entry.kind + ": " + error);
       return false;
     }
@@ -242,15 +304,16 @@ bool BuildLevelScene(int levelNumber) {
     LogError(error);
     return false;
   }
+  for (const std::string& note : level->notes) LogWarning(note);
   if (!BuildObjects(*level, file)) return false;
 
-  BuildEnvironment();
+  BuildEnvironment(LookOf(level->look), level->look);
   BuildSoundPlayer();
   BuildPlayerRig(*level);
   GameManager& gm = BuildController(*level);
   GameObject& hud = BuildHud(gm);
   gm.pausePageCanvas = &BuildPausePage(gm);
-  BuildMissionPanel(hud);
+  BuildMissionPanel(hud, *level);
   BuildFrameRateReadout();
 
   ScreenPicture& transp = MakePicture(nullptr, "transp", "", {0, 0}, {1280, 720}, {0, 0, 0, 0.5f}, 3);

@@ -19,6 +19,7 @@
 #include "platform/base/Inspector.h"
 #include "platform/object/SceneManager.h"
 #include "platform/sdk/WebViewPlugin.h"
+#include "progression/LevelSelectionCs.h"
 #include "scenes/SceneBuilders.h"
 
 namespace {
@@ -77,7 +78,7 @@ void RegisterGameScenes() {
   SceneManager::Register("Menu", 1, BuildMenuScene);
   SceneManager::Register("LoadingScene", 2, BuildLoadingScene);
   SceneManager::Register("ResultScene", 3, BuildResultScene);
-  for (int n = 1; n <= 20; ++n)
+  for (int n = 1; n <= LevelSelectionCs::kLevelCount; ++n)
     SceneManager::Register("Level" + std::to_string(n), 3 + n, [n] { return BuildLevelScene(n); });
   SceneManager::Register("DailyRewards", 24, BuildDailyRewardsScene);
   RegisterOlderScenes();

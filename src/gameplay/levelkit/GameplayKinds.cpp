@@ -148,9 +148,17 @@ void People() {
     bool cycle = p.Bool("cycle", false, &error);
     Load load;
     if (!error.empty() || !LoadOf(p.Text("carry", "none"), load, error)) return false;
+    // The walker turns back once it is within 5 units of its marker, so the markers stand
+    // 5 units beyond the ends written in the file: the figure turns where the file says.
+    Vector3 along = front - back;
+    if (glm::length(along) < 0.5f) {
+      error = "expected front and back at least 0.5 units apart";
+      return false;
+    }
+    along = glm::normalize(along);
     auto* walk = root.AddComponent<MoveChar>();
-    walk->MoveToPos = &Marker("WalkFront", front);
-    walk->MoveToBackPos = &Marker("WalkBack", back);
+    walk->MoveToPos = &Marker("WalkFront", front + along * MoveChar::kTurnDistance);
+    walk->MoveToBackPos = &Marker("WalkBack", back - along * MoveChar::kTurnDistance);
     walk->SpeedToMove = cycle ? speed * 2 : speed;
 
     // The figure faces the walker's forward axis (a character is built facing the player,

@@ -25,11 +25,11 @@ void MoveChar::Update() {
   if (!MoveToPos || !MoveToBackPos) return;
   if (CanMoveFront) StepToward(MoveToPos, StartingRotation);
   Vector3 here = transform().position();
-  if (Vec3::Distance(here, MoveToPos->transform().position()) < 5 && CanMoveFront) {
+  if (Vec3::Distance(here, MoveToPos->transform().position()) < kTurnDistance && CanMoveFront) {
     CanMoveFront = false;
     CanMoveBack = true;
   }
-  if (Vec3::Distance(transform().position(), MoveToBackPos->transform().position()) < 5) {
+  if (Vec3::Distance(transform().position(), MoveToBackPos->transform().position()) < kTurnDistance) {
     if (CanMoveBack) {
       CanMoveFront = true;
       CanMoveBack = false;

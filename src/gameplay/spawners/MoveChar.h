@@ -9,6 +9,8 @@ class GameObject;
 
 class MoveChar : public Behaviour {
  public:
+  static constexpr float kTurnDistance = 5;  // units from a marker where the walker turns
+
   Ref<GameObject> MoveToPos, MoveToBackPos;
   float SpeedToMove = 2;  // units per second
   bool CanMoveFront = true, CanMoveBack = false;
