@@ -315,6 +315,9 @@ std::optional<Candidate> Player::Choose(const View& view) {
     if (MustCatch(*g)) score -= 10000 - point.y * 100;   // the lowest thrown bottle first
     if (box) score -= 5000;
     if (g->CompareTag("bottleGreen") && gm->Tgcount > 1) score += 1000;  // the green one last
+    // A person at a slow pace leaves the bottles that fly past for the ones that stay.
+    if (pace_ > 0 && !MustCatch(*g))
+      if (Rigidbody* rb = c->attachedRigidbody(); rb && !rb->isKinematic) score += 500;
     if (!best || score < best->score) best = Candidate{g, c, score};
   }
   return best;
@@ -409,7 +412,8 @@ bool Player::AimAt(GameObject& target, bool fire, std::string& error) {
       if (fire && pace_ > 0 && Time::timeAsDouble() + Engine::kFrameSeconds * 0.5 < ReadyAt(keep.get())) {
         // On target but not ready yet: a thrown bottle that must not land comes first;
         // otherwise hold the finger still and keep following the target.
-        if (!MustCatch(*keep) && ThrownInAir()) {
+        std::optional<Candidate> first = MustCatch(*keep) || !ThrownInAir() ? std::nullopt : Choose(*view);
+        if (first && first->object != keep.get() && MustCatch(*first->object)) {
           if (down) lift(false);
           gaveWay_ = true;
           error = "gave way to a thrown bottle";
@@ -530,7 +534,18 @@ DemoBot::Result Player::Run(int level) {
     result.completed = true;
     return result;
   }
-  if (last_.time <= 0)
+  using Why = GameManager::FailReason;
+  const Why said = GameManager::failReason;
+  const std::string left = std::to_string(lastTargets) + " targets left";
+  if (said == Why::Time)
+    result.why = "the time ran out with " + left;
+  else if (said == Why::Bullets)
+    result.why = "out of bullets with " + left;
+  else if (said == Why::BottleLanded && failure.empty())
+    result.why = "a thrown bottle landed with " + left;
+  else if (said == Why::PersonHit && failure.empty())
+    result.why = "a person was hit with " + left;
+  else if (last_.time <= 0)
     result.why = "the time ran out with " + std::to_string(lastTargets) + " targets left";
   else if (last_.bullets <= 0)
     result.why = "out of bullets with " + std::to_string(lastTargets) + " targets left";

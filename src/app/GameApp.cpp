@@ -215,7 +215,12 @@ int GameApp::RunBot() {
 int GameApp::RunDifficultyTable() {
   // Every run starts from a fresh engine, as a new player would start the level.
   // and the spawners draw the same numbers on every run of a level, so the table repeats.
+  // The runs never touch the player's saved progress: each starts from an empty store of its
+  // own, as on a first start.
+  PrefStore::Close();
+  PrefStore::OpenInMemory();
   auto play = [](int level, double pace) {
+    PrefStore::DeleteAll();
     Engine engine(Engine::Options{true});
     Application::SetNoticeClock([] { return double(Time::unscaledTime()); });
     GameRandom::Seed(DifficultyTable::SeedOf(level));
