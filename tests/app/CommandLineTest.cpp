@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <regex>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -99,12 +100,12 @@ TEST_F(CommandLineTest, SettingsAndTheLevelOfTheCommandLineReachTheGame) {
 }
 
 TEST_F(CommandLineTest, ALevelTheGameDoesNotHaveLeavesThePlayerInTheMenu) {
-  GameRun r = Start("--headless --level 21",
+  GameRun r = Start("--headless --level 51",
                     {R"({"op":"setpref","key":"IsGotWelcomeGift","str":"true"})",
                      R"({"op":"until","scene":"Menu","max_s":20})", R"({"op":"seconds","s":7})", R"({"op":"log"})"});
   ASSERT_EQ(r.answers.size(), 4u) << r.err;
   EXPECT_EQ(r.answers[2]["scene"], "Menu");
-  EXPECT_NE(r.answers[3]["lines"].dump().find("--level 21: the game has levels 1 to 20; staying in the menu"),
+  EXPECT_NE(r.answers[3]["lines"].dump().find("--level 51: the game has levels 1 to 50; staying in the menu"),
             std::string::npos);
 }
 
@@ -135,6 +136,70 @@ TEST_F(CommandLineTest, HelpListsTheControls) {
   EXPECT_EQ(r.rc, 0);
   for (const char* control : {"--level N", "aim", "fire", "Esc", "pause", "F11", "quit"})
     EXPECT_NE(r.out.find(control), std::string::npos) << control;
+}
+
+// Seconds the bot reports for a completed level, or -1.
+double BotSeconds(const std::string& out) {
+  std::smatch m;
+  if (!std::regex_search(out, m, std::regex("completed level [0-9]+ in ([0-9.]+) s with ([0-9]+) shots"))) return -1;
+  return std::stod(m[1]);
+}
+
+TEST_F(CommandLineTest, ThePacedBotWaitsBeforeEverySpotAndShot) {
+  // Three bottles on a table with 20 s on the clock.
+  fs::create_directories(dir / "levels");
+  std::ofstream(dir / "levels" / "Level1.txt") << "levelno 1\nTgcount 3\nbtscount 4\ntime 1200\nbullets 5\n"
+                                                  "object BottleBlue -1 1 9\nobject BottleBlue 0 1 9\nobject BottleBlue 1 1 9\n";
+  const std::string level = " --headless --bot --level 1 --set levels_dir=" + (dir / "levels").string();
+  GameRun quick = Start(level);
+  GameRun paced = Start(level + " --pace 2.5");
+  GameRun tooSlow = Start(level + " --pace 8");
+  EXPECT_EQ(quick.rc, 0) << quick.out;
+  EXPECT_EQ(paced.rc, 0) << paced.out;
+  EXPECT_LT(BotSeconds(quick.out), 3) << quick.out;
+  // Three shots each 2.5 s after the one before, the first 2.5 s after the panel closed.
+  EXPECT_GE(BotSeconds(paced.out), 7.5) << paced.out;
+  EXPECT_LT(BotSeconds(paced.out), 9.5) << paced.out;
+  EXPECT_EQ(tooSlow.rc, 1);
+  EXPECT_EQ(tooSlow.out, "failed level 1: the time ran out with 1 targets left\n");
+
+  struct Case {
+    const char* args;
+    const char* says;
+  };
+  for (Case c : {Case{"--bot --pace soon", "--pace expects seconds above 0 and at most 30, got 'soon'"},
+                 Case{"--bot --pace 0", "--pace expects seconds above 0 and at most 30, got '0'"},
+                 Case{"--pace 2", "--pace goes with --bot"},
+                 Case{"--difficulty-table --levels 5-2", "--levels expects FIRST-LAST with 1 <= FIRST <= LAST, got '5-2'"}}) {
+    GameRun bad = Start(c.args);
+    EXPECT_NE(bad.rc, 0) << c.args;
+    EXPECT_NE((bad.out + bad.err).find(c.says), std::string::npos) << c.args << ": " << bad.out << bad.err;
+  }
+}
+
+TEST_F(CommandLineTest, TheDifficultyTableMeasuresTheShippedLevels) {
+  GameRun r = Start("--difficulty-table --levels 1-2");
+  EXPECT_EQ(r.rc, 0) << r.err.substr(0, 2000);
+  std::istringstream lines(r.out);
+  std::vector<std::string> rows;
+  for (std::string line; std::getline(lines, line);) rows.push_back(line);
+  ASSERT_EQ(rows.size(), 4u) << r.out;
+  EXPECT_EQ(rows[0], "| level | slowest pace (s) | spare bullets | spare seconds | one rung slower fails by |");
+  // A new player at about 3 s a shot gets through the first two levels, and the countdown is
+  // what stops a slower one.
+  for (int level : {1, 2}) {
+    std::smatch m;
+    const std::string& row = rows[size_t(level) + 1];
+    ASSERT_TRUE(std::regex_match(row, m, std::regex("\\| ([0-9]+) \\| ([0-9.]+) \\| ([0-9]+) \\| ([0-9]+) \\| (time) \\|")))
+        << row;
+    EXPECT_EQ(std::stoi(m[1]), level);
+    EXPECT_GE(std::stod(m[2]), 3.0) << row;
+    EXPECT_GE(std::stoi(m[3]), 3) << row << ": the first levels leave bullets to spare";
+  }
+  // The bot completed levels, yet the player's saved progress knows nothing of it.
+  GameRun after = Start("--headless --frames 1", {R"({"op":"pref","key":"unlockedLevels"})"});
+  ASSERT_EQ(after.answers.size(), 1u) << after.err;
+  EXPECT_TRUE(after.answers[0]["value"].is_null()) << after.answers[0];
 }
 
 }  // namespace

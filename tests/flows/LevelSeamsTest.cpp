@@ -61,7 +61,7 @@ class LevelSeamsTest : public ::testing::Test {
   // "Level1" from the counters and object lines; the panel still up.
   void LoadLevel(const std::string& objects, int tgcount = 3, int bullets = 6, int time = 3600) {
     world->WriteLevel(1, "levelno 1\nTgcount " + std::to_string(tgcount) + "\nbtscount " + std::to_string(bullets) +
-                             "\ntime " + std::to_string(time) + "\nbullets " + std::to_string(bullets) + "\n" +
+                             "\ntime " + std::to_string(time) + "\nbullets " + std::to_string(bullets + 1) + "\n" +
                              objects);
     SceneManager::LoadScene("Level1");
     Do({{"op", "frames"}, {"n", 1}});

@@ -148,22 +148,22 @@ TEST_F(SelectionPagesRoadTest, WithEveryLevelCompletedTheFinalTileReplaysTheLast
     int unlocked;
     bool tile;
   };
-  for (Case c : {Case{20, false}, Case{21, true}}) {
+  for (Case c : {Case{50, false}, Case{51, true}}) {
     SCOPED_TRACE(c.unlocked);
     OpenLevelPage(c.unlocked);
     EXPECT_EQ(Do({{"op", "find"}, {"name", "allClearedTile"}}).value("active", false), c.tile);
     EXPECT_EQ(TextOf("levelsRemaing"), std::to_string(c.unlocked) + "/100");
   }
   // The strip's formula puts the tile in the middle slot, and it does not spring away.
-  EXPECT_FLOAT_EQ(StripX(), -20 * kSlot);
+  EXPECT_FLOAT_EQ(StripX(), -50 * kSlot);
   Wait(1);
-  EXPECT_FLOAT_EQ(StripX(), -20 * kSlot);
+  EXPECT_FLOAT_EQ(StripX(), -50 * kSlot);
   EXPECT_NEAR(ScreenOf("allClearedTile").x, 640, 1);
   EXPECT_EQ(TextOf("allClearedCaption"), "All levels cleared");
   Tap("allClearedTile");
-  ASSERT_TRUE(Do({{"op", "until"}, {"scene", "Level20"}, {"max_s", 15}}).value("ok", false));
-  EXPECT_EQ(LevelSelectionCs::selectedLevel, 20);
-  EXPECT_EQ(PrefStore::GetInt("unlockedLevels"), 21);
+  ASSERT_TRUE(Do({{"op", "until"}, {"scene", "Level50"}, {"max_s", 15}}).value("ok", false));
+  EXPECT_EQ(LevelSelectionCs::selectedLevel, 50);
+  EXPECT_EQ(PrefStore::GetInt("unlockedLevels"), 51);
 }
 
 TEST_F(SelectionPagesRoadTest, OwnedGunsShowOwnedOrEquippedAndAShortBuySaysHowManyCoinsAreMissing) {

@@ -25,7 +25,7 @@ class GameManagerTest : public ::testing::Test {
   GameManager& StartLevel(int tgcount = 2, int btscount = 5, int time = 3600, int level = 1) {
     std::string text = "levelno " + std::to_string(level) + "\nTgcount " + std::to_string(tgcount) +
                        "\nbtscount " + std::to_string(btscount) + "\ntime " + std::to_string(time) + "\nbullets " +
-                       std::to_string(btscount) + "\n";
+                       std::to_string(btscount + 1) + "\n";  // the allowance a level file gives
     for (int i = 0; i < tgcount; ++i) text += "object TestTarget " + std::to_string(i) + " 0.35 9\n";
     world.WriteLevel(level, text);
     SceneManager::LoadScene("Level" + std::to_string(level));
@@ -54,7 +54,7 @@ TEST_F(GameManagerTest, StartFillsTheHudAndTheAllowance) {
   world.Frames(1);
   GameManager& gm = Controller();
   EXPECT_EQ(GameManager::instance.get(), &gm);
-  EXPECT_EQ(GameManager::bulletcount, 7);
+  EXPECT_EQ(GameManager::bulletcount, 8);
   EXPECT_EQ(TextOf("TargetText"), "3");
   EXPECT_EQ(TextOf("BulletText"), "7");
   EXPECT_EQ(TextOf("ScoreText"), "0");
@@ -143,6 +143,7 @@ TEST_F(GameManagerTest, HudBulletsStopAtZeroWhileTheAllowanceGoesNegative) {
   GameManager& gm = Controller();
   gm.ReduceBullets();
   gm.ReduceBullets();
+  gm.ReduceBullets();
   EXPECT_EQ(gm.btscount, 0);
   EXPECT_EQ(GameManager::bulletcount, -1);
   EXPECT_EQ(TextOf("BulletText"), "0");
@@ -160,7 +161,7 @@ TEST_F(GameManagerTest, BonusesAndScore) {
   gm.IncreaseScore();
   gm.IncreaseScorebybonus();
   EXPECT_EQ(gm.btscount, 5);
-  EXPECT_EQ(GameManager::bulletcount, 5);
+  EXPECT_EQ(GameManager::bulletcount, 6);
   EXPECT_EQ(TextOf("BulletText"), "5");
   EXPECT_EQ(GameManager::score, 40);
   EXPECT_EQ(TextOf("ScoreText"), "40");

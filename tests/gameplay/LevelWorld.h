@@ -19,9 +19,10 @@ class LevelWorld {
 
   // Builds "Level1" from the counters and the object lines, and plays it: past the
   // half-second freeze, the mission panel closed.
+  // The allowance is one more than the HUD count, as in a level file.
   void Start(const std::string& objects, int tgcount = 3, int bullets = 6, int time = 3600) {
     std::string text = "levelno 1\nTgcount " + std::to_string(tgcount) + "\nbtscount " + std::to_string(bullets) +
-                       "\ntime " + std::to_string(time) + "\nbullets " + std::to_string(bullets) + "\n" + objects;
+                       "\ntime " + std::to_string(time) + "\nbullets " + std::to_string(bullets + 1) + "\n" + objects;
     world.WriteLevel(1, text);
     SceneManager::LoadScene("Level1");
     world.Frames(1);

@@ -84,7 +84,7 @@ TEST_F(ButtonEventsTest, RetryRestartsTheLevelBeingPlayed) {
     const char* scene;
   };
   // A level number outside the list (a level opened without the level page) starts level 1.
-  const Case cases[] = {{3, "Level3"}, {20, "Level20"}, {0, "Level1"}, {21, "Level1"}};
+  const Case cases[] = {{3, "Level3"}, {20, "Level20"}, {50, "Level50"}, {0, "Level1"}, {51, "Level1"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.selected);
     SetUpMenu();

@@ -2,10 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
+#include <vector>
 
+#include "app/AutomationDriver.h"
+#include "app/DemoBot.h"
 #include "core/GameTestWorld.h"
+#include "gameplay/GameManager.h"
 #include "platform/object/GameObject.h"
+#include "progression/LevelSelectionCs.h"
 
 namespace {
 
@@ -17,8 +23,10 @@ TEST(LevelLoaderTest, ReadsCountersCameraAndObjects) {
       "\n"
       "btscount 8\n"
       "time 3600\n"
-      "bullets 8 10 12\n"
+      "bullets 9 10 12\n"
       "camera 0 1.5 -2 yaw=15\n"
+      "look night\n"
+      "hazard   Don't hit the farmer  # he waves\n"
       "object TestTarget 1 0.35 -10.5 yaw=90 pitch=-5 size=0.5,1,0.5 name=first\n"
       "object TestTarget +2 0 9\n";
   std::string error;
@@ -28,7 +36,10 @@ TEST(LevelLoaderTest, ReadsCountersCameraAndObjects) {
   EXPECT_EQ(level->Tgcount, 6);
   EXPECT_EQ(level->btscount, 8);
   EXPECT_EQ(level->time, 3600);
-  EXPECT_EQ(level->bullets, (std::vector<int>{8, 10, 12}));
+  EXPECT_EQ(level->bullets, (std::vector<int>{9, 10, 12}));
+  EXPECT_TRUE(level->notes.empty());
+  EXPECT_EQ(level->look, "night");
+  EXPECT_EQ(level->hazard, "Don't hit the farmer");
   EXPECT_EQ(level->cameraPosition, Vector3(0, 1.5f, -2));
   EXPECT_FLOAT_EQ(level->cameraYaw, 15);
   ASSERT_EQ(level->objects.size(), 2u);
@@ -36,7 +47,7 @@ TEST(LevelLoaderTest, ReadsCountersCameraAndObjects) {
   EXPECT_EQ(first.kind, "TestTarget");
   EXPECT_EQ(first.position, Vector3(1, 0.35f, -10.5f));
   EXPECT_EQ(first.euler, Vector3(-5, 90, 0));
-  EXPECT_EQ(first.line, 9);
+  EXPECT_EQ(first.line, 11);
   EXPECT_EQ(first.params.Text("name"), "first");
   EXPECT_EQ(first.params.Vec3("size", {}), Vector3(0.5f, 1, 0.5f));
   EXPECT_EQ(level->objects[1].position, Vector3(2, 0, 9));
@@ -55,7 +66,12 @@ TEST(LevelLoaderTest, BadFilesNameTheLineAndWhatWasExpected) {
       {head + "object TestTarget 1 2 3 loose\n", "Level3.txt:6: expected key=value, found 'loose'"},
       {head + "camera 0 1 0 colour=red\n", "Level3.txt:6: expected yaw=degrees, found 'colour=red'"},
       {head + "levels 4\n",
-       "Level3.txt:6: expected levelno, Tgcount, btscount, time, bullets, camera or object, found 'levels'"},
+       "Level3.txt:6: expected levelno, Tgcount, btscount, time, bullets, camera, look, hazard or object, found 'levels'"},
+      {head + "look dusk\n", "Level3.txt:6: expected day, evening or night for look, found 'dusk'"},
+      {head + "look\n", "Level3.txt:6: expected day, evening or night for look, found the end of the line"},
+      {head + "hazard   # nothing\n", "Level3.txt:6: expected a short warning after hazard, found the end of the line"},
+      {head + "hazard " + std::string(61, 'x') + "\n",
+       "Level3.txt:6: expected a warning of at most 60 characters after hazard, found 61"},
       {head + "time 10\n", "Level3.txt:6: 'time' is given twice"},
       {"levelno 3\nTgcount -1\n", "Level3.txt:2: expected a number of at least 0 for Tgcount, found '-1'"},
       {"levelno 3\ntime 1.5\n", "Level3.txt:2: expected a whole number for time, found '1.5'"},
@@ -79,15 +95,42 @@ TEST(LevelLoaderTest, MissingFileIsReported) {
 }
 
 TEST(LevelLoaderTest, ShippedLevelsAreWellFormed) {
-  for (int n = 1; n <= 20; ++n) {
+  std::set<std::string> layouts, looks;
+  for (int n = 1; n <= LevelSelectionCs::kLevelCount; ++n) {
     std::string error;
     auto level = LevelLoader::LoadFile(LevelLoader::PathOf(n), error);
     ASSERT_TRUE(level) << error;
     EXPECT_EQ(level->levelno, n);
     EXPECT_GE(level->btscount, level->Tgcount) << "Level" << n;
-    EXPECT_GE(level->time, 60 * 20) << "Level" << n;
+    EXPECT_EQ(level->bullets, std::vector<int>{level->btscount + 1}) << "Level" << n;
+    EXPECT_TRUE(level->notes.empty()) << "Level" << n;
+    EXPECT_GE(level->time, 60 * 7) << "Level" << n;
     EXPECT_FALSE(level->objects.empty()) << "Level" << n;
+    std::string layout;
+    for (auto& o : level->objects) layout += o.kind + " ";
+    EXPECT_TRUE(layouts.insert(layout + std::to_string(level->Tgcount)).second) << "Level" << n << " repeats a layout";
+    looks.insert(level->look);
   }
+  EXPECT_EQ(looks, (std::set<std::string>{"day", "evening", "night"}));
+}
+
+TEST(LevelSceneTest, AShortAllowanceIsNamedAndTheLastHudBulletStillFires) {
+  GameTestWorld world;
+  world.WriteLevel(3, "levelno 3\nTgcount 2\nbtscount 2\ntime 1200\n\nbullets 2\n"
+                      "object BottleBlue -1 1 9 name=Left\nobject BottleBlue 1 1 9 name=Right\n");
+  SceneManager::LoadScene("Level3");
+  world.Frames(2);
+  EXPECT_TRUE(world.Logged(
+      "Level3.txt:6: expected a shot allowance of at least btscount + 1 = 3 for bullets, found '2'; the level uses 3"));
+  auto* gm = GameObject::Find("GameManager")->GetComponent<GameManager>();
+  EXPECT_EQ(gm->bullets, std::vector<int>{3});
+  EXPECT_EQ(GameManager::bulletcount, 3);
+  // Both HUD bullets fire: the second bottle falls to the last one.
+  AutomationDriver driver{*world.engine, AutomationDriver::Hooks{}};
+  DemoBot::Result r = DemoBot::Play(driver, 3);
+  EXPECT_TRUE(r.completed) << DemoBot::Describe(3, r);
+  EXPECT_EQ(r.shots, 2);
+  EXPECT_EQ(r.spareBullets, 0);
 }
 
 TEST(LevelSceneTest, BadLevelIsRefusedAndTheCurrentSceneStays) {
@@ -105,7 +148,7 @@ TEST(LevelSceneTest, BadLevelIsRefusedAndTheCurrentSceneStays) {
 
 TEST(LevelSceneTest, LevelFileSetsTheControllerAndPlacesTheObjects) {
   GameTestWorld world;
-  world.WriteLevel(4, "levelno 4\nTgcount 2\nbtscount 3\ntime 1200\nbullets 3 5\ncamera 1 2 3 yaw=20\n"
+  world.WriteLevel(4, "levelno 4\nTgcount 2\nbtscount 3\ntime 1200\nbullets 4 5\ncamera 1 2 3 yaw=20\n"
                       "object TestTarget 1 0.35 9 yaw=30 name=left\nobject TestTarget -1 0.35 9\n");
   SceneManager::LoadScene("Level4");
   world.Frames(1);
@@ -114,7 +157,7 @@ TEST(LevelSceneTest, LevelFileSetsTheControllerAndPlacesTheObjects) {
   EXPECT_EQ(gm->Tgcount, 2);
   EXPECT_EQ(gm->btscount, 3);
   EXPECT_EQ(gm->time, 1200);
-  EXPECT_EQ(gm->bullets, (std::vector<int>{3, 5}));
+  EXPECT_EQ(gm->bullets, (std::vector<int>{4, 5}));
   GameObject* left = GameObject::Find("left");
   ASSERT_TRUE(left);
   EXPECT_EQ(left->tag, "bottleblue");
