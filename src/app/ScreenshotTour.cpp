@@ -9,6 +9,7 @@
 #include "app/AutomationDriver.h"
 #include "app/DemoBot.h"
 #include "platform/base/Log.h"
+#include "progression/LevelSelectionCs.h"
 
 namespace {
 
@@ -158,7 +159,8 @@ int ScreenshotTour::Run(AutomationDriver& driver, const std::string& dir) {
   shoot("11-level-failed");
 
   // A player who has completed every level: the strip opens on the final tile.
-  driver.Handle(R"({"op":"setpref","key":"unlockedLevels","int":21})");
+  const std::string allCleared = std::to_string(LevelSelectionCs::kLevelCount + 1);
+  driver.Handle(R"({"op":"setpref","key":"unlockedLevels","int":)" + allCleared + "}");
   driver.Handle(R"({"op":"tap","name":"homeBtn"})");
   driver.Handle(R"({"op":"seconds","s":2.5})");
   driver.Handle(R"({"op":"tap","name":"playBtn"})");
@@ -166,6 +168,21 @@ int ScreenshotTour::Run(AutomationDriver& driver, const std::string& dir) {
   driver.Handle(R"({"op":"tap","name":"gunContinueBtn"})");
   driver.Handle(R"({"op":"seconds","s":1.5})");
   shoot("12-level-selection-all-cleared");
+
+  // The three looks of the levels, each just after its mission panel closes: the farmyard
+  // by day, the canyon at evening, the harbour at night under its lamps.
+  struct Look {
+    int level;
+    const char* shot;
+  };
+  for (Look look : {Look{9, "13-look-farmyard-day"}, Look{20, "14-look-canyon-evening"}, Look{40, "15-look-harbour-night"}}) {
+    driver.Handle(nlohmann::json{{"op", "load"}, {"scene", "Level" + std::to_string(look.level)}}.dump());
+    driver.Handle(R"({"op":"until","active":"missionCloseBtn","max_s":10})");
+    driver.Handle(R"({"op":"seconds","s":0.6})");
+    driver.Handle(R"({"op":"tap","name":"missionCloseBtn"})");
+    driver.Handle(R"({"op":"seconds","s":0.5})");
+    shoot(look.shot);
+  }
 
   for (const Step& step : OlderRoad()) {
     for (const std::string& c : step.commands) {
