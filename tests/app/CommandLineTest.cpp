@@ -195,6 +195,9 @@ TEST_F(CommandLineTest, TheDifficultyTableMeasuresTheShippedLevels) {
     EXPECT_EQ(std::stoi(m[1]), level);
     EXPECT_GE(std::stod(m[2]), 3.0) << row;
     EXPECT_GE(std::stoi(m[3]), 3) << row << ": the first levels leave bullets to spare";
+    // The table kept beside the levels says the same.
+    EXPECT_NE(ReadAll(fs::path(GF_SOURCE_DIR) / "data" / "levels" / "README.md").find("\n" + row + "\n"), std::string::npos)
+        << row << " is not in data/levels/README.md: regenerate it";
   }
   // The bot completed levels, yet the player's saved progress knows nothing of it.
   GameRun after = Start("--headless --frames 1", {R"({"op":"pref","key":"unlockedLevels"})"});

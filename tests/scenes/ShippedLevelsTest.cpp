@@ -4,17 +4,25 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <map>
+#include <regex>
 #include <string>
+#include <vector>
 
 #include "app/AutomationDriver.h"
 #include "app/DemoBot.h"
+#include "app/DifficultyTable.h"
 #include "core/GameTestWorld.h"
 #include "gameplay/TargetPopUp.h"
+#include "platform/base/DataDir.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Time.h"
 #include "platform/ui/Text.h"
 #include "platform/visual/Camera.h"
 #include "progression/LevelSelectionCs.h"
+#include "scenes/LevelLoader.h"
 
 namespace {
 
@@ -72,6 +80,75 @@ TEST(ShippedLevelsTest, TheLooksLightTheRangeTheirOwnWay) {
     const Color sky = Camera::main()->backgroundColor;
     EXPECT_EQ(sky.b < 0.3f, c.lamps) << c.level << ": the night sky is dark";
   }
+}
+
+TEST(ShippedLevelsTest, ParachutesAndBirdsEnterBelowTheHudBar) {
+  // The HUD's top bar covers the top 176 of 720 rows; with the 60 degree view looking level,
+  // its lower edge is about 16.4 degrees above the horizon.
+  const float edge = std::atan(float(1 - 2 * 176.0 / 720) * std::tan(30 * Mathf::Deg2Rad)) * Mathf::Rad2Deg;
+  // How far above its object a kind's highest spawn point stands.
+  const std::map<std::string, float> lift{{"Parachutes", 0}, {"BirdRelease", 0}, {"BirdFlocks", 3}, {"FlightLanes", 3.2f}};
+  int seen = 0;
+  for (int n = 1; n <= LevelSelectionCs::kLevelCount; ++n) {
+    std::string error;
+    auto level = LevelLoader::LoadFile(LevelLoader::PathOf(n), error);
+    ASSERT_TRUE(level) << error;
+    for (const auto& o : level->objects) {
+      auto it = lift.find(o.kind);
+      if (it == lift.end()) continue;
+      ++seen;
+      // A parachute drops where it is made; birds fly across, nearest straight ahead.
+      Vector3 from = o.position - level->cameraPosition;
+      float across = o.kind == "Parachutes" ? std::hypot(from.x, from.z) : from.z;
+      float up = std::atan2(from.y + it->second, across) * Mathf::Rad2Deg;
+      EXPECT_LT(up, edge - 0.5f) << "Level" << n << " line " << o.line << ": " << o.kind;
+    }
+  }
+  EXPECT_GE(seen, 10);
+}
+
+// The rows of the difficulty table kept in data/levels/README.md.
+struct Row {
+  int level = 0;
+  double pace = 0;
+  int spareBullets = 0;
+  std::string slower;
+};
+std::vector<Row> TableRows() {
+  std::ifstream in(DataDir::GameData() + "/levels/README.md");
+  std::vector<Row> rows;
+  const std::regex row("\\| ([0-9]+) \\| ([0-9.]+) \\| ([0-9]+) \\| ([0-9]+) \\| ([a-z-]+) \\|");
+  for (std::string line; std::getline(in, line);) {
+    std::smatch m;
+    if (std::regex_match(line, m, row)) rows.push_back({std::stoi(m[1]), std::stod(m[2]), std::stoi(m[3]), m[5]});
+  }
+  return rows;
+}
+
+TEST(ShippedLevelsTest, TheKeptDifficultyTableRisesWithoutWalls) {
+  const std::vector<Row> rows = TableRows();
+  ASSERT_EQ(int(rows.size()), LevelSelectionCs::kLevelCount) << "regenerate it with glimmerfold --difficulty-table";
+  const std::vector<double>& ladder = DifficultyTable::Ladder();
+  auto rung = [&](double pace) {
+    return int(std::min_element(ladder.begin(), ladder.end(), [&](double a, double b) {
+                 return std::abs(a - pace) < std::abs(b - pace);
+               }) - ladder.begin());
+  };
+  EXPECT_GE(rows.front().pace, 3.0) << "a new player at about 3 s a shot passes level 1";
+  EXPECT_LE(rows.back().pace, 0.9);
+  EXPECT_GE(rows.front().spareBullets, 3);
+  for (size_t i = 0; i < rows.size(); ++i) {
+    EXPECT_EQ(rows[i].level, int(i) + 1);
+    if (i == 0) continue;
+    const int step = rung(rows[i].pace) - rung(rows[i - 1].pace);  // + is harder
+    EXPECT_LE(step, 1) << "level " << rows[i].level << " is a wall";
+    EXPECT_GE(step, -1) << "level " << rows[i].level << " falls back too far";
+  }
+  for (size_t i = rows.size() - 5; i < rows.size(); ++i) EXPECT_LE(rows[i].spareBullets, 1) << rows[i].level;
+  // From level 25 on the countdown decides at least every third level.
+  for (size_t i = 24; i + 2 < rows.size(); ++i)
+    EXPECT_TRUE(rows[i].slower == "time" || rows[i + 1].slower == "time" || rows[i + 2].slower == "time")
+        << "levels " << rows[i].level << " to " << rows[i + 2].level;
 }
 
 TEST(ShippedLevelsTest, ALobStartsOnlyAfterThePanelCloses) {
