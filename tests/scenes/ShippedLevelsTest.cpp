@@ -168,6 +168,29 @@ TEST(ShippedLevelsTest, ALobStartsOnlyAfterThePanelCloses) {
   EXPECT_EQ(lobs(), 1u);
 }
 
+TEST(ShippedLevelsTest, BottlesOnRopesSwingWhilePlayRunsAndFallToAShot) {
+  GameTestWorld world;
+  world.WriteLevel(1, "levelno 1\nTgcount 2\nbtscount 3\ntime 3600\nbullets 4\n"
+                      "object RopeSwing 0 0 10 bottles=blue,pink swing=30 period=2 name=Gallows\n");
+  auto angle = [] {
+    return GameObject::Find("Gallows")->transform().Find("Rope0")->localEulerAngles().z;
+  };
+  SceneManager::LoadScene("Level1");
+  world.Frames(1);
+  world.Seconds(1);  // frozen under the panel from half a second on
+  const float frozen = angle();
+  world.Seconds(0.5);
+  EXPECT_FLOAT_EQ(angle(), frozen);
+  ClosePanel(world);
+  world.Seconds(1);  // with the half second before the panel, three quarters of a swing: out at the far side
+  float a = angle() > 180 ? angle() - 360 : angle();
+  EXPECT_NEAR(std::abs(a), 30, 3);
+  AutomationDriver driver{*world.engine, AutomationDriver::Hooks{}};
+  DemoBot::Result r = DemoBot::Play(driver, 1, 1.0);
+  EXPECT_TRUE(r.completed) << DemoBot::Describe(1, r);
+  EXPECT_EQ(r.shots, 2);
+}
+
 TEST(ShippedLevelsTest, AWalkerTurnsWhereTheLevelFileSays) {
   GameTestWorld world;
   world.WriteLevel(1, "levelno 1\nTgcount 1\nbtscount 2\ntime 3600\nbullets 3\n"

@@ -234,6 +234,22 @@ void Props() {
     PropTemplates::BuildWindmill(root, height, radius, speed, bottles);
     return true;
   });
+  LevelKinds::Register("RopeSwing", [](GameObject& root, const LevelParams& p, std::string& error) {
+    std::vector<BottleKind> bottles;
+    float height = p.Float("height", 3.2f, &error), length = p.Float("length", 1.2f, &error);
+    float swing = p.Float("swing", 30, &error), period = p.Float("period", 2.6f, &error);
+    if (!error.empty() || !Kinds(p, "bottles", "blue,pink,yellow", bottles, error)) return false;
+    if (length < 0.2f || length > height - 0.8f) {
+      error = "expected length= from 0.2 to height - 0.8, found " + p.Text("length");
+      return false;
+    }
+    if (period <= 0 || swing < 0 || swing > 80) {
+      error = "expected period= above 0 and swing= from 0 to 80 degrees";
+      return false;
+    }
+    PropTemplates::BuildRopeSwing(root, height, length, swing, period, bottles);
+    return true;
+  });
   LevelKinds::Register("Spinner", [](GameObject& root, const LevelParams& p, std::string& error) {
     Vector3 speeds = p.Vec3("speed", {0, 90, 0}, &error);
     float w = p.Float("width", 1.6f, &error), h = p.Float("height", 1, &error);

@@ -7,6 +7,7 @@
 #include "gameplay/spawners/ObjectRotateTo.h"
 #include "gameplay/spawners/Rotate.h"
 #include "gameplay/spawners/RotateY.h"
+#include "gameplay/spawners/SwingOnRope.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/object/GameObject.h"
@@ -103,6 +104,25 @@ void BuildWindmill(GameObject& root, float height, float radius, int speed, cons
     Shapes::Part(*arm, "Sail", Shape::Box, {0, radius / 2, 0}, {0.05f, radius, 0.25f}, {0.95f, 0.95f, 0.9f, 1});
     Solid(*arm, "Tip", {0, radius + 0.02f, 0}, {0.3f, 0.04f, 0.3f}, Shapes::kDarkWood);
     BottleAt(*arm, bottles[i], {0, radius + 0.04f, 0});
+  }
+}
+
+void BuildRopeSwing(GameObject& root, float height, float length, float swing, float period,
+                    const std::vector<BottleKind>& bottles) {
+  const float span = 1.2f * float(bottles.size()) + 0.4f;
+  for (float x : {-span / 2, span / 2})
+    Shapes::Part(root, "Upright", Shape::Box, {x, height / 2, 0}, {0.12f, height, 0.12f}, kDarkWood);
+  Shapes::Part(root, "Beam", Shape::Box, {0, height, 0}, {span + 0.12f, 0.12f, 0.12f}, kDarkWood);
+  for (size_t i = 0; i < bottles.size(); ++i) {
+    GameObject* rope = GameObject::Create("Rope" + std::to_string(i), &root.transform());
+    rope->transform().SetLocalPosition({1.2f * (float(i) - float(bottles.size() - 1) / 2), height - 0.06f, 0});
+    auto* swingOn = rope->AddComponent<SwingOnRope>();
+    swingOn->amplitude = swing;
+    swingOn->period = period;
+    swingOn->phase = float(i) * 0.37f;
+    Shapes::Part(*rope, "Cord", Shape::Cylinder, {0, -length / 2, 0}, {0.03f, length, 0.03f}, {0.8f, 0.72f, 0.5f, 1});
+    // The bottle hangs by its neck: its base is a bottle's height below the rope's end.
+    BottleAt(*rope, bottles[i], {0, -length - 0.62f, 0});
   }
 }
 

@@ -27,6 +27,11 @@ void BuildTurntable(GameObject& root, float radius, const std::vector<BottleKind
 // A windmill facing the player: a tower and a hub at `height` turning about the view axis
 // at `speed` degrees per second, one bottle at the tip of each of its arms.
 void BuildWindmill(GameObject& root, float height, float radius, int speed, const std::vector<BottleKind>& bottles);
+// A gallows frame with `bottles.size()` ropes from its beam at `height`, each `length` long
+// with a bottle at its end, swinging across the view `swing` degrees either side every
+// `period` seconds; neighbouring ropes swing out of step.
+void BuildRopeSwing(GameObject& root, float height, float length, float swing, float period,
+                    const std::vector<BottleKind>& bottles);
 // A painted sign board on a pole, turning in its own axes at (x, y, z) degrees per second.
 void BuildSpinner(GameObject& root, Vector3 speeds, float width, float height);
 }  // namespace PropTemplates
