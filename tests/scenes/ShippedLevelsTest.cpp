@@ -191,23 +191,26 @@ TEST(ShippedLevelsTest, BottlesOnRopesSwingWhilePlayRunsAndFallToAShot) {
   EXPECT_EQ(r.shots, 2);
 }
 
-TEST(ShippedLevelsTest, AWalkerTurnsWhereTheLevelFileSays) {
-  GameTestWorld world;
-  world.WriteLevel(1, "levelno 1\nTgcount 1\nbtscount 2\ntime 3600\nbullets 3\n"
-                      "object Walker 0 0 12 yaw=90 front=3,0,12 back=-3,0,12 speed=3 name=Pacer\n"
-                      "object BottlePink 0 1 8\n");
-  SceneManager::LoadScene("Level1");
-  world.Frames(1);
-  ClosePanel(world);
-  float lo = 0, hi = 0;
-  for (int i = 0; i < 60 * 6; ++i) {
+TEST(ShippedLevelsTest, WalkersAndTrainsTurnWhereTheLevelFileSays) {
+  for (const char* mover : {"Walker 0 0 12 yaw=90 front=3,0,12 back=-3,0,12 speed=3 name=Pacer",
+                            "Train 0 0 12 yaw=90 front=3,0,12 back=-3,0,12 speed=3 bottles=blue name=Pacer"}) {
+    SCOPED_TRACE(mover);
+    GameTestWorld world;
+    world.WriteLevel(1, "levelno 1\nTgcount 1\nbtscount 2\ntime 3600\nbullets 3\nobject " + std::string(mover) +
+                            "\nobject BottlePink 0 1 8\n");
+    SceneManager::LoadScene("Level1");
     world.Frames(1);
-    float x = GameObject::Find("Pacer")->transform().position().x;
-    lo = std::min(lo, x);
-    hi = std::max(hi, x);
+    ClosePanel(world);
+    float lo = 0, hi = 0;
+    for (int i = 0; i < 60 * 6; ++i) {
+      world.Frames(1);
+      float x = GameObject::Find("Pacer")->transform().position().x;
+      lo = std::min(lo, x);
+      hi = std::max(hi, x);
+    }
+    EXPECT_NEAR(hi, 3, 0.1f);
+    EXPECT_NEAR(lo, -3, 0.1f);
   }
-  EXPECT_NEAR(hi, 3, 0.1f);
-  EXPECT_NEAR(lo, -3, 0.1f);
 }
 
 }  // namespace

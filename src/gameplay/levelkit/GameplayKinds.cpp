@@ -189,7 +189,41 @@ void People() {
   });
 }
 
+// A little shuttle train: an engine and one flat wagon per bottle, run to and fro by the
+// walker's mover between the ends written in the file.
+bool BuildTrain(GameObject& root, const LevelParams& p, std::string& error) {
+  std::vector<BottleKind> bottles;
+  Vector3 here = root.transform().position();
+  Vector3 front = p.Vec3("front", here + Vector3(6, 0, 0), &error);
+  Vector3 back = p.Vec3("back", here - Vector3(6, 0, 0), &error);
+  float speed = p.Float("speed", 2.5f, &error);
+  if (!error.empty() || !Kinds(p, "bottles", "blue,yellow,pink", bottles, error)) return false;
+  Vector3 along = front - back;
+  if (glm::length(along) < 0.5f) {
+    error = "expected front and back at least 0.5 units apart";
+    return false;
+  }
+  along = glm::normalize(along);
+  auto* run = root.AddComponent<MoveChar>();
+  run->MoveToPos = &Marker("TrainFront", front + along * MoveChar::kTurnDistance);
+  run->MoveToBackPos = &Marker("TrainBack", back - along * MoveChar::kTurnDistance);
+  run->SpeedToMove = speed;
+  // Along the train's own forward axis: the engine first, the wagons behind it.
+  const Color paint = CharacterTemplates::ShirtColor(p.Text("paint", "red"));
+  Shapes::Part(root, "Engine", MeshRenderer::Shape::Box, {0, 0.45f, 0}, {0.7f, 0.8f, 1.2f}, paint);
+  Shapes::Part(root, "Chimney", MeshRenderer::Shape::Cylinder, {0, 1.0f, 0.35f}, {0.18f, 0.35f, 0.18f}, {0.15f, 0.15f, 0.17f, 1});
+  for (size_t i = 0; i < bottles.size(); ++i) {
+    const float z = -1.1f * float(i + 1);
+    Shapes::Part(root, "Wagon" + std::to_string(i), MeshRenderer::Shape::Box, {0, 0.25f, z}, {0.7f, 0.3f, 0.9f}, Shapes::kWood);
+    GameObject* bottle = GameObject::Create("WagonBottle", &root.transform());
+    bottle->transform().SetLocalPosition({0, 0.4f, z});
+    TargetTemplates::BuildBottle(*bottle, bottles[i]);
+  }
+  return true;
+}
+
 void Props() {
+  LevelKinds::Register("Train", BuildTrain);
   LevelKinds::Register("Table", [](GameObject& root, const LevelParams& p, std::string& error) {
     float w = p.Float("width", 2, &error), h = p.Float("height", 1, &error);
     PropTemplates::BuildTable(root, w, h);
