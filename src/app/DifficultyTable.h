@@ -32,7 +32,7 @@ class DifficultyTable {
   // Measures levels first..last, printing each row as it is measured. Returns 0 when every
   // level was completed at some pace.
   static int Run(int first, int last, const PlayFn& play, std::ostream& out);
-  // The spawners' seed for every run of `level`.
+  // The spawners' seed for every run of `level` (tools/set_level_time.py seeds the same).
   static unsigned SeedOf(int level) { return 1000u + unsigned(level); }
   // A failure's reason in one word.
   static std::string Reason(const DemoBot::Result& result);
