@@ -35,7 +35,7 @@ constexpr int kShootFinger = 1;
 // short look before the next (skipped while a thrown bottle is in the air).
 constexpr float kMaxDragPerFrame = 30;  // pixels
 constexpr int kSettleFrames = 24;
-const char* const kTargetTags[] = {"bottleblue", "bottleGreen", "bottleYellow", "bottlePink", "Spclbottle", "Box"};
+const char* const kTargetTags[] = {"bottleblue", "bottleGreen", "bottleYellow", "bottlePink", "Spclbottle", "Box", "Glass"};
 
 float Wrap180(float deg) {
   float r = std::fmod(deg, 360.f);
@@ -220,6 +220,7 @@ class Player {
   void Observe();
   std::vector<GameObject*> Targets() const;
   std::optional<Candidate> Choose(const View& view);
+  bool HidesATarget(const View& view, GameObject& pane) const;
   bool ThrownInAir() const {
     for (GameObject* g : Targets())
       if (MustCatch(*g)) return true;
@@ -294,6 +295,20 @@ std::vector<GameObject*> Player::Targets() const {
   return out;
 }
 
+bool Player::HidesATarget(const View& view, GameObject& pane) const {
+  for (GameObject* g : Targets()) {
+    if (g->CompareTag("Glass")) continue;
+    Collider* c = SolidCollider(*g);
+    if (!c) continue;
+    RaycastHit hit;
+    Vector3 from = view.eye(), to = Tracker::AimPoint(*g, *c);
+    float dist = glm::length(to - from);
+    if (dist > 1e-3f && Physics::Raycast(from, (to - from) / dist, hit, dist + 2) && IsUnder(hit.gameObject(), pane))
+      return true;
+  }
+  return false;
+}
+
 std::optional<Candidate> Player::Choose(const View& view) {
   GameManager* gm = GameManager::instance.get();
   if (!gm) return std::nullopt;
@@ -306,6 +321,9 @@ std::optional<Candidate> Player::Choose(const View& view) {
     if (!c) continue;
     bool box = g->CompareTag("Box");
     if (box && !shortOfBullets) continue;
+    // A pane is worth its shots only while it stands between the player and a target.
+    bool pane = g->CompareTag("Glass");
+    if (pane && !HidesATarget(view, *g)) continue;
     if (Misses(g) >= 3) continue;
     Vector3 point = tracker_.Predict(*g, *c, 3);
     if (!InClearView(view, *g, Tracker::AimPoint(*g, *c)) || !view.DragTo(point)) continue;
@@ -314,6 +332,7 @@ std::optional<Candidate> Player::Choose(const View& view) {
     float score = glm::length(drag) * kDegreesPerPixel;  // degrees to turn
     if (MustCatch(*g)) score -= 10000 - point.y * 100;   // the lowest thrown bottle first
     if (box) score -= 5000;
+    if (pane) score += 3000;  // the targets in clear view first
     if (g->CompareTag("bottleGreen") && gm->Tgcount > 1) score += 1000;  // the green one last
     // A person at a slow pace leaves the bottles that fly past for the ones that stay.
     if (pace_ > 0 && !MustCatch(*g))

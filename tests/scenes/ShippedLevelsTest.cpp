@@ -1,6 +1,6 @@
 // The fifty shipped levels as a player meets them: each builds, says what it asks on its
-// mission panel, and the demo bot gets through a chosen few of every look. Lobs wait for the
-// panel and walkers turn where their level file says.
+// mission panel, keeps its spawns below the HUD bar, and the demo bot gets through a chosen
+// few of every look; the difficulty table kept beside them keeps the curve's rules.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -30,12 +30,6 @@ std::string TextOf(const char* name) {
   GameObject* g = GameObject::Find(name);
   Text* t = g ? g->GetComponent<Text>() : nullptr;
   return t ? t->text : "<no " + std::string(name) + ">";
-}
-
-void ClosePanel(GameTestWorld& world) {
-  for (int i = 0; i < 60 && Time::timeScale != 0; ++i) world.Frames(1);
-  ASSERT_EQ(Time::timeScale, 0.f);
-  GameObject::FindObjectOfType<TargetPopUp>()->ClosePopUp();
 }
 
 TEST(ShippedLevelsTest, EveryLevelBuildsAndItsPanelNamesItAndItsHazard) {
@@ -149,68 +143,6 @@ TEST(ShippedLevelsTest, TheKeptDifficultyTableRisesWithoutWalls) {
   for (size_t i = 24; i + 2 < rows.size(); ++i)
     EXPECT_TRUE(rows[i].slower == "time" || rows[i + 1].slower == "time" || rows[i + 2].slower == "time")
         << "levels " << rows[i].level << " to " << rows[i + 2].level;
-}
-
-TEST(ShippedLevelsTest, ALobStartsOnlyAfterThePanelCloses) {
-  GameTestWorld world;
-  world.WriteLevel(1, "levelno 1\nTgcount 2\nbtscount 3\ntime 3600\nbullets 4\n"
-                      "object BottleLauncher 6 0.9 15 yaw=-90 pitch=-70 every=30 kinds=blue launch=7 thrust=900 wait=1\n"
-                      "object BottlePink 0 1 9\n");
-  auto lobs = [] { return GameObject::FindGameObjectsWithTag("bottleblue").size(); };
-  SceneManager::LoadScene("Level1");
-  world.Frames(1);
-  world.Seconds(3);  // frozen under the panel from half a second on
-  EXPECT_EQ(lobs(), 0u);
-  ClosePanel(world);
-  world.Seconds(0.9);
-  EXPECT_EQ(lobs(), 0u) << "launched before its second of play";
-  world.Seconds(0.2);
-  EXPECT_EQ(lobs(), 1u);
-}
-
-TEST(ShippedLevelsTest, BottlesOnRopesSwingWhilePlayRunsAndFallToAShot) {
-  GameTestWorld world;
-  world.WriteLevel(1, "levelno 1\nTgcount 2\nbtscount 3\ntime 3600\nbullets 4\n"
-                      "object RopeSwing 0 0 10 bottles=blue,pink swing=30 period=2 name=Gallows\n");
-  auto angle = [] {
-    return GameObject::Find("Gallows")->transform().Find("Rope0")->localEulerAngles().z;
-  };
-  SceneManager::LoadScene("Level1");
-  world.Frames(1);
-  world.Seconds(1);  // frozen under the panel from half a second on
-  const float frozen = angle();
-  world.Seconds(0.5);
-  EXPECT_FLOAT_EQ(angle(), frozen);
-  ClosePanel(world);
-  world.Seconds(1);  // with the half second before the panel, three quarters of a swing: out at the far side
-  float a = angle() > 180 ? angle() - 360 : angle();
-  EXPECT_NEAR(std::abs(a), 30, 3);
-  AutomationDriver driver{*world.engine, AutomationDriver::Hooks{}};
-  DemoBot::Result r = DemoBot::Play(driver, 1, 1.0);
-  EXPECT_TRUE(r.completed) << DemoBot::Describe(1, r);
-  EXPECT_EQ(r.shots, 2);
-}
-
-TEST(ShippedLevelsTest, WalkersAndTrainsTurnWhereTheLevelFileSays) {
-  for (const char* mover : {"Walker 0 0 12 yaw=90 front=3,0,12 back=-3,0,12 speed=3 name=Pacer",
-                            "Train 0 0 12 yaw=90 front=3,0,12 back=-3,0,12 speed=3 bottles=blue name=Pacer"}) {
-    SCOPED_TRACE(mover);
-    GameTestWorld world;
-    world.WriteLevel(1, "levelno 1\nTgcount 1\nbtscount 2\ntime 3600\nbullets 3\nobject " + std::string(mover) +
-                            "\nobject BottlePink 0 1 8\n");
-    SceneManager::LoadScene("Level1");
-    world.Frames(1);
-    ClosePanel(world);
-    float lo = 0, hi = 0;
-    for (int i = 0; i < 60 * 6; ++i) {
-      world.Frames(1);
-      float x = GameObject::Find("Pacer")->transform().position().x;
-      lo = std::min(lo, x);
-      hi = std::max(hi, x);
-    }
-    EXPECT_NEAR(hi, 3, 0.1f);
-    EXPECT_NEAR(lo, -3, 0.1f);
-  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "gameplay/GameManager.h"
+#include "gameplay/hits/GlassPane.h"
 #include "gameplay/hits/TargetCharacter.h"
 #include "gameplay/screen/SlowMotion.h"
 #include "core/SoundController.h"
@@ -56,6 +57,12 @@ HitTable::Row HitTable::Apply(GameObject& hit, const Effects& fx, bool& test) {
     Destroy(&hit);
     if (GameManager* gm = Level()) gm->IncreaseBullets();
     return Row::Box;
+  }
+  if (tag == "Glass") {
+    if (test) return Row::None;
+    test = true;
+    if (auto* pane = hit.GetComponent<GlassPane>()) pane->TakeHit();
+    return Row::Glass;
   }
   bool bottle = IsBottleTag(tag), character = IsCharacterTag(tag);
   if (!bottle && !character) return Row::None;

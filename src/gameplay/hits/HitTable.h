@@ -14,6 +14,8 @@
 //                                                     score +30, targets -1, bullets +2,
 //                                                     time +500 ticks
 //   "Box"                                       every bottle shot; box gone; bullets +2
+//   "Glass"                                     once  the pane takes a hit: cracked by the
+//                                                     first, shattered and gone by the second
 //   anything else                                     nothing
 #include <string>
 
@@ -26,7 +28,7 @@ class HitTable {
   struct Effects {
     Template particalsBlue, particalsGreen, particalsYellow, particalsPink, particalsSpcl, whiteBlood;
   };
-  enum class Row { None, Bottle, Character, Box };
+  enum class Row { None, Bottle, Character, Box, Glass };
 
   // Applies the row for the hit object's tag; returns the row that acted (None when no
   // row matched or a once-per-shot row was skipped).

@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "gameplay/hits/GlassPane.h"
 #include "gameplay/hits/TargetCharacter.h"
+#include "platform/physics/BoxCollider.h"
 #include "gameplay/hits/redbottle.h"
 #include "gameplay/levelkit/CharacterTemplates.h"
 #include "gameplay/levelkit/Shapes.h"
@@ -282,6 +284,28 @@ void Props() {
       return false;
     }
     PropTemplates::BuildRopeSwing(root, height, length, swing, period, bottles);
+    return true;
+  });
+  // A pane of glass on a low frame; two shots break it. Tagged "Glass" for the hit table.
+  LevelKinds::Register("GlassPane", [](GameObject& root, const LevelParams& p, std::string& error) {
+    float w = p.Float("width", 1.6f, &error), h = p.Float("height", 1.2f, &error), base = p.Float("base", 0.8f, &error);
+    int hits = p.Int("hits", 2, &error);
+    if (!error.empty()) return false;
+    if (w <= 0.1f || h <= 0.1f || hits < 1 || hits > 3) {
+      error = "expected width= and height= above 0.1 and hits= from 1 to 3";
+      return false;
+    }
+    for (float x : {-w / 2, w / 2})
+      Shapes::Part(root, "PaneFrame", MeshRenderer::Shape::Box, {x, (base + h) / 2, 0}, {0.06f, base + h, 0.08f}, Shapes::kDarkWood);
+    GameObject* pane = GameObject::Create("Pane", &root.transform());
+    pane->tag = "Glass";
+    pane->transform().SetLocalPosition({0, base + h / 2, 0});
+    MeshRenderer& look = Shapes::Part(*pane, "PaneGlass", MeshRenderer::Shape::Box, {0, 0, 0}, {w, h, 0.03f}, {0.75f, 0.9f, 1, 0.3f});
+    look.glass = true;
+    // Thicker than it looks, so a shot that grazes it is stopped too.
+    auto* stop = pane->AddComponent<BoxCollider>();
+    stop->size = {w, h, 0.2f};
+    pane->AddComponent<GlassPane>()->hitsToBreak = hits;
     return true;
   });
   LevelKinds::Register("Spinner", [](GameObject& root, const LevelParams& p, std::string& error) {
