@@ -134,8 +134,12 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
       return std::nullopt;
     }
   }
-  if (o.pace > 0 && !o.bot) {
-    error = "--pace goes with --bot";
+  if ((o.pace > 0 || o.seed) && !o.bot) {
+    error = std::string(o.pace > 0 ? "--pace" : "--seed") + " goes with --bot";
+    return std::nullopt;
+  }
+  if ((o.firstLevel != 1 || o.lastLevel != 0) && !o.difficultyTable) {
+    error = "--levels goes with --difficulty-table";
     return std::nullopt;
   }
   if (o.script || o.demo || o.screenshotTour || o.difficultyTable) o.headless = true;

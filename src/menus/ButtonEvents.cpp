@@ -38,7 +38,7 @@ void LoadThroughLoadingScene(const std::string& scene) {
 }
 
 // The scene names of the levels: the level page's list (its controller, or the page of this
-// scene that has not been opened yet), else the standard twenty.
+// scene that has not been opened yet), else the standard fifty.
 std::vector<std::string> LevelNames() {
   if (LevelSelectionCs::_instance) return LevelSelectionCs::_instance->LevelNames;
   for (GameObject* g : GameObject::AllObjects())

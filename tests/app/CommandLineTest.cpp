@@ -170,6 +170,8 @@ TEST_F(CommandLineTest, ThePacedBotWaitsBeforeEverySpotAndShot) {
   for (Case c : {Case{"--bot --pace soon", "--pace expects seconds above 0 and at most 30, got 'soon'"},
                  Case{"--bot --pace 0", "--pace expects seconds above 0 and at most 30, got '0'"},
                  Case{"--pace 2", "--pace goes with --bot"},
+                 Case{"--headless --seed 4", "--seed goes with --bot"},
+                 Case{"--bot --levels 1-3", "--levels goes with --difficulty-table"},
                  Case{"--difficulty-table --levels 5-2", "--levels expects FIRST-LAST with 1 <= FIRST <= LAST, got '5-2'"}}) {
     GameRun bad = Start(c.args);
     EXPECT_NE(bad.rc, 0) << c.args;
