@@ -14,6 +14,7 @@
 #include "gameplay/hits/BottleCollisionCheck.h"
 #include "gameplay/hits/HitTable.h"
 #include "gameplay/screen/SlowMotion.h"
+#include "gameplay/spawners/Wind.h"
 #include "platform/visual/Camera.h"
 #include "platform/physics/Collider.h"
 #include "platform/object/GameObject.h"
@@ -76,6 +77,8 @@ class Tracker {
       float dt = Time::fixedDeltaTime;
       Vector3 v = rb->velocity();
       Vector3 g = rb->useGravity ? Physics::gravity : Vector3(0, 0, 0);
+      // A bottle in flight also drifts with the wind, as the windsock shows.
+      if (auto* flying = target.GetComponent<BottleCollisionCheck>(); flying && flying->isActive) g += Wind::Current();
       Vector3 p = centre;
       for (int i = 0; i < steps; ++i) {
         v += g * dt;

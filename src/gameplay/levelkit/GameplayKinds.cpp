@@ -1,5 +1,7 @@
 #include "gameplay/levelkit/GameplayKinds.h"
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,6 +27,7 @@
 #include "gameplay/spawners/carmoveinstan.h"
 #include "gameplay/spawners/instanciatebottle.h"
 #include "gameplay/spawners/randomrange.h"
+#include "gameplay/spawners/Wind.h"
 #include "platform/object/GameObject.h"
 #include "gameplay/levelkit/LevelKinds.h"
 
@@ -470,6 +473,26 @@ void Spawners() {
     s->rocketPrefab = TargetTemplates::ParachuteBottle(kind);
     s->barrelEnd = Point(root, "Drop");
     s->t = t;
+    return true;
+  });
+  // A wind over the range and the windsock that shows it: thrown and flying bottles drift.
+  LevelKinds::Register("Wind", [](GameObject& root, const LevelParams& p, std::string& error) {
+    Vector3 blow = p.Vec3("blow", {2, 0, 0}, &error);
+    if (!error.empty()) return false;
+    if (glm::length(blow) > 20) {
+      error = "expected a blow= of at most 20 units per second per second";
+      return false;
+    }
+    root.AddComponent<Wind>()->acceleration = blow;
+    Shapes::Part(root, "SockPole", MeshRenderer::Shape::Cylinder, {0, 1.5f, 0}, {0.06f, 3, 0.06f}, Shapes::kDarkWood);
+    // The sock streams out along the wind, further the harder it blows.
+    GameObject* sock = GameObject::Create("Windsock", &root.transform());
+    sock->transform().SetLocalPosition({0, 2.8f, 0});
+    Vector3 flat{blow.x, 0, blow.z};
+    float yaw = glm::length(flat) > 1e-3f ? std::atan2(flat.x, flat.z) * Mathf::Rad2Deg : 0;
+    sock->transform().SetRotation(Quat::Euler(0, yaw, 0));
+    const float reach = 0.4f + 0.15f * std::min(glm::length(blow), 6.f);
+    Shapes::Part(*sock, "Sock", MeshRenderer::Shape::Box, {0, 0, reach / 2}, {0.25f, 0.25f, reach}, {0.95f, 0.45f, 0.15f, 1});
     return true;
   });
   LevelKinds::Register("RandomBox", [](GameObject& root, const LevelParams&, std::string&) {

@@ -128,4 +128,28 @@ TEST(LevelKindsInPlayTest, TheBotBreaksAPaneOnlyWhenItHidesATarget) {
   EXPECT_EQ(r.shots, 4) << "two bottles and the pane in front of one";
 }
 
+TEST(LevelKindsInPlayTest, WindDriftsBottlesInFlightAndTheBotAimsWithIt) {
+  // The same lob with and without a wind of 3 units/s² along +x, 1.5 s after its launch.
+  auto lobX = [](const std::string& wind) {
+    GameTestWorld world;
+    world.WriteLevel(1, "levelno 1\nTgcount 2\nbtscount 4\ntime 3600\nbullets 5\n"
+                        "object BottleLauncher 6 0.9 15 yaw=-90 pitch=-70 every=30 kinds=blue launch=7 thrust=900\n"
+                        "object Table -2 0 10 width=1\nobject BottlePink -2 1 10 name=Still\n" + wind);
+    SceneManager::LoadScene("Level1");
+    world.Frames(1);
+    ClosePanel(world);
+    world.Seconds(1.5);
+    auto lobs = GameObject::FindGameObjectsWithTag("bottleblue");
+    float x = lobs.empty() ? 1e9f : lobs[0]->transform().position().x;
+    EXPECT_NEAR(GameObject::Find("Still")->transform().position().x, -2, 1e-4f) << "a bottle at rest stays put";
+    // The bot, reading the windsock, still catches it.
+    AutomationDriver driver{*world.engine, AutomationDriver::Hooks{}};
+    DemoBot::Result r = DemoBot::Play(driver, 1, 1.0);
+    EXPECT_TRUE(r.completed) << wind << DemoBot::Describe(1, r);
+    return x;
+  };
+  const float calm = lobX(""), windy = lobX("object Wind -5 0 12 blow=3,0,0\n");
+  EXPECT_NEAR(windy - calm, 0.5f * 3 * 1.5f * 1.5f, 0.4f);
+}
+
 }  // namespace
