@@ -76,12 +76,13 @@ TEST(ShippedLevelsTest, TheLooksLightTheRangeTheirOwnWay) {
   }
 }
 
-TEST(ShippedLevelsTest, ParachutesAndBirdsEnterBelowTheHudBar) {
+TEST(ShippedLevelsTest, ParachutesBirdsAndWheelsStayBelowTheHudBar) {
   // The HUD's top bar covers the top 176 of 720 rows; with the 60 degree view looking level,
   // its lower edge is about 16.4 degrees above the horizon.
   const float edge = std::atan(float(1 - 2 * 176.0 / 720) * std::tan(30 * Mathf::Deg2Rad)) * Mathf::Rad2Deg;
   // How far above its object a kind's highest spawn point stands.
-  const std::map<std::string, float> lift{{"Parachutes", 0}, {"BirdRelease", 0}, {"BirdFlocks", 3}, {"FlightLanes", 3.2f}};
+  const std::map<std::string, float> lift{{"Parachutes", 0},  {"BirdRelease", 0}, {"BirdFlocks", 3},
+                                          {"FlightLanes", 3.2f}, {"FerrisWheel", 3 + 1.6f}};
   int seen = 0;
   for (int n = 1; n <= LevelSelectionCs::kLevelCount; ++n) {
     std::string error;
@@ -91,9 +92,10 @@ TEST(ShippedLevelsTest, ParachutesAndBirdsEnterBelowTheHudBar) {
       auto it = lift.find(o.kind);
       if (it == lift.end()) continue;
       ++seen;
-      // A parachute drops where it is made; birds fly across, nearest straight ahead.
+      // A parachute drops where it is made and a wheel turns where it stands; birds fly
+      // across, nearest straight ahead.
       Vector3 from = o.position - level->cameraPosition;
-      float across = o.kind == "Parachutes" ? std::hypot(from.x, from.z) : from.z;
+      float across = o.kind == "Parachutes" || o.kind == "FerrisWheel" ? std::hypot(from.x, from.z) : from.z;
       float up = std::atan2(from.y + it->second, across) * Mathf::Rad2Deg;
       EXPECT_LT(up, edge - 0.5f) << "Level" << n << " line " << o.line << ": " << o.kind;
     }

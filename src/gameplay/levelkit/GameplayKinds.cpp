@@ -311,6 +311,18 @@ void Props() {
     pane->AddComponent<GlassPane>()->hitsToBreak = hits;
     return true;
   });
+  LevelKinds::Register("FerrisWheel", [](GameObject& root, const LevelParams& p, std::string& error) {
+    std::vector<BottleKind> bottles;
+    float height = p.Float("height", 3, &error), radius = p.Float("radius", 1.6f, &error);
+    int speed = p.Int("speed", 25, &error);
+    if (!error.empty() || !Kinds(p, "bottles", "blue,yellow,pink,green,blue,pink", bottles, error)) return false;
+    if (radius < 0.5f || radius > height - 0.6f) {
+      error = "expected radius= from 0.5 to height - 0.6, found " + p.Text("radius");
+      return false;
+    }
+    PropTemplates::BuildFerrisWheel(root, height, radius, speed, bottles);
+    return true;
+  });
   LevelKinds::Register("Spinner", [](GameObject& root, const LevelParams& p, std::string& error) {
     Vector3 speeds = p.Vec3("speed", {0, 90, 0}, &error);
     float w = p.Float("width", 1.6f, &error), h = p.Float("height", 1, &error);

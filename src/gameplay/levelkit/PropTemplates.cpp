@@ -7,6 +7,7 @@
 #include "gameplay/spawners/ObjectRotateTo.h"
 #include "gameplay/spawners/Rotate.h"
 #include "gameplay/spawners/RotateY.h"
+#include "gameplay/spawners/StayUpright.h"
 #include "gameplay/spawners/SwingOnRope.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
@@ -104,6 +105,30 @@ void BuildWindmill(GameObject& root, float height, float radius, int speed, cons
     Shapes::Part(*arm, "Sail", Shape::Box, {0, radius / 2, 0}, {0.05f, radius, 0.25f}, {0.95f, 0.95f, 0.9f, 1});
     Solid(*arm, "Tip", {0, radius + 0.02f, 0}, {0.3f, 0.04f, 0.3f}, Shapes::kDarkWood);
     BottleAt(*arm, bottles[i], {0, radius + 0.04f, 0});
+  }
+}
+
+void BuildFerrisWheel(GameObject& root, float height, float radius, int speed, const std::vector<BottleKind>& bottles) {
+  for (float x : {-0.9f, 0.9f})
+    Shapes::Part(root, "Leg", Shape::Box, {x * 0.5f, height / 2, 0.3f}, {0.12f, height + 0.3f, 0.12f}, Shapes::kSteel,
+                 {0, 0, x * 12});
+  GameObject* hub = GameObject::Create("WheelHub", &root.transform());
+  hub->transform().SetLocalPosition({0, height, 0});
+  hub->transform().SetLocalRotation(Quat::Euler(0, 90, 0));  // its x axis at the player: Rotate turns it in view
+  hub->AddComponent<Rotate>()->Speed = speed;
+  Shapes::Part(*hub, "Axle", Shape::Sphere, {0, 0, 0}, {0.3f, 0.3f, 0.3f}, {0.8f, 0.2f, 0.25f, 1});
+  for (size_t i = 0; i < bottles.size(); ++i) {
+    float a = float(i) / float(bottles.size()) * 360;
+    GameObject* spoke = GameObject::Create("Spoke" + std::to_string(i), &hub->transform());
+    spoke->transform().SetLocalRotation(Quat::AngleAxis(a, Vec3::right));
+    Shapes::Part(*spoke, "Rod", Shape::Box, {0, radius / 2, 0}, {0.04f, radius, 0.04f}, Shapes::kSteel);
+    GameObject* seat = GameObject::Create("Seat" + std::to_string(i), &spoke->transform());
+    seat->transform().SetLocalPosition({0, radius, 0});
+    seat->transform().SetRotation(root.transform().rotation());
+    seat->AddComponent<StayUpright>();
+    // The seat hangs below the rim and the bottle stands on it.
+    Solid(*seat, "SeatBoard", {0, -0.3f, 0}, {0.5f, 0.05f, 0.4f}, {0.95f, 0.8f, 0.25f, 1});
+    BottleAt(*seat, bottles[i], {0, -0.27f, 0});
   }
 }
 

@@ -27,6 +27,10 @@ void BuildTurntable(GameObject& root, float radius, const std::vector<BottleKind
 // A windmill facing the player: a tower and a hub at `height` turning about the view axis
 // at `speed` degrees per second, one bottle at the tip of each of its arms.
 void BuildWindmill(GameObject& root, float height, float radius, int speed, const std::vector<BottleKind>& bottles);
+// A ferris wheel facing the player: a hub at `height` turning at `speed` degrees per second
+// and one seat per bottle round its rim at `radius`; the seats hang level, each with its
+// bottle standing on it.
+void BuildFerrisWheel(GameObject& root, float height, float radius, int speed, const std::vector<BottleKind>& bottles);
 // A gallows frame with `bottles.size()` ropes from its beam at `height`, each `length` long
 // with a bottle at its end, swinging across the view `swing` degrees either side every
 // `period` seconds; neighbouring ropes swing out of step.

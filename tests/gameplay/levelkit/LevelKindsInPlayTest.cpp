@@ -1,6 +1,7 @@
 // Level kinds that move or guard targets, played through a level file of their own: a lob
 // waits for the mission panel, ropes swing only while play runs, walkers and trains turn
-// where the file says, a glass pane takes two shots.
+// where the file says, a glass pane takes two shots, wind drifts lobs, a ferris wheel keeps
+// its seats level.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -150,6 +151,24 @@ TEST(LevelKindsInPlayTest, WindDriftsBottlesInFlightAndTheBotAimsWithIt) {
   };
   const float calm = lobX(""), windy = lobX("object Wind -5 0 12 blow=3,0,0\n");
   EXPECT_NEAR(windy - calm, 0.5f * 3 * 1.5f * 1.5f, 0.4f);
+}
+
+TEST(LevelKindsInPlayTest, AFerrisWheelCarriesItsBottlesRoundOnLevelSeats) {
+  GameTestWorld world;
+  world.WriteLevel(1, "levelno 1\nTgcount 4\nbtscount 5\ntime 3600\nbullets 6\n"
+                      "object FerrisWheel 0 0 12 speed=45 bottles=blue,pink,yellow,green name=Wheel\n");
+  SceneManager::LoadScene("Level1");
+  world.Frames(1);
+  ClosePanel(world);
+  Transform* seat = GameObject::Find("Wheel")->transform().Find("WheelHub")->Find("Spoke0")->Find("Seat0");
+  const Vector3 before = seat->position();
+  world.Seconds(2);  // a quarter turn
+  EXPECT_GT(glm::length(seat->position() - before), 1.5f) << "the seat went round with the wheel";
+  Vector3 up = seat->rotation() * Vector3(0, 1, 0);
+  EXPECT_NEAR(up.y, 1, 1e-2f) << "the seat hangs level";
+  AutomationDriver driver{*world.engine, AutomationDriver::Hooks{}};
+  DemoBot::Result r = DemoBot::Play(driver, 1, 1.0);
+  EXPECT_TRUE(r.completed) << DemoBot::Describe(1, r);
 }
 
 }  // namespace

@@ -1,0 +1,7 @@
+#include "gameplay/spawners/StayUpright.h"
+
+#include "platform/object/GameObject.h"
+
+void StayUpright::Start() { upright_ = transform().rotation(); }
+
+void StayUpright::Update() { transform().SetRotation(upright_); }
