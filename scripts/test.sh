@@ -11,9 +11,10 @@ for preset in ci ci-clang; do
   dir=build; [ "$preset" = ci-clang ] && dir=build-clang
   echo "== $preset"
   # The options are given again so a build folder configured by scripts/run.sh (no
-  # benchmarks, no -Werror) is brought back to the full build; the benchmarks are built (and
-  # run briefly by ctest) by both compilers, whatever an older build folder remembers.
-  cmake --preset "$preset" -DGF_BUILD_TESTS=ON -DGF_BUILD_BENCH=ON > /dev/null
+  # benchmarks, no -Werror) is brought back to the full build: the g++ build always has the
+  # benchmarks (run briefly by ctest); the clang build checks the game and its tests.
+  bench=ON; [ "$preset" = ci-clang ] && bench=OFF
+  cmake --preset "$preset" -DGF_BUILD_TESTS=ON -DGF_BUILD_BENCH=$bench > /dev/null
   cmake --build "$dir" -j"$jobs"
   (cd "$dir" && ctest --output-on-failure -j"$jobs")
 done

@@ -55,6 +55,7 @@ TEST(BuildScriptsTest, TheTestCommandBuildsTheBenchmarksAfterTheRunCommandConfig
   ASSERT_FALSE(test.empty()) << "scripts/test.sh no longer configures with \"cmake --preset\"";
   Replace(run, "-B build ", "-B " + build.string() + " ");
   Replace(test, "\"$preset\"", "ci -B " + build.string());
+  Replace(test, "$bench", "ON");  // what the g++ pass gives
 
   const std::string in = "cd " + source.string() + " && ";
   ASSERT_EQ(std::system((in + run).c_str()), 0) << run;
