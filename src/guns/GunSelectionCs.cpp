@@ -2,6 +2,7 @@
 
 #include "ads/AdManager.h"
 #include "core/PrefKeys.h"
+#include "menus/Menu.h"
 #include "menus/MenuCs.h"
 #include "core/RayTap.h"
 #include "platform/audio/AudioSource.h"
@@ -188,8 +189,12 @@ void GunSelectionCs::ContinueToGame() {
 
 void GunSelectionCs::ShowLevelSelection() {
   Equip();
-  // The page form of the menu; the camera-flight form opens its own level selection.
-  if (MenuCs::_instance) MenuCs::_instance->ShowPage("levelselection");
+  // The camera-flight form of the menu flies to its level selection; the page form shows
+  // its level page.
+  if (Menu::_instance)
+    Menu::_instance->ShowLevelSelection();
+  else if (MenuCs::_instance)
+    MenuCs::_instance->ShowPage("levelselection");
 }
 
 void GunSelectionCs::AfterSharedSuccessfully() {

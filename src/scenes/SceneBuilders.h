@@ -17,6 +17,10 @@ bool BuildLevelSelection2Scene();
 bool BuildLevelSelection3Scene();
 bool BuildLevelCompleteScene();
 bool BuildLevelFailedScene();
+// The camera-flight form of "Menu" (menu_form = flight).
+bool BuildMenuFlightScene();
+// "GunSelection", the gun carousel of the older flow.
+bool BuildGunSelectionScene();
 // "Level<n>", from data/levels/Level<n>.txt.
 bool BuildLevelScene(int levelNumber);
 

@@ -16,6 +16,7 @@
 #include "gameplay/TargetPopUp.h"
 #include "gameplay/levelkit/GameplayKinds.h"
 #include "platform/object/GameObject.h"
+#include "platform/base/BuildSettings.h"
 #include "platform/base/Inspector.h"
 #include "platform/object/SceneManager.h"
 #include "platform/sdk/WebViewPlugin.h"
@@ -64,6 +65,7 @@ void RegisterOlderScenes() {
   SceneManager::Register("LevelSelection3", 104, BuildLevelSelection3Scene);
   SceneManager::Register("LevelComplete", 105, BuildLevelCompleteScene);
   SceneManager::Register("LevelFailedd", 106, BuildLevelFailedScene);
+  SceneManager::Register("GunSelection", 107, BuildGunSelectionScene);
 }
 
 }  // namespace
@@ -75,7 +77,11 @@ void RegisterGameScenes() {
   RegisterGameplayLevelKinds();  // bottles, boxes, characters, props, spawners
 
   SceneManager::Register("Boot", 0, BuildBootScene);
-  SceneManager::Register("Menu", 1, BuildMenuScene);
+  // The build's "Menu" carries the page menu or, with menu_form = flight, the older
+  // camera-flight menu; the setting is read each time the scene is built.
+  SceneManager::Register("Menu", 1, [] {
+    return BuildSettings::GetString("menu_form") == "flight" ? BuildMenuFlightScene() : BuildMenuScene();
+  });
   SceneManager::Register("LoadingScene", 2, BuildLoadingScene);
   SceneManager::Register("ResultScene", 3, BuildResultScene);
   for (int n = 1; n <= LevelSelectionCs::kLevelCount; ++n)

@@ -95,6 +95,9 @@ const std::vector<BuildSettings::Definition>& Table() {
        "The five game-services achievement identifiers, comma-separated, in slot order.", {}, 0, 0},
       {"frame_log", Type::Text, "",
        "File that gets one line per drawn frame in the window: its wall time in milliseconds; empty: none.", {}, 0, 0},
+      {"menu_form", Type::Choice, "pages",
+       "Which menu the scene \"Menu\" carries: pages (the page menu) or flight (the older camera-flight menu).",
+       {"pages", "flight"}, 0, 0},
   };
   return table;
 }

@@ -46,4 +46,22 @@ Quaternion LookRotation(Vector3 forward, Vector3 up) {
   glm::mat3 m(r, u, f);
   return glm::normalize(glm::quat_cast(m));
 }
+
+float Angle(const Quaternion& a, const Quaternion& b) {
+  const float d = std::fabs(glm::dot(glm::normalize(a), glm::normalize(b)));
+  return d >= 1.f ? 0.f : 2.f * std::acos(d) * Mathf::Rad2Deg;
+}
+
+Quaternion Slerp(const Quaternion& a, const Quaternion& b, float t) {
+  t = Mathf::Clamp01(t);
+  Quaternion from = glm::normalize(a), to = glm::normalize(b);
+  if (glm::dot(from, to) < 0) to = -to;  // the shorter way round
+  return glm::normalize(glm::slerp(from, to, t));
+}
+
+Quaternion RotateTowards(const Quaternion& from, const Quaternion& to, float maxDegrees) {
+  const float angle = Angle(from, to);
+  if (angle == 0.f) return glm::normalize(to);
+  return Slerp(from, to, std::min(1.f, maxDegrees / angle));
+}
 }  // namespace Quat

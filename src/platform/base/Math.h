@@ -59,6 +59,9 @@ inline constexpr Vector3 left{-1, 0, 0};
 inline constexpr Vector3 forward{0, 0, 1};
 inline constexpr Vector3 back{0, 0, -1};
 inline float Distance(Vector3 a, Vector3 b) { return glm::length(a - b); }
+// a + (b - a) * t with t clamped to [0, 1]: the exponential approaches call it every frame
+// with rate x frame time, which overshoots nothing even on a long frame.
+inline Vector3 Lerp(Vector3 a, Vector3 b, float t) { return a + (b - a) * Mathf::Clamp01(t); }
 // Moves current toward target by at most maxDistance, never past it.
 inline Vector3 MoveTowards(Vector3 current, Vector3 target, float maxDistance) {
   Vector3 d = target - current;
@@ -78,4 +81,10 @@ Vector3 ToEuler(const Quaternion& q);
 Quaternion AngleAxis(float degrees, Vector3 axis);
 // Rotation that looks along forward with the given up.
 Quaternion LookRotation(Vector3 forward, Vector3 up = Vec3::up);
+// Angle in degrees (0..180) between two rotations.
+float Angle(const Quaternion& a, const Quaternion& b);
+// Spherical interpolation along the shorter arc, t clamped to [0, 1].
+Quaternion Slerp(const Quaternion& a, const Quaternion& b, float t);
+// Turns `from` toward `to` by at most maxDegrees, never past it (a step of 0 or less holds still).
+Quaternion RotateTowards(const Quaternion& from, const Quaternion& to, float maxDegrees);
 }  // namespace Quat
