@@ -30,6 +30,18 @@ void Menu::Fields(FieldTable& t) {
   GF_FIELDS(t, currentPage, fromLevelComplete, fromGunSelection, isFreeGiftInstantiate, blackBg, playTime);
 }
 
+void Menu::Awake() {
+  // The camera starts on the menu place: the page is known from the moment the scene is
+  // there, before any flight ends, and a page left over from an earlier visit does not
+  // linger. Coming back from a result scene, Start sends the camera to the gun selection.
+  currentPage = fromLevelComplete ? "gunselection" : "menu";
+  Ref<Menu> self = this;
+  Inspector::currentPage = [self]() -> std::optional<std::string> {
+    if (!self) return std::nullopt;
+    return currentPage;
+  };
+}
+
 void Menu::Start() {
   if (!isFreeGiftInstantiate) {
     isFreeGiftInstantiate = true;
@@ -37,10 +49,6 @@ void Menu::Start() {
   }
   if (blackBg) blackBg->SetActive(false);
   _instance = this;
-  Inspector::currentPage = []() -> std::optional<std::string> {
-    if (!_instance) return std::nullopt;
-    return currentPage;
-  };
   if (GameObject* cam = GameObject::FindWithTag("MainCamera")) camAnimator = cam->GetComponent<Animator>();
   if (fromLevelComplete) {
     if (camAnimator) camAnimator->SetTrigger("gunSelectionCam");
@@ -48,9 +56,6 @@ void Menu::Start() {
     fromGunSelection = true;
     fromLevelComplete = false;
   } else {
-    // The camera starts on the menu place: the page is known before the first flight ends,
-    // and a page left over from an earlier visit does not linger.
-    currentPage = "menu";
     fromGunSelection = false;
   }
 }

@@ -39,6 +39,7 @@ class Menu : public Behaviour {
 
   Menu();
 
+  void Awake() override;
   void Start() override;
   void Update() override;
   void Fields(FieldTable& t) override;

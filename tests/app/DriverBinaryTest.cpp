@@ -147,6 +147,61 @@ TEST(DriverBinaryTest, FindShowsTheSchedulersConfigurationByName) {
   fs::remove_all(dir);
 }
 
+// The older camera-flight menu and the gun carousel in the built game (--set menu_form=flight):
+// the boot opens the flight menu on its menu place, the back key opens and closes its quit
+// prompt, "PLAY" flies to the gun selection; in the carousel a second "Next" within 1.22 s
+// is refused and gun 3 costs exactly 25,000 coins.
+TEST(DriverBinaryTest, TheFlightMenuAndTheGunCarouselAnswerAsAPlayerSeesThem) {
+  fs::path dir = fs::temp_directory_path() / ("gf-driver-flight-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  auto a = RunScript({R"({"op":"setpref","key":"IsGotWelcomeGift","str":"true"})",
+                      R"({"op":"until","scene":"Menu","max_s":12})",
+                      R"({"op":"state"})",
+                      R"({"op":"key","key":"back"})",
+                      R"({"op":"frames","n":3})",
+                      R"({"op":"find","name":"quitPage"})",
+                      R"({"op":"key","key":"back"})",
+                      R"({"op":"frames","n":3})",
+                      R"({"op":"find","name":"quitPage"})",
+                      R"({"op":"tap","name":"playBtn"})",
+                      R"({"op":"seconds","s":2.3})",
+                      R"({"op":"state"})",
+                      R"({"op":"setpref","key":"TotalScore","int":24999})",
+                      R"({"op":"load","scene":"GunSelection"})",
+                      R"({"op":"frames","n":2})",
+                      R"({"op":"tap","name":"Next"})",
+                      R"({"op":"tap","name":"Next"})",
+                      R"({"op":"seconds","s":1.3})",
+                      R"({"op":"tap","name":"Next"})",
+                      R"({"op":"tap","name":"Buy"})",
+                      R"({"op":"pref","key":"Gun3UnLocked"})",
+                      R"({"op":"setpref","key":"TotalScore","int":25000})",
+                      R"({"op":"tap","name":"Buy"})",
+                      R"({"op":"frames","n":1})",
+                      R"({"op":"pref","key":"Gun3UnLocked"})",
+                      R"({"op":"pref","key":"TotalScore"})",
+                      R"({"op":"find","name":"GunSelection"})"},
+                     dir, "--set menu_form=flight");
+  ASSERT_EQ(a.size(), 27u);
+  EXPECT_TRUE(a[1]["ok"]);
+  EXPECT_EQ(a[2]["page"], "menu");
+  EXPECT_TRUE(a[5]["active"]);
+  EXPECT_FALSE(a[8]["active"]);
+  EXPECT_EQ(a[11]["page"], "gunselection");
+  EXPECT_TRUE(a[13]["ok"]);
+  EXPECT_EQ(a[14]["scene"], "GunSelection");
+  EXPECT_TRUE(a[17]["ok"]);
+  EXPECT_TRUE(a[19]["ok"]) << a[19].dump();
+  EXPECT_TRUE(a[20]["value"].is_null()) << "24,999 coins buy nothing";
+  EXPECT_EQ(a[24]["value"], 1);
+  EXPECT_EQ(a[25]["value"], 0);
+  nlohmann::json fields;
+  for (auto& b : a[26]["behaviours"])
+    if (b["type"] == "GunSelection") fields = b["fields"];
+  EXPECT_EQ(fields["CurrentCount"], 3) << a[26].dump();
+  fs::remove_all(dir);
+}
+
 }  // namespace
 
 namespace {

@@ -1,0 +1,190 @@
+// The camera-flight form of "Menu" as the game builds it with menu_form = flight, driven by
+// taps and the back key through the driver: the page known from the start, the flights and
+// their way back, the quit prompt on the back key (the only prompt that answers it), a
+// flight asked from the wrong place, the way in from the result scenes and the one
+// free-gift object of a run.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "app/AutomationDriver.h"
+#include "core/GameTestWorld.h"
+#include "core/PrefKeys.h"
+#include "menus/Menu.h"
+#include "menus/MenuCs.h"
+#include "platform/anim/Animator.h"
+#include "platform/base/BuildSettings.h"
+#include "platform/object/GameObject.h"
+#include "platform/services/Application.h"
+
+namespace {
+
+using nlohmann::json;
+
+class MenuFlightTest : public ::testing::Test {
+ protected:
+  GameTestWorld world;
+  AutomationDriver driver{*world.engine, AutomationDriver::Hooks{}};
+
+  MenuFlightTest() { BuildSettings::Override("menu_form=flight"); }
+
+  json Do(const json& cmd) {
+    json answer = json::parse(driver.Handle(cmd.dump()));
+    EXPECT_TRUE(answer.value("ok", false)) << cmd.dump() << " -> " << answer.dump();
+    return answer;
+  }
+  void Wait(double s) { Do({{"op", "seconds"}, {"s", s}}); }
+  void Tap(const std::string& name) { Do({{"op", "tap"}, {"name", name}}); }
+  void Back() { Do({{"op", "key"}, {"key", "back"}}); }
+  std::string Page() {
+    json state = Do({{"op", "state"}});
+    return state["page"].is_string() ? state["page"].get<std::string>() : "";
+  }
+  bool Shown(const std::string& name) {
+    GameObject* g = GameObject::Find(name);
+    return g && g->activeInHierarchy();
+  }
+  void Open() {
+    Do({{"op", "load"}, {"scene", "Menu"}});
+    Do({{"op", "frames"}, {"n", 2}});
+    ASSERT_EQ(world.Scene(), "Menu");
+    ASSERT_TRUE(Menu::_instance);
+  }
+  // A flight takes 2 s; its page changes near its end.
+  void Fly(const std::string& button) {
+    Tap(button);
+    Wait(2.3);
+  }
+  int Count(const std::string& name) {
+    int n = 0;
+    for (GameObject* g : GameObject::AllObjects()) n += g->name == name;
+    return n;
+  }
+};
+
+TEST_F(MenuFlightTest, TheSettingChoosesTheFormOfTheMenuScene) {
+  Open();
+  EXPECT_EQ(GameObject::FindObjectOfType<MenuCs>(), nullptr);
+  EXPECT_TRUE(Do({{"op", "find"}, {"name", "Menu"}})["behaviours"].dump().find("currentPage") != std::string::npos);
+  BuildSettings::Override("menu_form=pages");
+  Do({{"op", "load"}, {"scene", "Menu"}});
+  Wait(0.1);
+  EXPECT_NE(GameObject::FindObjectOfType<MenuCs>(), nullptr);
+  EXPECT_FALSE(Menu::_instance);
+}
+
+TEST_F(MenuFlightTest, ThePageIsTheMenuFromTheStartEvenAfterAnEarlierVisit) {
+  Menu::currentPage = "levelselection";  // left by an earlier visit in this run
+  Open();
+  EXPECT_EQ(Menu::currentPage, "menu");
+  EXPECT_EQ(Page(), "menu");
+  Fly("playBtn");  // at once: the menu place answers before its own state has finished
+  EXPECT_EQ(Page(), "gunselection");
+  EXPECT_TRUE(Menu::fromGunSelection);
+}
+
+TEST_F(MenuFlightTest, FlightsGoOutAndTheBackKeyBringsTheCameraHome) {
+  Open();
+  Wait(1.2);
+  Fly("playBtn");
+  ASSERT_EQ(Page(), "gunselection");
+  Fly("continueGsBtn");  // gun 1 is owned: the gun page asks the menu for its level selection
+  ASSERT_EQ(Page(), "levelselection");
+  EXPECT_EQ(Menu::_instance->camAnimator->currentStateName(), "GunSelectionToLs");
+  Back();
+  Wait(2.3);
+  EXPECT_EQ(Page(), "gunselection");
+  Back();
+  Wait(2.3);
+  EXPECT_EQ(Page(), "menu");
+  EXPECT_FALSE(Menu::fromGunSelection);
+  // The settings view is a tween with the animator off; the page changes at once, and back
+  // 3 s after the return flight starts.
+  Tap("settingBtn");
+  Wait(0.2);
+  EXPECT_EQ(Page(), "settings");
+  EXPECT_FALSE(Menu::_instance->camAnimator->enabled());
+  Wait(1.5);
+  Back();
+  Wait(2.8);
+  EXPECT_EQ(Page(), "settings");
+  Wait(0.3);
+  EXPECT_EQ(Page(), "menu");
+  EXPECT_TRUE(Menu::_instance->camAnimator->enabled());
+}
+
+TEST_F(MenuFlightTest, TheBackKeyOnTheMenuPlaceOpensAndClosesTheOnlyQuitPrompt) {
+  Open();
+  ASSERT_FALSE(Shown("quitPage"));
+  ASSERT_FALSE(Shown("blackBg"));
+  Back();
+  Wait(0.1);
+  EXPECT_TRUE(Shown("quitPage"));
+  EXPECT_TRUE(Shown("blackBg"));
+  EXPECT_EQ(Page(), "menu");
+  // The scene's own prompt is the only one that answers the key.
+  int prompts = 0;
+  for (const char* other : {"ExitInNoNet", "exitPopUpPanel"}) prompts += Shown(other);
+  EXPECT_EQ(prompts, 0);
+  Back();
+  Wait(0.1);
+  EXPECT_FALSE(Shown("quitPage"));
+  EXPECT_FALSE(Shown("blackBg"));
+  // Its no button closes it 0.3 s after the tap, and the menu goes on working.
+  Back();
+  Wait(0.1);
+  Tap("noBtnQuit");
+  Wait(0.2);
+  EXPECT_TRUE(Shown("quitPage"));
+  Wait(0.2);
+  EXPECT_FALSE(Shown("quitPage"));
+  EXPECT_FALSE(Shown("blackBg"));
+  EXPECT_FALSE(Application::quitRequested());
+  Fly("playBtn");
+  EXPECT_EQ(Page(), "gunselection");
+}
+
+TEST_F(MenuFlightTest, ShowGunSelectionFromTheLevelSelectionDoesNothing) {
+  Open();
+  Fly("playBtn");
+  Fly("continueGsBtn");
+  ASSERT_EQ(Page(), "levelselection");
+  Menu::_instance->ShowGunSelection();
+  Menu::_instance->ShowSettings();
+  Wait(2.5);
+  EXPECT_EQ(Page(), "levelselection");
+  EXPECT_EQ(Menu::_instance->camAnimator->currentStateName(), "GunSelectionToLs");
+  EXPECT_FALSE(Menu::_instance->camAnimator->IsTriggerSet("gunSelectionCam"));
+  EXPECT_TRUE(Menu::_instance->camAnimator->enabled());
+}
+
+TEST_F(MenuFlightTest, ComingBackFromAResultSceneOpensTheGunSelection) {
+  Menu::fromLevelComplete = true;
+  Open();
+  EXPECT_EQ(Page(), "gunselection");
+  EXPECT_TRUE(Menu::fromGunSelection);
+  EXPECT_FALSE(Menu::fromLevelComplete);
+  Wait(2.3);
+  EXPECT_EQ(Menu::_instance->camAnimator->currentStateName(), "gunSelectionCam");
+  EXPECT_EQ(Page(), "gunselection");
+}
+
+TEST_F(MenuFlightTest, OneFreeGiftObjectAndOneBackKeyPerRun) {
+  Open();
+  EXPECT_TRUE(Menu::isFreeGiftInstantiate);
+  Do({{"op", "load"}, {"scene", "GunSelection"}});
+  Wait(0.1);
+  Open();
+  Wait(0.1);
+  Open();
+  Wait(0.1);
+  EXPECT_EQ(Count("FreeGift(Clone)"), 1);
+  EXPECT_EQ(Count("NavigationBack"), 1);
+  // The kept back key still serves the menu loaded last.
+  Back();
+  Wait(0.1);
+  EXPECT_TRUE(Shown("quitPage"));
+}
+
+}  // namespace
