@@ -3,11 +3,14 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "app/AutomationDriver.h"
 #include "app/DemoBot.h"
+#include "platform/base/BuildSettings.h"
 #include "platform/base/Log.h"
 #include "progression/LevelSelectionCs.h"
 
@@ -92,6 +95,35 @@ std::vector<Step> OlderRoad() {
 bool Ok(const std::string& answer) {
   auto j = nlohmann::json::parse(answer, nullptr, false);
   return j.is_object() && j.value("ok", false);
+}
+
+// The older gun carousel, then the camera-flight form of "Menu" (the setting is switched for
+// these pictures and put back): its menu place, the gun and level selections it flies to,
+// and the quit prompt of its back key.
+void GunCarouselAndFlightMenu(AutomationDriver& driver, const std::function<void(const std::string&)>& shoot) {
+  auto run = [&](std::initializer_list<const char*> commands) {
+    for (const char* c : commands) {
+      std::string answer = driver.Handle(c);
+      if (!Ok(answer)) LogWarning(std::string("Screenshot tour: ") + c + " -> " + answer);
+    }
+  };
+  run({R"({"op":"load","scene":"GunSelection"})", R"({"op":"seconds","s":1})"});
+  shoot("40-gun-carousel");
+  run({R"({"op":"tap","name":"Next"})", R"({"op":"seconds","s":2})"});
+  shoot("41-gun-carousel-next");
+
+  const std::string form = BuildSettings::GetString("menu_form");
+  BuildSettings::Override("menu_form=flight");
+  run({R"({"op":"load","scene":"Menu"})", R"({"op":"seconds","s":1})"});
+  shoot("42-flight-menu");
+  run({R"({"op":"tap","name":"playBtn"})", R"({"op":"seconds","s":2.5})"});
+  shoot("43-flight-gun-selection");
+  run({R"({"op":"tap","name":"continueGsBtn"})", R"({"op":"seconds","s":2.5})"});
+  shoot("44-flight-level-selection");
+  run({R"({"op":"key","key":"back"})", R"({"op":"seconds","s":2.5})", R"({"op":"key","key":"back"})",
+       R"({"op":"seconds","s":2.5})", R"({"op":"key","key":"back"})", R"({"op":"seconds","s":0.3})"});
+  shoot("45-flight-quit-prompt");
+  BuildSettings::Override("menu_form=" + form);
 }
 
 }  // namespace
@@ -191,5 +223,6 @@ int ScreenshotTour::Run(AutomationDriver& driver, const std::string& dir) {
     }
     if (!step.shot.empty()) shoot(step.shot);
   }
+  GunCarouselAndFlightMenu(driver, shoot);
   return missing;
 }

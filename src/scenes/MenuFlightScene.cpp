@@ -276,12 +276,18 @@ class QuitPromptStandIn : public Behaviour {
 // The prompt object "quitPage" and its holder "QuitPageCs" (found by that name by the back
 // key), both in front of the camera.
 void QuitPrompt(Transform& camera, Menu& menu) {
-  menu.blackBg = &Block(&camera, "blackBg", MeshRenderer::Shape::Quad, {0, 0, 1.2f}, {4, 2.4f, 1}, palette::kShade);
+  // The dimming and the board take the taps meant for the menu behind them (thin colliders,
+  // behind the prompt's buttons).
+  menu.blackBg = &Block(&camera, "blackBg", MeshRenderer::Shape::Quad, {0, 0, 1.2f}, {4, 2.4f, 0.01f}, palette::kShade);
+  menu.blackBg->AddComponent<BoxCollider>();
   GameObject* holder = GameObject::Create("QuitPageCs");
   GameObject* prompt = GameObject::Create("quitPage", &camera);
   prompt->transform().SetLocalPosition({0, 0, 1.1f});
   prompt->transform().SetLocalScale({0.18f, 0.18f, 0.18f});
-  Block(&prompt->transform(), "quitBoard", MeshRenderer::Shape::Quad, {0, 0, 0.05f}, {5, 3, 1}, kPanel);
+  // Opaque, so the menu's labels behind it stay hidden.
+  Block(&prompt->transform(), "quitBoard", MeshRenderer::Shape::Quad, {0, 0, 0.05f}, {5, 3, 0.01f},
+        {kPanel.r, kPanel.g, kPanel.b, 1})
+      .AddComponent<BoxCollider>();
   Text3D(&prompt->transform(), "quitTitle", "QUIT THE GAME?", {0, 0.8f, -0.01f}, 0.32f, kGold);
   Button3D(&prompt->transform(), "yesBtnQuit", "YES", {-1.2f, -0.6f, -0.1f}, {1.8f, 0.8f}, kRed);
   Button3D(&prompt->transform(), "noBtnQuit", "NO", {1.2f, -0.6f, -0.1f}, {1.8f, 0.8f}, kGreen);

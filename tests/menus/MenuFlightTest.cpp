@@ -13,6 +13,7 @@
 #include "core/PrefKeys.h"
 #include "menus/Menu.h"
 #include "menus/MenuCs.h"
+#include "menus/OnMouseDownBtns.h"
 #include "platform/anim/Animator.h"
 #include "platform/base/BuildSettings.h"
 #include "platform/object/GameObject.h"
@@ -145,6 +146,43 @@ TEST_F(MenuFlightTest, TheBackKeyOnTheMenuPlaceOpensAndClosesTheOnlyQuitPrompt) 
   EXPECT_EQ(Page(), "gunselection");
 }
 
+TEST_F(MenuFlightTest, WhileThePromptIsUpTheMenuBehindItTakesNoTaps) {
+  Open();
+  Back();
+  Wait(0.1);
+  ASSERT_TRUE(Shown("quitPage"));
+  Fly("playBtn");  // where the play board is drawn, behind the dimming
+  EXPECT_EQ(Page(), "menu");
+  EXPECT_TRUE(Shown("quitPage"));
+  Tap("yesBtnQuit");
+  Wait(0.1);
+  EXPECT_TRUE(Application::quitRequested());
+}
+
+TEST_F(MenuFlightTest, ThreeDButtonsOutsideTheMenuActOnTheirNames) {
+  Open();
+  struct Case {
+    const char* name;
+    const char* scene;       // asked for
+    const char* levelToLoad;  // empty: not changed
+    bool fromLevelComplete;
+  };
+  for (Case c : {Case{"lFNext", "LoadingScene", "Level7", false}, Case{"lcNext", "Menu", "", true},
+                 Case{"homeBtnLc", "Menu", "", false}, Case{"homeBtnLf", "Menu", "", false}}) {
+    SCOPED_TRACE(c.name);
+    Open();
+    LevelSelectionCs::selectedLevel = 7;
+    Loading::LevelToLoad = "unchanged";
+    GameObject* button = GameObject::Create(c.name);
+    button->AddComponent<OnMouseDownBtns>()->OnClickFun();
+    EXPECT_EQ(Loading::LevelToLoad, *c.levelToLoad ? c.levelToLoad : "unchanged");
+    EXPECT_EQ(Menu::fromLevelComplete, c.fromLevelComplete);
+    Do({{"op", "frames"}, {"n", 1}});
+    EXPECT_EQ(world.Scene(), c.scene);
+    Menu::fromLevelComplete = false;
+  }
+}
+
 TEST_F(MenuFlightTest, ShowGunSelectionFromTheLevelSelectionDoesNothing) {
   Open();
   Fly("playBtn");
@@ -168,6 +206,26 @@ TEST_F(MenuFlightTest, ComingBackFromAResultSceneOpensTheGunSelection) {
   Wait(2.3);
   EXPECT_EQ(Menu::_instance->camAnimator->currentStateName(), "gunSelectionCam");
   EXPECT_EQ(Page(), "gunselection");
+}
+
+TEST_F(MenuFlightTest, TheBackKeyInAnOlderResultSceneReturnsToTheGunSelection) {
+  int standIn = 190;
+  for (const char* result : {"LevelComplete", "LevelFailedd"}) {
+    SCOPED_TRACE(result);
+    // The older result scenes come with the picture flow; an empty stand-in serves without it.
+    if (!SceneManager::HasScene(result)) SceneManager::Register(result, standIn++, [] { return true; });
+    Open();
+    Do({{"op", "load"}, {"scene", result}});
+    Wait(0.1);
+    ASSERT_EQ(world.Scene(), result);
+    Back();
+    Wait(0.1);
+    EXPECT_EQ(world.Scene(), "Menu");
+    EXPECT_EQ(Page(), "gunselection");
+    EXPECT_FALSE(Menu::fromLevelComplete);
+    Wait(2.3);
+    EXPECT_EQ(Menu::_instance->camAnimator->currentStateName(), "gunSelectionCam");
+  }
 }
 
 TEST_F(MenuFlightTest, OneFreeGiftObjectAndOneBackKeyPerRun) {
