@@ -115,6 +115,18 @@ TEST_F(MenuFlightTest, FlightsGoOutAndTheBackKeyBringsTheCameraHome) {
   EXPECT_TRUE(Menu::_instance->camAnimator->enabled());
 }
 
+TEST_F(MenuFlightTest, ALevelStartsFromTheFlightLevelSelection) {
+  Open();
+  Fly("playBtn");
+  Fly("continueGsBtn");
+  ASSERT_EQ(Page(), "levelselection");
+  Tap("continueBtn");  // level 1, open on a fresh installation
+  EXPECT_TRUE(Do({{"op", "until"}, {"scene", "LoadingScene"}, {"max_s", 2}})["ok"]);
+  EXPECT_TRUE(Do({{"op", "until"}, {"scene", "Level1"}, {"max_s", 10}})["ok"]);
+  EXPECT_EQ(LevelSelectionCs::selectedLevel, 1);
+  EXPECT_EQ(PrefStore::GetInt(PrefKeys::SelectedGunNumber, 0), 1);
+}
+
 TEST_F(MenuFlightTest, TheBackKeyOnTheMenuPlaceOpensAndClosesTheOnlyQuitPrompt) {
   Open();
   ASSERT_FALSE(Shown("quitPage"));
