@@ -15,8 +15,8 @@
 namespace {
 
 // Gun 2 ... 10 in "TotalScore" coins.
-constexpr std::array<int, GunSelection::kGuns> kPrices{0, 10000, 25000, 50000, 100000, 150000, 200000, 300000, 400000,
-                                                       500000};
+constexpr std::array<int, GunSelection::kGuns> kPrices{0,      10000,  25000,  50000,  100000,
+                                                       150000, 200000, 300000, 400000, 500000};
 
 // Each gun keeps one scale in every place; the centre pose has no turn of its own.
 const std::array<GunSelection::Pose, GunSelection::kGuns> kPoses{{
@@ -38,9 +38,9 @@ constexpr Vector3 kCentreScale{1.085849f, 1.085849f, 1.085849f};
 constexpr Vector3 kBackRightScale{0.9629803f, 0.637929f, 0.8158579f};
 
 // Rates (per second, times the frame time) of the approaches.
-constexpr float kScaleRate = 5.5f;   // picture scales
-constexpr float kTurnRate = 150.f;   // picture turns: slerp factor, or degrees per second
-constexpr float kPoseRate = 1.5f;    // model scale and position
+constexpr float kScaleRate = 5.5f;      // picture scales
+constexpr float kTurnRate = 150.f;      // picture turns: slerp factor, or degrees per second
+constexpr float kPoseRate = 1.5f;       // model scale and position
 constexpr float kPoseTurnRate = 150.f;  // model turns (slerp factor)
 
 void SetActive(const Ref<GameObject>& obj, bool on) {

@@ -43,10 +43,10 @@ class GunSelection : public Behaviour {
   Ref<GameObject> BuyBtn, ContinueBtn, NextBtn, PrevBtn;
   Ref<Text> TotalCoinsText;  // "TotalScore"
 
-  int CurrentCount = 1;   // the gun in the centre, 1 ... 10
-  int CurrentCount1 = 0;  // the gun reached by the last backward move; 0 until the first one
+  int CurrentCount = 1;                              // the gun in the centre, 1 ... 10
+  int CurrentCount1 = 0;                             // the gun reached by the last backward move; 0 until the first one
   bool IsClickRight = false, IsClickedLeft = false;  // direction of the last move
-  bool CanClick = true;   // moves are accepted
+  bool CanClick = true;                              // moves are accepted
 
   // Seconds a move blocks the next one.
   static constexpr float kClickGuard = 1.22f;

@@ -114,15 +114,14 @@ GameObject& MakePanel(GunSelection& carousel, int n, Vector3 at) {
   carousel.pictures[size_t(n - 1)] = picture;
   GameObject& card = Board(picture->transform(), "Gun" + std::to_string(n) + "Card", {0, 0, 0}, {3, 2.6f, 1}, kPanel);
   Board(card.transform(), "Gun" + std::to_string(n) + "CardBand", {0, 0.38f, -0.005f}, {1, 0.16f, 1}, kPanelLight);
-  Label3D(card.transform(), "Gun" + std::to_string(n) + "Name", GunModels::NameOf(n), {0, 0.38f, -0.01f}, 0.05f,
-          kGold);
+  Label3D(card.transform(), "Gun" + std::to_string(n) + "Name", GunModels::NameOf(n), {0, 0.38f, -0.01f}, 0.05f, kGold);
   const int price = GunSelection::PriceOf(n);
-  GameObject& tag = Label3D(card.transform(), "Gun" + std::to_string(n) + "Price",
-                            price == 0 ? "FREE" : std::to_string(price) + " COINS", {0, -0.38f, -0.01f}, 0.05f,
-                            Color::White());
+  GameObject& tag =
+      Label3D(card.transform(), "Gun" + std::to_string(n) + "Price",
+              price == 0 ? "FREE" : std::to_string(price) + " COINS", {0, -0.38f, -0.01f}, 0.05f, Color::White());
   carousel.Gunprices[size_t(n - 1)] = &tag;
-  GameObject& owned = Label3D(card.transform(), "Gun" + std::to_string(n) + "Available", "OWNED",
-                              {0, -0.38f, -0.01f}, 0.05f, kGreen);
+  GameObject& owned =
+      Label3D(card.transform(), "Gun" + std::to_string(n) + "Available", "OWNED", {0, -0.38f, -0.01f}, 0.05f, kGreen);
   owned.SetActive(false);
   carousel.Availables[size_t(n - 1)] = &owned;
   carousel.models[size_t(n - 1)] = &CarouselGun(panel->transform(), n);
@@ -193,8 +192,8 @@ void Controls(GunSelection& carousel) {
   AnchorTo(back, {0, 1});
   GameObject& coins = MakeImage(root, "CoinsPill", {500, 300}, {240, 70}, kPanel).gameObject();
   AnchorTo(coins, {1, 1});
-  carousel.TotalCoinsText = &MakeText(coins.transform(), "TotalCoinsText", "0", {0, 0}, {220, 60}, 34,
-                                      TextAnchor::MiddleCenter, kGold);
+  carousel.TotalCoinsText =
+      &MakeText(coins.transform(), "TotalCoinsText", "0", {0, 0}, {220, 60}, 34, TextAnchor::MiddleCenter, kGold);
   MakeText(root, "GunSelectionTitle", "GUN STORE", {0, 300}, {500, 70}, 44, TextAnchor::MiddleCenter, kGold);
 }
 

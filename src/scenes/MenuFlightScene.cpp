@@ -15,13 +15,13 @@
 
 #include "core/DontDestroyOnLoad.h"
 #include "core/PrefKeys.h"
+#include "core/RayTap.h"
 #include "core/SoundController.h"
 #include "gameplay/levelkit/GunModels.h"
 #include "guns/GunSelectionCs.h"
 #include "menus/Menu.h"
 #include "menus/NavigationBack.h"
 #include "menus/OnMouseDownBtns.h"
-#include "core/RayTap.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/audio/AudioListener.h"
@@ -88,7 +88,8 @@ std::shared_ptr<AnimatorController> CameraFlights() {
       .AddState(Flight("GunSelectionToLs", kGunCam, kLevelCam))
       .AddState(Flight("LevelSelToGs", kLevelCam, kGunCam));
   c->defaultState = "defaultCam";
-  for (const char* atMenu : {"defaultCam", "gunSelectionToMenu"}) c->AddTransition(atMenu, "gunSelectionCam", "gunSelectionCam");
+  for (const char* atMenu : {"defaultCam", "gunSelectionToMenu"})
+    c->AddTransition(atMenu, "gunSelectionCam", "gunSelectionCam");
   for (const char* atGuns : {"gunSelectionCam", "LevelSelToGs"}) {
     c->AddTransition(atGuns, "gunSelectionToMenu", "gunSelectionTomenu");
     c->AddTransition(atGuns, "GunSelectionToLs", "gunSelToLs");
@@ -185,15 +186,15 @@ void GunPlace() {
     display->transform().SetLocalScale({scale, scale, scale});
     display->transform().SetLocalPosition(-(sideOn * ((lo + hi) * 0.5f * scale)));
     page->guns.push_back(display);
-    page->gunNames.push_back(&Text3D(nullptr, "gunName" + std::to_string(n), GunModels::NameOf(n), {x, 3.9f, 0.5f},
-                                     0.45f, kGold));
+    page->gunNames.push_back(
+        &Text3D(nullptr, "gunName" + std::to_string(n), GunModels::NameOf(n), {x, 3.9f, 0.5f}, 0.45f, kGold));
     const int price = kGunPrices[size_t(n - 1)];
     page->gunsCosts.push_back(price);
     page->gunsCostsString.push_back(price == 0 ? "FREE" : std::to_string(price) + " COINS");
   }
   // The whole display answers as "gunBtn": a press on the gun goes on with it.
-  GameObject& gunBtn = Block(nullptr, "gunBtn", MeshRenderer::Shape::Quad, {x, 1.7f, 0.9f}, {4.4f, 2.2f, 1},
-                             {0, 0, 0, 0});
+  GameObject& gunBtn =
+      Block(nullptr, "gunBtn", MeshRenderer::Shape::Quad, {x, 1.7f, 0.9f}, {4.4f, 2.2f, 1}, {0, 0, 0, 0});
   gunBtn.AddComponent<BoxCollider>();
   Button3D(nullptr, "prevBtnGun", "<", {x - 4.4f, 1.7f, 0}, {0.9f, 0.9f}, kBlue);
   Button3D(nullptr, "nextBtnGun", ">", {x + 4.4f, 1.7f, 0}, {0.9f, 0.9f}, kBlue);

@@ -175,7 +175,7 @@ TEST_F(MenuFlightTest, ThreeDButtonsOutsideTheMenuActOnTheirNames) {
   Open();
   struct Case {
     const char* name;
-    const char* scene;       // asked for
+    const char* scene;        // asked for
     const char* levelToLoad;  // empty: not changed
     bool fromLevelComplete;
   };

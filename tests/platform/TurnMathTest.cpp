@@ -9,9 +9,9 @@ namespace {
 TEST(TurnMathTest, SlerpAndRotateTowardsStopAtTheTarget) {
   const Quaternion from = Quat::Euler(0, 10, 0), to = Quat::Euler(0, 100, 0);
   struct Case {
-    float t;          // slerp factor
-    float maxDegrees; // rotate-towards step
-    float yaw;        // expected yaw of both
+    float t;           // slerp factor
+    float maxDegrees;  // rotate-towards step
+    float yaw;         // expected yaw of both
   };
   for (Case c : {Case{0, 0, 10}, Case{0.5f, 45, 55}, Case{1, 90, 100}, Case{3, 500, 100}, Case{-1, -5, 10}}) {
     SCOPED_TRACE(c.t);
