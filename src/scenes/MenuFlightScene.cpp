@@ -249,11 +249,13 @@ void SettingsPlace(Menu& menu) {
 
 // ---- the quit prompt
 
-// Stand-in for the quit prompt's own script until it joins this scene: the back key toggles
-// the prompt and the dimming together, "yesBtnQuit" quits, "noBtnQuit" closes both 0.3 s later.
+// Stand-in for the quit prompt's own script (QuitPageCs, with the same fields and methods)
+// until it joins this scene: the back key toggles the prompt and the dimming together,
+// "yesBtnQuit" quits, "noBtnQuit" closes both 0.3 s later.
 class QuitPromptStandIn : public Behaviour {
  public:
   Ref<GameObject> quitPage;
+  Ref<GameObject> blackBg;
   QuitPromptStandIn() { GF_METHODS(CheckQuit, CancelQuit); }
   void Start() override {
     if (quitPage) quitPage->SetActive(false);
@@ -270,7 +272,7 @@ class QuitPromptStandIn : public Behaviour {
  private:
   void Show(bool on) {
     if (quitPage) quitPage->SetActive(on);
-    if (Menu::_instance && Menu::_instance->blackBg) Menu::_instance->blackBg->SetActive(on);
+    if (blackBg) blackBg->SetActive(on);
   }
 };
 
@@ -292,7 +294,9 @@ void QuitPrompt(Transform& camera, Menu& menu) {
   Text3D(&prompt->transform(), "quitTitle", "QUIT THE GAME?", {0, 0.8f, -0.01f}, 0.32f, kGold);
   Button3D(&prompt->transform(), "yesBtnQuit", "YES", {-1.2f, -0.6f, -0.1f}, {1.8f, 0.8f}, kRed);
   Button3D(&prompt->transform(), "noBtnQuit", "NO", {1.2f, -0.6f, -0.1f}, {1.8f, 0.8f}, kGreen);
-  holder->AddComponent<QuitPromptStandIn>()->quitPage = prompt;
+  auto* quit = holder->AddComponent<QuitPromptStandIn>();
+  quit->quitPage = prompt;
+  quit->blackBg = menu.blackBg;
 }
 
 // The free-gift object: made once per run by the first menu start and kept for the run.
