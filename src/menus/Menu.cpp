@@ -77,15 +77,19 @@ void Menu::Update() {
   }
 }
 
-void Menu::Trigger(const char* page, const char* trigger) {
-  if (currentPage != page) return;
-  if (camAnimator) camAnimator->SetTrigger(trigger);
+void Menu::Trigger(const char* page, const char* trigger, const char* flight) {
+  if (currentPage != page || !camAnimator) return;
+  // The page changes only as a flight ends, so a second press during the flight would leave
+  // its trigger waiting, and the camera would fly off again unasked the next time it comes
+  // back to this place.
+  if (camAnimator->IsInState(flight)) return;
+  camAnimator->SetTrigger(trigger);
 }
 
-void Menu::ShowGunSelection() { Trigger("menu", "gunSelectionCam"); }
-void Menu::ShowMenu() { Trigger("gunselection", "gunSelectionTomenu"); }
-void Menu::ShowLevelSelection() { Trigger("gunselection", "gunSelToLs"); }
-void Menu::ShowGunSelectionFrmLs() { Trigger("levelselection", "levelSelectionToGs"); }
+void Menu::ShowGunSelection() { Trigger("menu", "gunSelectionCam", "gunSelectionCam"); }
+void Menu::ShowMenu() { Trigger("gunselection", "gunSelectionTomenu", "gunSelectionToMenu"); }
+void Menu::ShowLevelSelection() { Trigger("gunselection", "gunSelToLs", "GunSelectionToLs"); }
+void Menu::ShowGunSelectionFrmLs() { Trigger("levelselection", "levelSelectionToGs", "LevelSelToGs"); }
 
 void Menu::ShowSettings() {
   if (currentPage != "menu") return;

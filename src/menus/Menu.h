@@ -58,5 +58,6 @@ class Menu : public Behaviour {
 
  private:
   void FlyTo(const Ref<GameObject>& marker, float seconds);
-  void Trigger(const char* page, const char* trigger);
+  // Starts a flight from `page` unless that flight is already under way.
+  void Trigger(const char* page, const char* trigger, const char* flight);
 };

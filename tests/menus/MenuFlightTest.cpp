@@ -209,6 +209,43 @@ TEST_F(MenuFlightTest, ShowGunSelectionFromTheLevelSelectionDoesNothing) {
   EXPECT_TRUE(Menu::_instance->camAnimator->enabled());
 }
 
+TEST_F(MenuFlightTest, ASecondPressDuringAFlightLeavesNothingWaiting) {
+  struct Case {
+    const char* first;   // the press that flies
+    const char* second;  // the same press again during the flight (the page has not changed yet)
+  };
+  for (Case c : {Case{"playBtn", "playBtn"}, Case{"back", "back"}}) {
+    SCOPED_TRACE(c.first);
+    Open();
+    if (std::string(c.first) == "back") {  // start at the gun selection, going home
+      Fly("playBtn");
+      ASSERT_EQ(Page(), "gunselection");
+    }
+    auto press = [&](const char* what) {
+      if (std::string(what) == "back")
+        Back();
+      else
+        Tap(what);
+    };
+    press(c.first);
+    Wait(0.5);
+    press(c.second);
+    Wait(2.3);
+    const std::string arrived = Page();
+    ASSERT_NE(arrived, std::string(c.first) == "back" ? "gunselection" : "menu");
+    // Going back the other way, the camera stays where the player brought it.
+    if (arrived == "gunselection")
+      Back();
+    else
+      Tap("playBtn");
+    Wait(2.3);
+    const std::string returned = Page();
+    Wait(2.3);
+    EXPECT_EQ(Page(), returned);
+    EXPECT_NE(returned, arrived);
+  }
+}
+
 TEST_F(MenuFlightTest, ComingBackFromAResultSceneOpensTheGunSelection) {
   Menu::fromLevelComplete = true;
   Open();
