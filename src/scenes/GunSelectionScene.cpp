@@ -118,10 +118,10 @@ GameObject& MakePanel(GunSelection& carousel, int n, Vector3 at) {
   const int price = GunSelection::PriceOf(n);
   GameObject& tag =
       Label3D(card.transform(), "Gun" + std::to_string(n) + "Price",
-              price == 0 ? "FREE" : std::to_string(price) + " COINS", {0, -0.38f, -0.01f}, 0.05f, Color::White());
+              price == 0 ? "FREE" : std::to_string(price) + " COINS", {0, 0.25f, -0.01f}, 0.05f, Color::White());
   carousel.Gunprices[size_t(n - 1)] = &tag;
   GameObject& owned =
-      Label3D(card.transform(), "Gun" + std::to_string(n) + "Available", "OWNED", {0, -0.38f, -0.01f}, 0.05f, kGreen);
+      Label3D(card.transform(), "Gun" + std::to_string(n) + "Available", "OWNED", {0, 0.25f, -0.01f}, 0.05f, kGreen);
   owned.SetActive(false);
   carousel.Availables[size_t(n - 1)] = &owned;
   carousel.models[size_t(n - 1)] = &CarouselGun(panel->transform(), n);
