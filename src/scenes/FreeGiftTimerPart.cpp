@@ -13,8 +13,10 @@
 
 using namespace SceneKit;
 
-void BuildFreeGiftTimer() {
-  GameObject* holder = GameObject::Create("FreeGiftTimer");
+void BuildFreeGiftTimer() { BuildFreeGiftTimer(*GameObject::Create("FreeGiftTimer")); }
+
+void BuildFreeGiftTimer(GameObject& root) {
+  GameObject* holder = &root;
   Canvas& canvas = MakeCanvas("FreeGiftTimerCanvas", 5, &holder->transform());
   Color shade = palette::kNight;
   shade.a = 0.7f;

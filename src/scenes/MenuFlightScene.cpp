@@ -13,7 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "core/DontDestroyOnLoad.h"
 #include "core/PrefKeys.h"
 #include "core/RayTap.h"
 #include "core/SoundController.h"
@@ -299,9 +298,13 @@ void QuitPrompt(Transform& camera, Menu& menu) {
   quit->blackBg = menu.blackBg;
 }
 
-// The free-gift object: made once per run by the first menu start and kept for the run.
+// The free-gift object, the countdown of the free gift: made once per run by the first menu
+// start, and then kept for the run (it keeps itself).
 Template FreeGift() {
-  return Template{"FreeGift", [](GameObject& root) { root.AddComponent<class DontDestroyOnLoad>(); }};
+  return Template{"FreeGiftTimer", [](GameObject& root) {
+                    root.name = "FreeGiftTimer";  // the same name as in the page menu
+                    BuildFreeGiftTimer(root);
+                  }};
 }
 
 }  // namespace

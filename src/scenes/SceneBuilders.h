@@ -1,12 +1,16 @@
 #pragma once
 // One builder per scene; each fills the scene being built and returns false (after one
 // log line) when the scene's data is unusable.
+class GameObject;
+
 bool BuildBootScene();
 bool BuildMenuScene();
 bool BuildLoadingScene();
 bool BuildResultScene();
 // The free-gift countdown the menu scenes create (kept from the first one of the run on).
 void BuildFreeGiftTimer();
+// The same countdown on a given object (the camera-flight menu makes it from a template).
+void BuildFreeGiftTimer(GameObject& root);
 // "DailyRewards": the daily reward calendar page.
 bool BuildDailyRewardsScene();
 // The older picture-based flow.

@@ -11,6 +11,7 @@
 #include "app/AutomationDriver.h"
 #include "core/GameTestWorld.h"
 #include "core/PrefKeys.h"
+#include "engagement/FreeGiftTimer.h"
 #include "menus/Menu.h"
 #include "menus/MenuCs.h"
 #include "menus/OnMouseDownBtns.h"
@@ -278,15 +279,26 @@ TEST_F(MenuFlightTest, TheBackKeyInAnOlderResultSceneReturnsToTheGunSelection) {
 }
 
 TEST_F(MenuFlightTest, OneFreeGiftObjectAndOneBackKeyPerRun) {
+  // Each menu start may make the free-gift object from its template: count the copies made.
+  int made = 0;
+  for (int visit = 0; visit < 3; ++visit) {
+    SCOPED_TRACE(visit);
+    Do({{"op", "load"}, {"scene", visit == 1 ? "GunSelection" : "Menu"}});
+    Do({{"op", "frames"}, {"n", 1}});  // built and awake, not yet started
+    if (Menu* menu = GameObject::FindObjectOfType<Menu>()) {
+      Template real = menu->freeGiftObj;
+      menu->freeGiftObj = Template{real.name, [real, &made](GameObject& root) {
+                                     ++made;
+                                     real.build(root);
+                                   }};
+    }
+    Wait(0.2);
+  }
   Open();
+  EXPECT_EQ(made, 1);
   EXPECT_TRUE(Menu::isFreeGiftInstantiate);
-  Do({{"op", "load"}, {"scene", "GunSelection"}});
-  Wait(0.1);
-  Open();
-  Wait(0.1);
-  Open();
-  Wait(0.1);
-  EXPECT_EQ(Count("FreeGift(Clone)"), 1);
+  EXPECT_EQ(GameObject::FindObjectsOfType<FreeGiftTimer>().size(), 1u);
+  EXPECT_TRUE(Do({{"op", "find"}, {"name", "FreeGiftTimer"}})["exists"]);
   EXPECT_EQ(Count("NavigationBack"), 1);
   // The kept back key still serves the menu loaded last.
   Back();
