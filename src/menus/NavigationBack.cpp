@@ -3,6 +3,7 @@
 #include <string>
 
 #include "menus/Menu.h"
+#include "menus/QuitPageCs.h"
 #include "platform/base/Log.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/RunState.h"
@@ -38,8 +39,8 @@ void NavigationBack::Navigate() {
     if (page == "levelselection") menu.ShowGunSelectionFrmLs();
     if (page == "settings") menu.ShowMenuFromStore();
     if (page == "menu") {
-      if (GameObject* quit = GameObject::Find("QuitPageCs"))
-        quit->SendMessage("CheckQuit");
+      if (QuitPageCs* quit = GameObject::FindObjectOfType<QuitPageCs>())
+        quit->CheckQuit();
       else
         Log("------ NavigationBack: the menu has no quit prompt");
     }

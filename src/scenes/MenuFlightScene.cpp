@@ -14,21 +14,19 @@
 #include <vector>
 
 #include "core/PrefKeys.h"
-#include "core/RayTap.h"
 #include "core/SoundController.h"
 #include "gameplay/levelkit/GunModels.h"
 #include "guns/GunSelectionCs.h"
 #include "menus/Menu.h"
 #include "menus/NavigationBack.h"
 #include "menus/OnMouseDownBtns.h"
+#include "menus/QuitPageCs.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/base/Reflect.h"
 #include "platform/object/GameObject.h"
 #include "platform/physics/BoxCollider.h"
-#include "platform/services/Application.h"
 #include "platform/ui/Palette.h"
 #include "platform/visual/Camera.h"
 #include "platform/visual/Light.h"
@@ -248,35 +246,7 @@ void SettingsPlace(Menu& menu) {
 
 // ---- the quit prompt
 
-// Stand-in for the quit prompt's own script (QuitPageCs, with the same fields and methods)
-// until it joins this scene: the back key toggles the prompt and the dimming together,
-// "yesBtnQuit" quits, "noBtnQuit" closes both 0.3 s later.
-class QuitPromptStandIn : public Behaviour {
- public:
-  Ref<GameObject> quitPage;
-  Ref<GameObject> blackBg;
-  QuitPromptStandIn() { GF_METHODS(CheckQuit, CancelQuit); }
-  void Start() override {
-    if (quitPage) quitPage->SetActive(false);
-  }
-  void Update() override {
-    auto hit = RayTap::HitName();
-    if (!hit) return;
-    if (*hit == "yesBtnQuit") Application::Quit();
-    if (*hit == "noBtnQuit") Invoke("CancelQuit", 0.3f);
-  }
-  void CheckQuit() { Show(!(quitPage && quitPage->activeInHierarchy())); }
-  void CancelQuit() { Show(false); }
-
- private:
-  void Show(bool on) {
-    if (quitPage) quitPage->SetActive(on);
-    if (blackBg) blackBg->SetActive(on);
-  }
-};
-
-// The prompt object "quitPage" and its holder "QuitPageCs" (found by that name by the back
-// key), both in front of the camera.
+// The prompt object "quitPage" in front of the camera, and its script on "QuitPageCs".
 void QuitPrompt(Transform& camera, Menu& menu) {
   // The dimming and the board take the taps meant for the menu behind them (thin colliders,
   // behind the prompt's buttons).
@@ -293,7 +263,7 @@ void QuitPrompt(Transform& camera, Menu& menu) {
   Text3D(&prompt->transform(), "quitTitle", "QUIT THE GAME?", {0, 0.8f, -0.01f}, 0.32f, kGold);
   Button3D(&prompt->transform(), "yesBtnQuit", "YES", {-1.2f, -0.6f, -0.1f}, {1.8f, 0.8f}, kRed);
   Button3D(&prompt->transform(), "noBtnQuit", "NO", {1.2f, -0.6f, -0.1f}, {1.8f, 0.8f}, kGreen);
-  auto* quit = holder->AddComponent<QuitPromptStandIn>();
+  auto* quit = holder->AddComponent<QuitPageCs>();
   quit->quitPage = prompt;
   quit->blackBg = menu.blackBg;
 }

@@ -4,6 +4,7 @@
 
 #include "content/GameContent.h"
 #include "core/Loading.h"
+#include "core/MenuForm.h"
 #include "engagement/CoinsAddedPopUp.h"
 #include "engagement/MenuAdPage.h"
 #include "engagement/RatePage.h"
@@ -16,7 +17,6 @@
 #include "gameplay/TargetPopUp.h"
 #include "gameplay/levelkit/GameplayKinds.h"
 #include "platform/object/GameObject.h"
-#include "platform/base/BuildSettings.h"
 #include "platform/base/Inspector.h"
 #include "platform/object/SceneManager.h"
 #include "platform/sdk/WebViewPlugin.h"
@@ -80,7 +80,7 @@ void RegisterGameScenes() {
   // The build's "Menu" carries the page menu or, with menu_form = flight, the older
   // camera-flight menu; the setting is read each time the scene is built.
   SceneManager::Register("Menu", 1, [] {
-    return BuildSettings::GetString("menu_form") == "flight" ? BuildMenuFlightScene() : BuildMenuScene();
+    return MenuForm::Flight() ? BuildMenuFlightScene() : BuildMenuScene();
   });
   SceneManager::Register("LoadingScene", 2, BuildLoadingScene);
   SceneManager::Register("ResultScene", 3, BuildResultScene);
