@@ -79,9 +79,7 @@ void RegisterGameScenes() {
   SceneManager::Register("Boot", 0, BuildBootScene);
   // The build's "Menu" carries the page menu or, with menu_form = flight, the older
   // camera-flight menu; the setting is read each time the scene is built.
-  SceneManager::Register("Menu", 1, [] {
-    return MenuForm::Flight() ? BuildMenuFlightScene() : BuildMenuScene();
-  });
+  SceneManager::Register("Menu", 1, [] { return MenuForm::Flight() ? BuildMenuFlightScene() : BuildMenuScene(); });
   SceneManager::Register("LoadingScene", 2, BuildLoadingScene);
   SceneManager::Register("ResultScene", 3, BuildResultScene);
   for (int n = 1; n <= LevelSelectionCs::kLevelCount; ++n)
