@@ -194,7 +194,7 @@ void Controls(GunSelection& carousel) {
   AnchorTo(coins, {1, 1});
   carousel.TotalCoinsText =
       &MakeText(coins.transform(), "TotalCoinsText", "0", {0, 0}, {220, 60}, 34, TextAnchor::MiddleCenter, kGold);
-  MakeText(root, "GunSelectionTitle", "GUN STORE", {0, 300}, {500, 70}, 44, TextAnchor::MiddleCenter, kGold);
+  MakeText(root, "GunSelectionTitle", "GUN STORE", {0, 262}, {500, 70}, 44, TextAnchor::MiddleCenter, kGold);
 }
 
 }  // namespace
