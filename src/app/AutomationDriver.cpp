@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <istream>
 #include <ostream>
@@ -13,6 +14,7 @@
 #include "platform/object/Engine.h"
 #include "platform/base/FieldTable.h"
 #include "platform/object/GameObject.h"
+#include "platform/services/Application.h"
 #include "platform/services/DeviceClock.h"
 #include "platform/services/Input.h"
 #include "platform/base/Inspector.h"
@@ -82,6 +84,48 @@ SdkOverlay* ShownOverlay() {
 }
 
 Vector2 Centre(const Rect& r) { return {r.x + r.width / 2, r.y + r.height / 2}; }
+
+// Longest run of frames and longest wait a command accepts.
+constexpr double kMaxFrames = 1e6;
+constexpr double kMaxSeconds = 1e6;
+// Touches further than this off the screen, in pixels, are refused.
+constexpr double kMaxPixels = 1e5;
+// Highest finger number a touch may carry.
+constexpr double kMaxFinger = 99;
+
+// The answers every command shares.
+json Fail(const std::string& error) { return json{{"ok", false}, {"error", error}}; }
+
+// Adds where the game stands to an answer of a command that ran frames.
+json When(json answer) {
+  answer["frame"] = Time::frameCount();
+  answer["scene"] = SceneManager::GetActiveScene().name;
+  return answer;
+}
+
+// The answer as one line. Texts from outside (a name, a log line) may hold bytes that are
+// not UTF-8; they are written as U+FFFD rather than failing the answer.
+std::string Line(const json& answer) { return answer.dump(-1, ' ', false, json::error_handler_t::replace); }
+
+// The start of a bad line for its error answer: 200 bytes at most, never half a character.
+std::string Excerpt(std::string_view line) {
+  size_t n = std::min<size_t>(line.size(), 200);
+  if (n < line.size())
+    while (n > 0 && (static_cast<unsigned char>(line[n]) & 0xC0) == 0x80) --n;
+  return std::string(line.substr(0, n));
+}
+
+std::optional<std::string> Str(const json& cmd, const char* key) {
+  auto it = cmd.find(key);
+  if (it != cmd.end() && it->is_string()) return it->get<std::string>();
+  return std::nullopt;
+}
+
+std::optional<double> Num(const json& cmd, const char* key) {
+  auto it = cmd.find(key);
+  if (it != cmd.end() && it->is_number()) return it->get<double>();
+  return std::nullopt;
+}
 
 json Failed(const std::string& error) { return json{{"ok", false}, {"error", error}}; }
 
@@ -288,244 +332,291 @@ std::optional<Vector2> AutomationDriver::ScreenPointOf(GameObject& obj) { return
 int AutomationDriver::Run(std::istream& in, std::ostream& out) {
   std::string line;
   while (!quit_ && std::getline(in, line)) {
-    if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
     out << Handle(line) << '\n';
     out.flush();
   }
   return 0;
 }
 
-std::string AutomationDriver::Handle(std::string_view line) {
-  json cmd = json::parse(line, nullptr, false);
-  auto fail = [](const std::string& error) { return json{{"ok", false}, {"error", error}}.dump(); };
-  if (cmd.is_discarded() || !cmd.is_object()) return fail("not a JSON object: " + std::string(line.substr(0, 200)));
-  if (!cmd.contains("op") || !cmd["op"].is_string()) return fail("missing \"op\"");
-  const std::string op = cmd["op"];
-  auto when = [&](json answer) {
-    answer["frame"] = Time::frameCount();
-    answer["scene"] = SceneManager::GetActiveScene().name;
-    return answer.dump();
+// One line per command: a member handler, or a function of this file that needs only the
+// command (`json OpX(const json&)`), taken by a lambda.
+const std::vector<AutomationDriver::Command>& AutomationDriver::Commands() {
+  static const std::vector<Command> commands = {
+      {"frames", &AutomationDriver::OpFrames},
+      {"seconds", &AutomationDriver::OpSeconds},
+      {"until", &AutomationDriver::OpUntil},
+      {"tap", &AutomationDriver::OpTap},
+      {"touch", &AutomationDriver::OpTouch},
+      {"key", &AutomationDriver::OpKey},
+      {"aim", &AutomationDriver::OpAim},
+      {"shoot", &AutomationDriver::OpShoot},
+      {"find", &AutomationDriver::OpFind},
+      {"list", &AutomationDriver::OpList},
+      {"pref", &AutomationDriver::OpPref},
+      {"setpref", &AutomationDriver::OpSetPref},
+      {"state", &AutomationDriver::OpState},
+      {"log", &AutomationDriver::OpLog},
+      {"screenshot", &AutomationDriver::OpScreenshot},
+      {"net", &AutomationDriver::OpNet},
+      {"ads", [](AutomationDriver&, const json& cmd) { return OpAds(cmd); }},
+      {"services", [](AutomationDriver&, const json& cmd) { return OpServices(cmd); }},
+      {"clock", [](AutomationDriver&, const json& cmd) { return OpClock(cmd); }},
+      {"load", [](AutomationDriver&, const json& cmd) { return OpLoad(cmd); }},
+      {"quit", &AutomationDriver::OpQuit},
+      {"notices", &AutomationDriver::OpNotices},
   };
-  auto str = [&](const char* key) -> std::optional<std::string> {
-    if (cmd.contains(key) && cmd[key].is_string()) return cmd[key].get<std::string>();
-    return std::nullopt;
-  };
-  auto num = [&](const char* key) -> std::optional<double> {
-    if (cmd.contains(key) && cmd[key].is_number()) return cmd[key].get<double>();
-    return std::nullopt;
-  };
+  return commands;
+}
 
+std::string AutomationDriver::Handle(std::string_view line) {
+  if (line.find_first_not_of(" \t\r\n") == std::string_view::npos) return Line(Fail("empty line: one JSON command per line"));
+  json cmd = json::parse(line, nullptr, false);
+  if (cmd.is_discarded() || !cmd.is_object()) return Line(Fail("not a JSON object: " + Excerpt(line)));
+  if (!cmd.contains("op") || !cmd["op"].is_string()) return Line(Fail("missing \"op\""));
+  const std::string op = cmd["op"];
   try {
-    if (op == "frames" || op == "seconds") {
-      auto n = num(op == "frames" ? "n" : "s");
-      if (!n || *n < 0 || *n > 1e6) return fail(op == "frames" ? "\"n\" must be a number of frames" : "\"s\" must be seconds");
-      int count = op == "frames" ? int(*n) : int(*n * 60.0 + 0.5);
-      for (int i = 0; i < count && !quit_; ++i) Step();
-      return when({{"ok", true}});
+    for (const Command& c : Commands())
+      if (op == c.op) return Line(c.handler(*this, cmd));
+    return Line(Fail("unknown op '" + op + "'"));
+  } catch (const std::exception& e) {
+    return Line(Fail(std::string("bad command: ") + e.what()));
+  }
+}
+
+void AutomationDriver::StepFrames(int count) {
+  for (int i = 0; i < count && !quit_; ++i) Step();
+}
+
+AutomationDriver::Answer AutomationDriver::OpFrames(const json& cmd) {
+  auto n = Num(cmd, "n");
+  if (!n || *n < 0 || *n > kMaxFrames) return Fail("\"n\" must be a number of frames");
+  StepFrames(int(*n));
+  return When({{"ok", true}});
+}
+
+AutomationDriver::Answer AutomationDriver::OpSeconds(const json& cmd) {
+  auto s = Num(cmd, "s");
+  if (!s || *s < 0 || *s > kMaxSeconds) return Fail("\"s\" must be seconds");
+  StepFrames(int(*s * 60.0 + 0.5));
+  return When({{"ok", true}});
+}
+
+AutomationDriver::Answer AutomationDriver::OpUntil(const json& cmd) {
+  double maxS = Num(cmd, "max_s").value_or(20.0);
+  if (!(maxS <= kMaxSeconds)) return Fail("\"max_s\" must be seconds up to 1000000");
+  auto scene = Str(cmd, "scene"), active = Str(cmd, "active"), logText = Str(cmd, "log");
+  if (!scene && !active && !logText) return Fail("until needs \"scene\", \"active\" or \"log\"");
+  untilLines_.clear();
+  auto holds = [&] {
+    if (scene && SceneManager::GetActiveScene().name == *scene) return true;
+    if (active && GameObject::Find(*active)) return true;
+    if (active && ShownOverlay() && ShownOverlay()->FindControl(*active)) return true;
+    if (logText)
+      for (auto& l : untilLines_)
+        if (l.find(*logText) != std::string::npos) return true;
+    return false;
+  };
+  int limit = maxS > 0 ? int(maxS * 60.0 + 0.5) : 0;
+  bool ok = holds();
+  for (int i = 0; i < limit && !ok; ++i) {
+    Step();
+    ok = holds();
+  }
+  json a{{"ok", ok}};
+  if (!ok) a["error"] = "did not happen within " + std::to_string(maxS) + " s";
+  return When(a);
+}
+
+AutomationDriver::Answer AutomationDriver::OpTap(const json& cmd) {
+  auto name = Str(cmd, "name");
+  if (!name) return Fail("tap needs \"name\"");
+  if (SdkOverlay* overlay = ShownOverlay()) {
+    // The overlay covers the game: only its own controls can be reached.
+    auto c = overlay->FindControl(*name);
+    if (!c)
+      return Fail("no control '" + *name + "' on the " + SdkOverlay::KindName(overlay->current()->kind) +
+                  " overlay now");
+    Vector2 p = Centre(c->rect);
+    TapAt(p);
+    return When({{"ok", true}, {"screen", {p.x, p.y}}});
+  }
+  GameObject* g = FindTappable(*name);
+  if (!g) return Fail("no visible object named '" + *name + "' to tap");
+  auto p = ScreenPointOf(*g);
+  if (!p) return Fail("'" + *name + "' is not on the screen");
+  TapAt(*p);
+  return When({{"ok", true}, {"screen", {p->x, p->y}}});
+}
+
+AutomationDriver::Answer AutomationDriver::OpTouch(const json& cmd) {
+  auto phase = Str(cmd, "phase");
+  auto x = Num(cmd, "x"), y = Num(cmd, "y");
+  if (!phase || !PhaseFromName(*phase)) return Fail("touch needs \"phase\": began, moved, stationary, ended or cancelled");
+  if (!x || !y) return Fail("touch needs \"x\" and \"y\" in pixels");
+  // Coordinates far off any screen would turn the view by infinite angles.
+  if (std::fabs(*x) > kMaxPixels || std::fabs(*y) > kMaxPixels)
+    return Fail("touch \"x\" and \"y\" must be pixels within 100000 of the screen");
+  double finger = Num(cmd, "id").value_or(0);
+  if (!(finger >= 0 && finger <= kMaxFinger)) return Fail("touch \"id\" must be a finger number from 0 to 99");
+  int id = int(finger);
+  Input::InjectTouch(id, *PhaseFromName(*phase), Vector2(float(*x), float(*y)));
+  return json{{"ok", true}};
+}
+
+AutomationDriver::Answer AutomationDriver::OpKey(const json& cmd) {
+  auto key = Str(cmd, "key");
+  auto k = key ? KeyFromName(*key) : std::nullopt;
+  if (!k) return Fail("key needs \"key\": back, return, space, left, right, up or down");
+  Input::InjectKey(*k, true);
+  Input::InjectKey(*k, false);
+  return json{{"ok", true}};
+}
+
+AutomationDriver::Answer AutomationDriver::OpAim(const json& cmd) {
+  auto name = Str(cmd, "name");
+  if (!name) return Fail("aim needs \"name\"");
+  if (!hooks_.aim) return Fail("aim is not available in this scene");
+  std::string error;
+  if (!hooks_.aim(*name, error)) return When({{"ok", false}, {"error", error}});
+  return When({{"ok", true}});
+}
+
+AutomationDriver::Answer AutomationDriver::OpShoot(const json&) {
+  if (!hooks_.shoot) return Fail("shoot is not available in this scene");
+  std::string error;
+  if (!hooks_.shoot(error)) return When({{"ok", false}, {"error", error}});
+  return When({{"ok", true}});
+}
+
+AutomationDriver::Answer AutomationDriver::OpFind(const json& cmd) {
+  auto name = Str(cmd, "name");
+  if (!name) return Fail("find needs \"name\"");
+  if (SdkOverlay* overlay = ShownOverlay())
+    if (auto c = overlay->FindControl(*name)) {
+      Vector2 p = Centre(c->rect);
+      return json{{"ok", true}, {"exists", true}, {"active", true}, {"screen", {p.x, p.y}}, {"text", c->label},
+                  {"overlay", SdkOverlay::KindName(overlay->current()->kind)}};
     }
-    if (op == "until") {
-      double maxS = num("max_s").value_or(20.0);
-      auto scene = str("scene"), active = str("active"), logText = str("log");
-      if (!scene && !active && !logText) return fail("until needs \"scene\", \"active\" or \"log\"");
-      untilLines_.clear();
-      auto holds = [&] {
-        if (scene && SceneManager::GetActiveScene().name == *scene) return true;
-        if (active && GameObject::Find(*active)) return true;
-        if (active && ShownOverlay() && ShownOverlay()->FindControl(*active)) return true;
-        if (logText)
-          for (auto& l : untilLines_)
-            if (l.find(*logText) != std::string::npos) return true;
-        return false;
-      };
-      int limit = int(maxS * 60.0 + 0.5);
-      bool ok = holds();
-      for (int i = 0; i < limit && !ok; ++i) {
-        Step();
-        ok = holds();
-      }
-      json a{{"ok", ok}};
-      if (!ok) a["error"] = "did not happen within " + std::to_string(maxS) + " s";
-      return when(a);
-    }
-    if (op == "tap") {
-      auto name = str("name");
-      if (!name) return fail("tap needs \"name\"");
-      if (SdkOverlay* overlay = ShownOverlay()) {
-        // The overlay covers the game: only its own controls can be reached.
-        auto c = overlay->FindControl(*name);
-        if (!c)
-          return fail("no control '" + *name + "' on the " + SdkOverlay::KindName(overlay->current()->kind) +
-                      " overlay now");
-        Vector2 p = Centre(c->rect);
-        TapAt(p);
-        return when({{"ok", true}, {"screen", {p.x, p.y}}});
-      }
-      GameObject* g = FindTappable(*name);
-      if (!g) return fail("no visible object named '" + *name + "' to tap");
-      auto p = ScreenPointOf(*g);
-      if (!p) return fail("'" + *name + "' is not on the screen");
-      TapAt(*p);
-      return when({{"ok", true}, {"screen", {p->x, p->y}}});
-    }
-    if (op == "touch") {
-      auto phase = str("phase");
-      auto x = num("x"), y = num("y");
-      if (!phase || !PhaseFromName(*phase)) return fail("touch needs \"phase\": began, moved, stationary, ended or cancelled");
-      if (!x || !y) return fail("touch needs \"x\" and \"y\" in pixels");
-      int id = int(num("id").value_or(0));
-      Input::InjectTouch(id, *PhaseFromName(*phase), Vector2(float(*x), float(*y)));
-      return json{{"ok", true}}.dump();
-    }
-    if (op == "key") {
-      auto key = str("key");
-      auto k = key ? KeyFromName(*key) : std::nullopt;
-      if (!k) return fail("key needs \"key\": back, return, space, left, right, up or down");
-      Input::InjectKey(*k, true);
-      Input::InjectKey(*k, false);
-      return json{{"ok", true}}.dump();
-    }
-    if (op == "aim" || op == "shoot") {
-      std::string error;
-      if (op == "aim") {
-        auto name = str("name");
-        if (!name) return fail("aim needs \"name\"");
-        if (!hooks_.aim) return fail("aim is not available in this scene");
-        if (!hooks_.aim(*name, error)) return when({{"ok", false}, {"error", error}});
-      } else {
-        if (!hooks_.shoot) return fail("shoot is not available in this scene");
-        if (!hooks_.shoot(error)) return when({{"ok", false}, {"error", error}});
-      }
-      return when({{"ok", true}});
-    }
-    if (op == "find") {
-      auto name = str("name");
-      if (!name) return fail("find needs \"name\"");
-      if (SdkOverlay* overlay = ShownOverlay())
-        if (auto c = overlay->FindControl(*name)) {
-          Vector2 p = Centre(c->rect);
-          return json{{"ok", true}, {"exists", true}, {"active", true}, {"screen", {p.x, p.y}}, {"text", c->label},
-                      {"overlay", SdkOverlay::KindName(overlay->current()->kind)}}
-              .dump();
-        }
-      GameObject* g = FindTappable(*name);
-      if (!g) g = FindAny(*name);
-      if (!g) return json{{"ok", true}, {"exists", false}}.dump();
-      json a{{"ok", true}, {"exists", true}, {"active", g->activeInHierarchy()}, {"tag", g->tag},
-             {"position", Vec(g->transform().position())}};
-      if (auto p = ScreenPointOf(*g)) a["screen"] = {p->x, p->y};
-      if (auto t = TapTargets::TextOf(*g)) a["text"] = *t;
-      json behaviours = json::array();
+  GameObject* g = FindTappable(*name);
+  if (!g) g = FindAny(*name);
+  if (!g) return json{{"ok", true}, {"exists", false}};
+  json a{{"ok", true}, {"exists", true}, {"active", g->activeInHierarchy()}, {"tag", g->tag},
+         {"position", Vec(g->transform().position())}};
+  if (auto p = ScreenPointOf(*g)) a["screen"] = {p->x, p->y};
+  if (auto t = TapTargets::TextOf(*g)) a["text"] = *t;
+  json behaviours = json::array();
+  for (auto& c : g->components()) {
+    auto* b = dynamic_cast<Behaviour*>(c.get());
+    if (!b) continue;
+    FieldTable table;
+    b->Fields(table);
+    json fields = json::object();
+    for (auto& e : table.entries()) fields[e.name] = ToJson(e.read());
+    behaviours.push_back({{"type", b->TypeName()}, {"enabled", b->enabled()}, {"fields", fields}});
+  }
+  a["behaviours"] = behaviours;
+  return a;
+}
+
+AutomationDriver::Answer AutomationDriver::OpList(const json& cmd) {
+  auto tag = Str(cmd, "tag"), type = Str(cmd, "type");
+  if (!tag && !type) return Fail("list needs \"tag\" or \"type\"");
+  json names = json::array();
+  for (GameObject* g : GameObject::AllObjects()) {
+    if (!g->activeInHierarchy()) continue;
+    if (tag && g->tag != *tag) continue;
+    if (type) {
+      bool match = false;
       for (auto& c : g->components()) {
         auto* b = dynamic_cast<Behaviour*>(c.get());
-        if (!b) continue;
-        FieldTable table;
-        b->Fields(table);
-        json fields = json::object();
-        for (auto& e : table.entries()) fields[e.name] = ToJson(e.read());
-        behaviours.push_back({{"type", b->TypeName()}, {"enabled", b->enabled()}, {"fields", fields}});
+        if (b && (*type == "Behaviour" || b->TypeName() == *type)) match = true;
       }
-      a["behaviours"] = behaviours;
-      return a.dump();
+      if (!match) continue;
     }
-    if (op == "list") {
-      auto tag = str("tag"), type = str("type");
-      if (!tag && !type) return fail("list needs \"tag\" or \"type\"");
-      json names = json::array();
-      for (GameObject* g : GameObject::AllObjects()) {
-        if (!g->activeInHierarchy()) continue;
-        if (tag && g->tag != *tag) continue;
-        if (type) {
-          bool match = false;
-          for (auto& c : g->components()) {
-            auto* b = dynamic_cast<Behaviour*>(c.get());
-            if (b && (*type == "Behaviour" || b->TypeName() == *type)) match = true;
-          }
-          if (!match) continue;
-        }
-        names.push_back(g->name);
-      }
-      return json{{"ok", true}, {"names", names}}.dump();
-    }
-    if (op == "pref") {
-      auto key = str("key");
-      if (!key) return fail("pref needs \"key\"");
-      json value = nullptr;
-      if (PrefStore::HasKey(*key)) {
-        // A key holds one kind; the sentinel default tells which.
-        const std::string probe = "\x01missing";
-        std::string s = PrefStore::GetString(*key, probe);
-        if (s != probe)
-          value = s;
-        else
-          value = PrefStore::GetInt(*key, 0);
-      }
-      return json{{"ok", true}, {"value", value}}.dump();
-    }
-    if (op == "setpref") {
-      auto key = str("key");
-      if (!key) return fail("setpref needs \"key\"");
-      if (cmd.contains("int") && cmd["int"].is_number_integer()) {
-        long long v = cmd["int"].get<long long>();
-        if (v < INT32_MIN || v > INT32_MAX) return fail("\"int\" must fit in 32 bits");
-        PrefStore::SetInt(*key, int(v));
-      } else if (auto s = str("str")) {
-        PrefStore::SetString(*key, *s);
-      } else if (cmd.contains("delete")) {
-        PrefStore::DeleteKey(*key);
-      } else {
-        return fail("setpref needs \"int\" or \"str\" (or \"delete\")");
-      }
-      PrefStore::Commit();
-      return json{{"ok", true}}.dump();
-    }
-    if (op == "state") {
-      json page = nullptr;
-      if (Inspector::currentPage)
-        if (auto p = Inspector::currentPage()) page = *p;
-      json popups = json::array();
-      if (Inspector::openPopups)
-        for (auto& p : Inspector::openPopups()) popups.push_back(p);
-      if (SdkOverlay* overlay = ShownOverlay()) popups.push_back(SdkOverlay::KindName(overlay->current()->kind));
-      return json{{"ok", true},         {"scene", SceneManager::GetActiveScene().name},
-                  {"frame", Time::frameCount()}, {"time", Time::time()},
-                  {"timeScale", Time::timeScale}, {"page", page},
-                  {"popups", popups}}
-          .dump();
-    }
-    if (op == "log") {
-      json lines = logLines_;
-      logLines_.clear();
-      return json{{"ok", true}, {"lines", lines}}.dump();
-    }
-    if (op == "screenshot") {
-      auto path = str("path");
-      if (!path) return fail("screenshot needs \"path\"");
-      if (!hooks_.screenshot) return fail("screenshots are not available: run with --render");
-      std::string error;
-      if (!hooks_.screenshot(*path, error)) return fail(error);
-      return json{{"ok", true}, {"path", *path}}.dump();
-    }
-    if (op == "net") {
-      if (cmd.contains("reachable") && cmd["reachable"].is_boolean()) {
-        Reachability::Set(cmd["reachable"].get<bool>() ? NetworkReachability::ReachableViaLocalAreaNetwork
-                                                       : NetworkReachability::NotReachable);
-      } else if (auto v = str("via")) {
-        if (!Reachability::SetFromText(*v)) return fail("\"via\" must be none, carrier, lan or auto");
-      } else {
-        return fail("net needs \"reachable\": true/false (or \"via\")");
-      }
-      return json{{"ok", true}, {"network", Reachability::ToText(Reachability::Get())}}.dump();
-    }
-    if (op == "ads") return OpAds(cmd).dump();
-    if (op == "services") return OpServices(cmd).dump();
-    if (op == "clock") return OpClock(cmd).dump();
-    if (op == "load") return OpLoad(cmd).dump();
-    if (op == "quit") {
-      quit_ = true;
-      return when({{"ok", true}});
-    }
-    return fail("unknown op '" + op + "'");
-  } catch (const std::exception& e) {
-    return fail(std::string("bad command: ") + e.what());
+    names.push_back(g->name);
   }
+  return json{{"ok", true}, {"names", names}};
+}
+
+AutomationDriver::Answer AutomationDriver::OpPref(const json& cmd) {
+  auto key = Str(cmd, "key");
+  if (!key) return Fail("pref needs \"key\"");
+  json value = nullptr;
+  if (PrefStore::HoldsText(*key))
+    value = PrefStore::GetString(*key);
+  else if (PrefStore::HasKey(*key))
+    value = PrefStore::GetInt(*key, 0);
+  return json{{"ok", true}, {"value", value}};
+}
+
+AutomationDriver::Answer AutomationDriver::OpSetPref(const json& cmd) {
+  auto key = Str(cmd, "key");
+  if (!key) return Fail("setpref needs \"key\"");
+  auto number = cmd.find("int");
+  if (number != cmd.end() && number->is_number_integer()) {
+    long long v = number->get<long long>();
+    if (v < INT32_MIN || v > INT32_MAX) return Fail("\"int\" must fit in 32 bits");
+    PrefStore::SetInt(*key, int(v));
+  } else if (auto s = Str(cmd, "str")) {
+    PrefStore::SetString(*key, *s);
+  } else if (cmd.contains("delete")) {
+    PrefStore::DeleteKey(*key);
+  } else {
+    return Fail("setpref needs \"int\" or \"str\" (or \"delete\")");
+  }
+  PrefStore::Commit();
+  return json{{"ok", true}};
+}
+
+AutomationDriver::Answer AutomationDriver::OpState(const json&) {
+  json page = nullptr;
+  if (Inspector::currentPage)
+    if (auto p = Inspector::currentPage()) page = *p;
+  json popups = json::array();
+  if (Inspector::openPopups)
+    for (auto& p : Inspector::openPopups()) popups.push_back(p);
+  if (SdkOverlay* overlay = ShownOverlay()) popups.push_back(SdkOverlay::KindName(overlay->current()->kind));
+  return json{{"ok", true},         {"scene", SceneManager::GetActiveScene().name},
+              {"frame", Time::frameCount()}, {"time", Time::time()},
+              {"timeScale", Time::timeScale}, {"page", page},
+              {"popups", popups}};
+}
+
+AutomationDriver::Answer AutomationDriver::OpLog(const json&) {
+  json lines = logLines_;
+  logLines_.clear();
+  return json{{"ok", true}, {"lines", lines}};
+}
+
+AutomationDriver::Answer AutomationDriver::OpScreenshot(const json& cmd) {
+  auto path = Str(cmd, "path");
+  if (!path) return Fail("screenshot needs \"path\"");
+  if (!hooks_.screenshot) return Fail("screenshots are not available: run with --render");
+  std::string error;
+  if (!hooks_.screenshot(*path, error)) return Fail(error);
+  return json{{"ok", true}, {"path", *path}};
+}
+
+AutomationDriver::Answer AutomationDriver::OpNet(const json& cmd) {
+  auto reachable = cmd.find("reachable");
+  if (reachable != cmd.end() && reachable->is_boolean()) {
+    Reachability::Set(reachable->get<bool>() ? NetworkReachability::ReachableViaLocalAreaNetwork
+                                             : NetworkReachability::NotReachable);
+  } else if (auto v = Str(cmd, "via")) {
+    if (!Reachability::SetFromText(*v)) return Fail("\"via\" must be none, carrier, lan or auto");
+  } else {
+    return Fail("net needs \"reachable\": true/false (or \"via\")");
+  }
+  return json{{"ok", true}, {"network", Reachability::ToText(Reachability::Get())}};
+}
+
+AutomationDriver::Answer AutomationDriver::OpQuit(const json&) {
+  quit_ = true;
+  return When({{"ok", true}});
+}
+
+AutomationDriver::Answer AutomationDriver::OpNotices(const json&) {
+  json texts = json::array();
+  for (auto& n : Application::notices()) texts.push_back(n.text);
+  return json{{"ok", true}, {"notices", texts}};
 }

@@ -2,6 +2,8 @@
 // The automation driver: one JSON command per line in, one JSON answer per line out.
 // It drives the game only through the input a player makes (touches, the back key),
 // plus the platform settings a test needs (stored values, the network, adverts).
+#include <nlohmann/json_fwd.hpp>
+
 #include <functional>
 #include <iosfwd>
 #include <optional>
@@ -49,6 +51,40 @@ class AutomationDriver {
   static std::optional<Vector2> ScreenPointOf(GameObject& obj);
 
  private:
+  using json = nlohmann::json;
+  // One command's answer: an object with at least "ok", written as one line.
+  using Answer = json;
+  // A handler: a member below, or a function of the command alone (the table's lambdas).
+  using Handler = std::function<Answer(AutomationDriver&, const json& cmd)>;
+  struct Command {
+    const char* op;
+    Handler handler;
+  };
+  // Every command the driver understands, by its "op".
+  static const std::vector<Command>& Commands();
+
+  // One handler per command; each takes the parsed line.
+  Answer OpFrames(const json& cmd);
+  Answer OpSeconds(const json& cmd);
+  Answer OpUntil(const json& cmd);
+  Answer OpTap(const json& cmd);
+  Answer OpTouch(const json& cmd);
+  Answer OpKey(const json& cmd);
+  Answer OpAim(const json& cmd);
+  Answer OpShoot(const json& cmd);
+  Answer OpFind(const json& cmd);
+  Answer OpList(const json& cmd);
+  Answer OpPref(const json& cmd);
+  Answer OpSetPref(const json& cmd);
+  Answer OpState(const json& cmd);
+  Answer OpLog(const json& cmd);
+  Answer OpScreenshot(const json& cmd);
+  Answer OpNet(const json& cmd);
+  Answer OpQuit(const json& cmd);
+  Answer OpNotices(const json& cmd);
+  // Runs frames until the count is done or a quit arrives.
+  void StepFrames(int count);
+
   Engine& engine_;
   Hooks hooks_;
   int frames_ = 0;
