@@ -17,14 +17,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Runs the game on the script. The remote documents are looked for on a loopback port where
-// nothing listens unless `extraArgs` (more command-line options) points them elsewhere.
+// Runs the game on the script (its lines sent as raw bytes). The remote documents are looked
+// for on a loopback port where nothing listens unless `extraArgs` (more command-line options)
+// points them elsewhere. `status` gets the exit status of the run.
 std::vector<nlohmann::json> RunScript(const std::vector<std::string>& commands, const fs::path& dataDir,
-                                      const std::string& extraArgs = "") {
+                                      const std::string& extraArgs = "", int* status = nullptr) {
   fs::create_directories(dataDir);
   fs::path script = dataDir / "script.jsonl";
   {
-    std::ofstream out(script);
+    std::ofstream out(script, std::ios::binary);
     for (auto& c : commands) out << c << "\n";
   }
   std::string cmd = std::string(GF_BINARY) + " --headless --script " + script.string() + " --data-dir " +
@@ -34,7 +35,8 @@ std::vector<nlohmann::json> RunScript(const std::vector<std::string>& commands, 
   if (!p) return answers;
   char buf[1 << 16];
   while (fgets(buf, sizeof buf, p)) answers.push_back(nlohmann::json::parse(buf, nullptr, false));
-  pclose(p);
+  int rc = pclose(p);
+  if (status) *status = rc;
   return answers;
 }
 
@@ -199,6 +201,45 @@ TEST(DriverBinaryTest, TheFlightMenuAndTheGunCarouselAnswerAsAPlayerSeesThem) {
   for (auto& b : a[26]["behaviours"])
     if (b["type"] == "GunSelection") fields = b["fields"];
   EXPECT_EQ(fields["CurrentCount"], 3) << a[26].dump();
+
+TEST(DriverBinaryTest, HostileLinesEachGetAnAnswerAndNeverEndTheRun) {
+  fs::path dir = fs::temp_directory_path() / ("gf-driver-hostile-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  // 199 bytes and then a two-byte letter: a 200-byte excerpt would end inside it.
+  const std::string cutLetter = std::string(199, 'a') + "\xc3\xa9 and more";
+  struct Case {
+    std::string line;
+    std::string error;  // part of the expected error
+  };
+  const std::vector<Case> cases = {
+      {"{\"op\":\"find\",\"name\":\"\xff\"}", "not a JSON object"},
+      {cutLetter, "not a JSON object: aaa"},
+      {"   ", "empty line"},
+      {"", "empty line"},
+      {R"({"op":"until","scene":"Nowhere","max_s":1e300})", "max_s"},
+      {R"({"op":"until","scene":"Nowhere","max_s":-1e300})", "did not happen"},
+      {R"({"op":"frames","n":1e300})", "frames"},
+      {R"({"op":"touch","phase":"began","x":1,"y":1,"id":1e20})", "finger"},
+      {R"({"op":"touch","phase":"began","x":1,"y":1,"id":-3})", "finger"},
+      {R"({"op":"touch","phase":"began","x":1e308,"y":-1e308})", "pixels"},
+      {R"({"op":"touch","phase":"moved","x":1e400,"y":0})", "not a JSON object"},
+  };
+  std::vector<std::string> lines;
+  for (auto& c : cases) lines.push_back(c.line);
+  lines.push_back(R"({"op":"state"})");
+  int status = -1;
+  auto a = RunScript(lines, dir, "", &status);
+  EXPECT_EQ(status, 0);
+  ASSERT_EQ(a.size(), cases.size() + 1);
+  for (size_t i = 0; i < cases.size(); ++i) {
+    SCOPED_TRACE(cases[i].line);
+    ASSERT_TRUE(a[i].is_object());
+    EXPECT_FALSE(a[i]["ok"]);
+    EXPECT_NE(a[i]["error"].get<std::string>().find(cases[i].error), std::string::npos) << a[i]["error"];
+  }
+  // The cut letter is left out whole.
+  EXPECT_EQ(a[1]["error"], "not a JSON object: " + std::string(199, 'a'));
+  EXPECT_TRUE(a.back()["ok"]);
   fs::remove_all(dir);
 }
 
