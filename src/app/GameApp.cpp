@@ -84,8 +84,8 @@ bool GameApp::SetUp() {
   }
   gf::log::OpenFile(DataDir::LogPath());
   GameServices::recordFile = DataDir::Get() + "/game_services.txt";
-  if (!PrefStore::Open(DataDir::PrefsPath()))
-    LogWarning("Saved progress cannot be written to " + DataDir::PrefsPath() + "; this run keeps it in memory only");
+  // A store that cannot be written says so itself, in the log and on screen.
+  PrefStore::Open(DataDir::PrefsPath());
   int w = options_.windowWidth > 0 ? options_.windowWidth : BuildSettings::GetInt("window_width");
   int h = options_.windowHeight > 0 ? options_.windowHeight : BuildSettings::GetInt("window_height");
   Screen::SetSize(w, h);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GameBinary.h"
 #include "platform/LoopbackHttpServer.h"
 #include "platform/base/DataDir.h"
 #include "engagement/RewardsWorld.h"
@@ -17,28 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Runs the game on the script (its lines sent as raw bytes). The remote documents are looked
-// for on a loopback port where nothing listens unless `extraArgs` (more command-line options)
-// points them elsewhere. `status` gets the exit status of the run.
-std::vector<nlohmann::json> RunScript(const std::vector<std::string>& commands, const fs::path& dataDir,
-                                      const std::string& extraArgs = "", int* status = nullptr) {
-  fs::create_directories(dataDir);
-  fs::path script = dataDir / "script.jsonl";
-  {
-    std::ofstream out(script, std::ios::binary);
-    for (auto& c : commands) out << c << "\n";
-  }
-  std::string cmd = std::string(GF_BINARY) + " --headless --script " + script.string() + " --data-dir " +
-                    dataDir.string() + " --set remote_host=http://127.0.0.1:1 " + extraArgs + " 2>/dev/null";
-  std::vector<nlohmann::json> answers;
-  FILE* p = popen(cmd.c_str(), "r");
-  if (!p) return answers;
-  char buf[1 << 16];
-  while (fgets(buf, sizeof buf, p)) answers.push_back(nlohmann::json::parse(buf, nullptr, false));
-  int rc = pclose(p);
-  if (status) *status = rc;
-  return answers;
-}
+using gamebinary::RunScript;
 
 TEST(DriverBinaryTest, AnswersEveryLineAndKeepsGoingAfterBadOnes) {
   fs::path dir = fs::temp_directory_path() / ("gf-driver-" + std::to_string(::getpid()));

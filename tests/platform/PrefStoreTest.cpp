@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "platform/base/Log.h"
+#include "platform/services/Application.h"
 
 namespace fs = std::filesystem;
 
@@ -39,6 +41,7 @@ class PrefStoreTest : public ::testing::Test {
   }
   void TearDown() override {
     PrefStore::Close();
+    Application::Reset();  // the notices a test made
     gf::log::RemoveSink(sink);
     gf::log::SetStderr(true);
     fs::remove_all(dir);
@@ -206,6 +209,93 @@ TEST_F(PrefStoreTest, StoredValuesOfOtherKindsAreIgnored) {
   EXPECT_FALSE(PrefStore::HasKey("huge"));
   ASSERT_EQ(logLines.size(), 1u);
   EXPECT_NE(logLines[0].find("\"huge\""), std::string::npos);
+}
+
+// Files of this process may not grow past `bytes` while it lives, as on a full disk.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &saved_);
+    oldHandler_ = signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = saved_;
+    limit.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() { Lift(); }
+  void Lift() {
+    if (lifted_) return;
+    lifted_ = true;
+    setrlimit(RLIMIT_FSIZE, &saved_);
+    signal(SIGXFSZ, oldHandler_);
+  }
+
+ private:
+  rlimit saved_{};
+  sighandler_t oldHandler_ = SIG_DFL;
+  bool lifted_ = false;
+};
+
+TEST_F(PrefStoreTest, AFullDiskKeepsTheLoadedProgressAndSavesOnceThereIsRoomAgain) {
+  ASSERT_TRUE(PrefStore::Open(path));
+  PrefStore::SetInt("totalmoney", 1234);
+  PrefStore::Close();
+  Application::Reset();
+  logLines.clear();
+  {
+    FileSizeLimit full(fs::file_size(path));
+    EXPECT_FALSE(PrefStore::Open(path));
+    EXPECT_TRUE(PrefStore::readOnly());
+    EXPECT_EQ(PrefStore::GetInt("totalmoney"), 1234);
+    PrefStore::SetInt("totalmoney", 1734);
+    for (int i = 0; i < 2000; ++i) PrefStore::Commit();  // tried now and then, still full
+    EXPECT_EQ(PrefStore::pendingChanges(), 1);
+    ASSERT_EQ(logLines.size(), 1u) << "one line for the whole time the disk was full";
+    EXPECT_NE(logLines[0].find("playing on the saved progress"), std::string::npos) << logLines[0];
+    ASSERT_EQ(Application::notices().size(), 1u);
+    full.Lift();
+    for (int i = 0; i < 600 && PrefStore::pendingChanges() > 0; ++i) PrefStore::Commit();
+    EXPECT_EQ(PrefStore::pendingChanges(), 0);
+    EXPECT_FALSE(PrefStore::readOnly());
+  }
+  PrefStore::Close();
+  ASSERT_TRUE(PrefStore::Open(path));
+  EXPECT_EQ(PrefStore::GetInt("totalmoney"), 1734);
+  EXPECT_EQ(Application::notices().size(), 1u);
+}
+
+TEST_F(PrefStoreTest, OnlyOneOpenerOfAFolderWrites) {
+  ASSERT_TRUE(PrefStore::Open(path));
+  PrefStore::SetInt("totalmoney", 600);
+  PrefStore::Close();
+  // Another copy of the game holds the folder (a forked child, so the lock is its own).
+  int ready[2], done[2];
+  ASSERT_EQ(pipe(ready), 0);
+  ASSERT_EQ(pipe(done), 0);
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (!PrefStore::Open(path)) _exit(3);
+    char c = 1;
+    if (write(ready[1], &c, 1) != 1) _exit(4);
+    if (read(done[0], &c, 1) != 1) _exit(5);
+    PrefStore::Close();
+    _exit(0);
+  }
+  char c = 0;
+  ASSERT_EQ(read(ready[0], &c, 1), 1);
+  EXPECT_FALSE(PrefStore::Open(path));
+  EXPECT_EQ(PrefStore::GetInt("totalmoney"), 600);
+  PrefStore::SetInt("totalmoney", 1100);
+  ASSERT_EQ(write(done[1], &c, 1), 1);
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  // The other copy is gone now, but this one's values may be stale: it still writes nothing.
+  for (int i = 0; i < 2000; ++i) PrefStore::Commit();
+  PrefStore::Close();
+  for (int fd : {ready[0], ready[1], done[0], done[1]}) close(fd);
+  ASSERT_TRUE(PrefStore::Open(path));
+  EXPECT_EQ(PrefStore::GetInt("totalmoney"), 600);
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "platform/services/PrefStore.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <ctime>
@@ -8,11 +11,13 @@
 #include <limits>
 #include <map>
 #include <optional>
+#include <set>
 #include <system_error>
 #include <unordered_map>
 #include <variant>
 
 #include "platform/base/Log.h"
+#include "platform/services/Application.h"
 
 namespace fs = std::filesystem;
 
@@ -49,8 +54,22 @@ struct Store {
   std::map<std::string, std::optional<Value>> pending;
   bool pendingDeleteAll = false;
   bool commitFailing = false;  // the last commit failed (logged once until one succeeds)
+  bool saveNoticeShown = false;  // the player was told once that progress cannot be saved
+  // The file could not be opened for writing: the values were read from it (when it could
+  // be read at all) and the changes wait for a later try at opening it for writing.
+  bool readOnly = false;
+  // Another copy of the game holds the folder: this copy never writes.
+  bool otherCopy = false;
+  bool loadedFromFile = false;  // the values in memory were read from the file
+  int commitsSinceTry = 0;  // commits since the last try at opening for writing
+  int lockFd = -1;          // the open lock file, held while this copy owns the store
+  std::set<std::string> unreadable;  // keys whose text was reported as not an integer
   Statement upsert, remove, removeAll;
 };
+
+// A store that cannot be written is tried again after this many commits (about ten
+// seconds at 60 frames a second), and once more when it closes.
+constexpr int kRetryCommits = 600;
 
 Store& S() {
   static Store s;
@@ -166,6 +185,7 @@ bool MoveAside(const std::string& path, const std::string& reason) {
   }
   LogWarning("PrefStore: " + path + " is not a usable store (" + reason + "); moved it to " + target +
              " and started a fresh store");
+  Application::PostNotice("Saved progress was damaged: it was set aside and a new save started");
   return true;
 }
 
@@ -197,7 +217,7 @@ void Load(Store& s) {
 }
 
 // Prepares the statements of a connection whose schema is in place, and loads it.
-bool Attach(Store& s, sqlite3* db) {
+bool Attach(Store& s, sqlite3* db, bool load = true) {
   s.db = db;
   s.upsert = Statement(db, "INSERT OR REPLACE INTO prefs (key, value) VALUES (?1, ?2)");
   s.remove = Statement(db, "DELETE FROM prefs WHERE key = ?1");
@@ -211,8 +231,88 @@ bool Attach(Store& s, sqlite3* db) {
     sqlite3_close(db);
     return false;
   }
-  Load(s);
+  if (load) Load(s);
   return true;
+}
+
+void Unlock(Store& s) {
+  if (s.lockFd >= 0) close(s.lockFd);  // closing drops the lock
+  s.lockFd = -1;
+}
+
+enum class Lock { Taken, HeldByOther, Unavailable };
+
+// Takes "<path>.lock" for this copy of the game. Two copies on one folder would each keep
+// their own picture of the progress and overwrite each other's, so only one may write.
+Lock TakeLock(Store& s, const std::string& dbPath) {
+  if (s.lockFd >= 0) return Lock::Taken;
+  std::string lockPath = dbPath + ".lock";
+  int fd = open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (fd < 0) fd = open(lockPath.c_str(), O_RDONLY | O_CLOEXEC);  // a folder we cannot write
+  if (fd < 0) return Lock::Unavailable;
+  if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    close(fd);
+    return Lock::HeldByOther;
+  }
+  s.lockFd = fd;
+  return Lock::Taken;
+}
+
+// Tells the player once per run, on screen, that progress is not being saved.
+void NoticeNotSaving(Store& s, const std::string& text) {
+  if (s.saveNoticeShown) return;
+  s.saveNoticeShown = true;
+  Application::PostNotice(text);
+}
+
+// SQLite's URI form of a path, for the read-only ways of opening.
+std::string FileUri(const std::string& path, const char* query) {
+  std::string uri = "file:";
+  for (char c : path) {
+    if (c == '%' || c == '?' || c == '#') {
+      char buf[4];
+      std::snprintf(buf, sizeof buf, "%%%02X", static_cast<unsigned char>(c));
+      uri += buf;
+    } else {
+      uri += c;
+    }
+  }
+  return uri + "?" + query;
+}
+
+// Reads a store that cannot be opened for writing (a read-only folder or a full disk).
+// Values go to s.values; the connection is closed again. Returns false when nothing could
+// be read (no file, or not a store of ours).
+bool LoadReadOnly(Store& s, const std::string& dbPath, std::string& why) {
+  std::error_code ec;
+  if (!fs::exists(dbPath, ec) || fs::file_size(dbPath, ec) == 0) {
+    why = "no saved progress yet";
+    return false;
+  }
+  // "mode=ro" reads the newest changes (it needs SQLite's side files); "immutable" reads a
+  // folder where not even those can be made.
+  for (const char* query : {"mode=ro", "immutable=1"}) {
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(FileUri(dbPath, query).c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    if (rc != SQLITE_OK) {
+      why = ErrorText(db);
+      sqlite3_close(db);
+      continue;
+    }
+    std::string reason;
+    Check check = Inspect(db, reason);
+    if (check == Check::Ours) {
+      s.db = db;
+      Load(s);
+      s.db = nullptr;
+      sqlite3_close(db);
+      return true;
+    }
+    sqlite3_close(db);
+    why = check == Check::Empty ? "no saved progress yet" : reason;
+    if (check != Check::Unusable) return false;
+  }
+  return false;
 }
 
 void Reset(Store& s) {
@@ -226,6 +326,13 @@ void Reset(Store& s) {
   s.pending.clear();
   s.pendingDeleteAll = false;
   s.commitFailing = false;
+  s.saveNoticeShown = false;
+  s.readOnly = false;
+  s.otherCopy = false;
+  s.commitsSinceTry = 0;
+  s.loadedFromFile = false;
+  s.unreadable.clear();
+  Unlock(s);
   s.open = false;
 }
 
@@ -269,6 +376,99 @@ bool WritePending(Store& s) {
   return true;
 }
 
+// Opens the file for reading and writing, making a fresh store when there is none or the
+// file is not a store of ours (that one is moved aside), and attaches it. `load` reads the
+// values into memory; `fresh` tells whether the store was new. On false, `why` says why the
+// file cannot be written and nothing is attached.
+bool OpenWritable(Store& s, const std::string& dbPath, bool load, std::string& why, bool& fresh) {
+  std::error_code ec;
+  const bool existed = fs::exists(dbPath, ec) && fs::file_size(dbPath, ec) > 0;
+  sqlite3* db = nullptr;
+  int rc = sqlite3_open_v2(dbPath.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  // SQLite quietly opens a write-protected file for reading only.
+  if (rc == SQLITE_OK && sqlite3_db_readonly(db, "main") == 1) {
+    why = "the file is write-protected";
+    sqlite3_close(db);
+    return false;
+  }
+  if (rc != SQLITE_OK) {
+    why = ErrorText(db);
+    sqlite3_close(db);
+    return false;
+  }
+  sqlite3_busy_timeout(db, 200);
+
+  Check check = Check::Empty;
+  std::string reason;
+  if (existed) check = Inspect(db, reason);
+  if (check == Check::Unusable) {
+    // Locked by another program, a full disk or an I/O error: the file may be fine, so it
+    // is left alone.
+    why = reason;
+    sqlite3_close(db);
+    return false;
+  }
+  if (check == Check::NotOurs) {
+    sqlite3_close(db);
+    db = nullptr;
+    if (!MoveAside(dbPath, reason)) {
+      why = "a damaged store that could not be moved aside";
+      return false;
+    }
+    rc = sqlite3_open_v2(dbPath.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc != SQLITE_OK) {
+      why = ErrorText(db);
+      sqlite3_close(db);
+      return false;
+    }
+    sqlite3_busy_timeout(db, 200);
+  }
+  ChooseJournal(db);
+  if (check != Check::Ours && !CreateSchema(db)) {
+    why = "cannot create the store: " + ErrorText(db);
+    sqlite3_close(db);
+    return false;
+  }
+  if (!Attach(s, db, load)) {
+    why = "cannot prepare statements";
+    return false;
+  }
+  fresh = check != Check::Ours;
+  return true;
+}
+
+// Tries again to open a store that could not be written. Returns true when the changes of
+// this run can now be written.
+bool TryWritable(Store& s) {
+  if (TakeLock(s, s.path) == Lock::HeldByOther) {
+    s.otherCopy = true;
+    LogError("PrefStore: another copy of the game now uses " + s.path + "; this copy saves nothing");
+    return false;
+  }
+  std::string why;
+  bool fresh = false;
+  if (!OpenWritable(s, s.path, false, why, fresh)) return false;  // told once already
+  s.readOnly = false;
+  if (fresh) {
+    // A new file: everything this run holds goes into it.
+    s.pendingDeleteAll = true;
+    for (auto& [key, value] : s.values) s.pending[key] = value;
+  } else if (!s.loadedFromFile) {
+    // The saved progress could not be read before: the run's changes were made without it
+    // and must not replace it.
+    LogError("PrefStore: " + s.path + " can be read again; its saved progress replaces the " +
+             std::to_string(s.pending.size()) + " changes made without it");
+    s.values.clear();
+    s.pending.clear();
+    s.pendingDeleteAll = false;
+    Load(s);
+    s.loadedFromFile = true;
+    return true;
+  }
+  Log("PrefStore: " + s.path + " can be written again; saving the progress of this run");
+  return true;
+}
+
 }  // namespace
 
 int PrefStore::GetInt(const std::string& key, int def) {
@@ -306,53 +506,36 @@ bool PrefStore::Open(const std::string& dbPath) {
   Close();
   auto& s = S();
   s.open = true;
+  s.path = dbPath;
   std::error_code ec;
   fs::path parent = fs::path(dbPath).parent_path();
   if (!parent.empty()) fs::create_directories(parent, ec);
 
-  const bool existed = fs::exists(dbPath, ec) && fs::file_size(dbPath, ec) > 0;
-  sqlite3* db = nullptr;
-  int rc = sqlite3_open_v2(dbPath.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-  if (rc != SQLITE_OK) {
-    LogError("PrefStore: cannot open " + dbPath + ": " + ErrorText(db) +
-             "; saved progress stays in memory for this run");
-    sqlite3_close(db);
+  if (TakeLock(s, dbPath) == Lock::HeldByOther) {
+    s.readOnly = s.otherCopy = true;
+    std::string why;
+    s.loadedFromFile = LoadReadOnly(s, dbPath, why);
+    LogError("PrefStore: another copy of the game is using " + dbPath + "; this copy " +
+             (s.loadedFromFile ? "plays on the saved progress" : "starts without saved progress (" + why + ")") +
+             " and saves nothing");
+    NoticeNotSaving(s, "Another copy of the game is using this save: progress made here will not be saved");
     return false;
   }
-  sqlite3_busy_timeout(db, 200);
-
-  Check check = Check::Empty;
-  std::string reason;
-  if (existed) check = Inspect(db, reason);
-  if (check == Check::Unusable) {
-    // Locked by another program or an I/O error: the file may be fine, so leave it alone.
-    LogError("PrefStore: cannot read " + dbPath + ": " + reason + "; saved progress stays in memory for this run");
-    sqlite3_close(db);
-    return false;
+  std::string why;
+  bool fresh = false;
+  if (OpenWritable(s, dbPath, true, why, fresh)) {
+    s.loadedFromFile = !fresh;
+    return true;
   }
-  if (check == Check::NotOurs) {
-    sqlite3_close(db);
-    db = nullptr;
-    if (!MoveAside(dbPath, reason)) return false;
-    rc = sqlite3_open_v2(dbPath.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    if (rc != SQLITE_OK) {
-      LogError("PrefStore: cannot create " + dbPath + ": " + ErrorText(db) +
-               "; saved progress stays in memory for this run");
-      sqlite3_close(db);
-      return false;
-    }
-    sqlite3_busy_timeout(db, 200);
-  }
-  ChooseJournal(db);
-  if (check != Check::Ours && !CreateSchema(db)) {
-    LogError("PrefStore: cannot create the store in " + dbPath + ": " + ErrorText(db) +
-             "; saved progress stays in memory for this run");
-    sqlite3_close(db);
-    return false;
-  }
-  if (!Attach(s, db)) return false;
-  s.path = dbPath;
-  return true;
+  s.readOnly = true;
+  std::string readWhy;
+  s.loadedFromFile = LoadReadOnly(s, dbPath, readWhy);
+  LogError("PrefStore: cannot write " + dbPath + " (" + why + "); " +
+           (s.loadedFromFile ? "playing on the saved progress read from it"
+                             : "starting without saved progress (" + readWhy + ")") +
+           "; trying to save again every few seconds");
+  NoticeNotSaving(s, "Progress cannot be saved right now (is the storage full or read-only?); the game keeps trying");
+  return false;
 }
 
 void PrefStore::OpenInMemory() {
@@ -368,9 +551,17 @@ void PrefStore::OpenInMemory() {
   Attach(s, db);
 }
 
-void PrefStore::Commit() {
+void PrefStore::Commit() { Save(false); }
+
+void PrefStore::Save(bool closing) {
   auto& s = S();
   if (s.pending.empty() && !s.pendingDeleteAll) return;
+  if (s.readOnly) {
+    if (s.otherCopy) return;  // kept in memory for this run only
+    if (!closing && ++s.commitsSinceTry < kRetryCommits) return;
+    s.commitsSinceTry = 0;
+    if (!TryWritable(s)) return;
+  }
   if (!s.db) {  // memory only: nothing to write to
     s.pending.clear();
     s.pendingDeleteAll = false;
@@ -383,6 +574,7 @@ void PrefStore::Commit() {
     if (!s.commitFailing)
       LogError("PrefStore: cannot save " + std::to_string(s.pending.size()) + " changes to " + s.path + ": " + why +
                "; trying again at the next commit");
+    NoticeNotSaving(s, "Progress cannot be saved right now (is the storage full?); the game keeps trying");
     s.commitFailing = true;
     return;
   }
@@ -394,10 +586,12 @@ void PrefStore::Commit() {
 
 void PrefStore::Close() {
   auto& s = S();
-  if (s.open) Commit();
+  if (s.open) Save(true);
   Reset(s);
 }
 
 bool PrefStore::isOpen() { return S().open; }
+
+bool PrefStore::readOnly() { return S().readOnly; }
 
 int PrefStore::pendingChanges() { return int(S().pending.size()) + (S().pendingDeleteAll ? 1 : 0); }

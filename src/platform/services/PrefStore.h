@@ -27,8 +27,11 @@ class PrefStore {
 
   // Opens (or creates) the store file and loads it. A file that is damaged or is not a
   // store of ours is renamed to "<path>.broken-<timestamp>" and a fresh store starts.
-  // Returns false when no file could be used at all; the game then runs on a store that
-  // lives only in memory for this run.
+  // Only one copy of the game writes a store ("<path>.lock"). Returns false when this copy
+  // cannot write it: the values are then read from the file where possible and the game
+  // plays on them; a read-only folder or a full disk is tried again every few seconds and
+  // at close, while a store that another copy holds is never written by this one. Either
+  // way the player is told once on screen.
   static bool Open(const std::string& dbPath);
   // A fresh store without a file (tests).
   static void OpenInMemory();
@@ -39,6 +42,12 @@ class PrefStore {
   static void Close();
   // True while a store (file or in memory) is open.
   static bool isOpen();
+  // True while changes cannot be written to the file (they are kept in memory).
+  static bool readOnly();
   // Number of changes waiting for the next commit.
   static int pendingChanges();
+
+ private:
+  // Commit's work; `closing` tries a store that cannot be written once more at once.
+  static void Save(bool closing);
 };
