@@ -104,14 +104,14 @@ TEST(SaveFolderBinaryTest, ASecondCopyOnTheSameFolderSavesNothingAndSaysSo) {
   for (int i = 0; i < 600 && !answered(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
   ASSERT_TRUE(answered());
 
-  auto second = RunScript({R"({"op":"pref","key":"totalmoney"})", R"({"op":"notices"})",
+  auto second = RunScript({R"({"op":"pref","key":"totalmoney"})", R"({"op":"frames","n":1})", R"({"op":"notices"})",
                            R"({"op":"setpref","key":"totalmoney","int":9999})", R"({"op":"quit"})"},
                           dir);
   std::fputs("{\"op\":\"quit\"}\n", first);
   EXPECT_EQ(pclose(first), 0);
-  ASSERT_EQ(second.size(), 4u);
+  ASSERT_EQ(second.size(), 5u);
   EXPECT_EQ(second[0]["value"], 1734) << "the second copy reads what the first saved";
-  EXPECT_TRUE(Mentions(second[1]["notices"], "Another copy of the game")) << second[1];
+  EXPECT_TRUE(Mentions(second[2]["notices"], "Another copy of the game")) << second[2];
   // The second copy's change, made on a picture of the progress the first copy may still
   // change, overwrote nothing.
   auto after = RunScript({R"({"op":"pref","key":"totalmoney"})"}, dir);

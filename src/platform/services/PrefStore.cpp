@@ -15,6 +15,7 @@
 #include <system_error>
 #include <unordered_map>
 #include <variant>
+#include <vector>
 
 #include "platform/base/Log.h"
 #include "platform/services/Application.h"
@@ -55,6 +56,9 @@ struct Store {
   bool pendingDeleteAll = false;
   bool commitFailing = false;  // the last commit failed (logged once until one succeeds)
   bool saveNoticeShown = false;  // the player was told once that progress cannot be saved
+  // Messages for the player, posted at the next commit: the store opens before the engine
+  // starts the run (which clears the notices).
+  std::vector<std::string> notices;
   // The file could not be opened for writing: the values were read from it (when it could
   // be read at all) and the changes wait for a later try at opening it for writing.
   bool readOnly = false;
@@ -185,7 +189,7 @@ bool MoveAside(const std::string& path, const std::string& reason) {
   }
   LogWarning("PrefStore: " + path + " is not a usable store (" + reason + "); moved it to " + target +
              " and started a fresh store");
-  Application::PostNotice("Saved progress was damaged: it was set aside and a new save started");
+  S().notices.push_back("Saved progress was damaged: it was set aside and a new save started");
   return true;
 }
 
@@ -262,7 +266,12 @@ Lock TakeLock(Store& s, const std::string& dbPath) {
 void NoticeNotSaving(Store& s, const std::string& text) {
   if (s.saveNoticeShown) return;
   s.saveNoticeShown = true;
-  Application::PostNotice(text);
+  s.notices.push_back(text);
+}
+
+void PostNotices(Store& s) {
+  for (auto& text : s.notices) Application::PostNotice(text);
+  s.notices.clear();
 }
 
 // SQLite's URI form of a path, for the read-only ways of opening.
@@ -327,6 +336,7 @@ void Reset(Store& s) {
   s.pendingDeleteAll = false;
   s.commitFailing = false;
   s.saveNoticeShown = false;
+  s.notices.clear();
   s.readOnly = false;
   s.otherCopy = false;
   s.commitsSinceTry = 0;
@@ -555,6 +565,7 @@ void PrefStore::Commit() { Save(false); }
 
 void PrefStore::Save(bool closing) {
   auto& s = S();
+  PostNotices(s);
   if (s.pending.empty() && !s.pendingDeleteAll) return;
   if (s.readOnly) {
     if (s.otherCopy) return;  // kept in memory for this run only
@@ -575,6 +586,7 @@ void PrefStore::Save(bool closing) {
       LogError("PrefStore: cannot save " + std::to_string(s.pending.size()) + " changes to " + s.path + ": " + why +
                "; trying again at the next commit");
     NoticeNotSaving(s, "Progress cannot be saved right now (is the storage full?); the game keeps trying");
+    PostNotices(s);
     s.commitFailing = true;
     return;
   }
