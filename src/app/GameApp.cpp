@@ -28,6 +28,7 @@
 #include "platform/object/GameObject.h"
 #include "progression/LevelSelectionCs.h"
 #include "platform/sdk/GameServices.h"
+#include "core/StoredCounts.h"
 #include "render/Frontend.h"
 #include "gameplay/spawners/GameRandom.h"
 #include "progression/LevelSelectionCs.h"
@@ -86,6 +87,7 @@ bool GameApp::SetUp() {
   GameServices::recordFile = DataDir::Get() + "/game_services.txt";
   // A store that cannot be written says so itself, in the log and on screen.
   PrefStore::Open(DataDir::PrefsPath());
+  StoredCounts::BringIntoRange(int(LevelSelectionCs::DefaultLevelNames().size()));
   int w = options_.windowWidth > 0 ? options_.windowWidth : BuildSettings::GetInt("window_width");
   int h = options_.windowHeight > 0 ? options_.windowHeight : BuildSettings::GetInt("window_height");
   Screen::SetSize(w, h);

@@ -4,6 +4,7 @@
 
 #include "ads/AdManager.h"
 #include "core/PrefKeys.h"
+#include "core/StoredCounts.h"
 #include "gameplay/GameManager.h"
 #include "platform/base/FieldTable.h"
 #include "platform/object/GameObject.h"
@@ -45,8 +46,8 @@ void LevelCompleteCs::Start() {
   currentLevel = LevelSelectionCs::selectedLevel;
   PlayEntryAnimations();
   AssignCurrentScore();
-  const int totalScore = PrefStore::GetInt(PrefKeys::totalScore, 0) + levelScore;
-  const int totalMoney = PrefStore::GetInt(PrefKeys::totalmoney, 0) + levelScore;
+  const int totalScore = StoredCounts::Add(PrefStore::GetInt(PrefKeys::totalScore, 0), levelScore);
+  const int totalMoney = StoredCounts::Add(PrefStore::GetInt(PrefKeys::totalmoney, 0), levelScore);
   PrefStore::SetInt(PrefKeys::totalScore, totalScore);
   PrefStore::SetInt(PrefKeys::totalmoney, totalMoney);
   if (scoreTxt) scoreTxt->text = std::to_string(levelScore);

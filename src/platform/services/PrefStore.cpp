@@ -481,25 +481,85 @@ bool TryWritable(Store& s) {
 
 }  // namespace
 
+namespace {
+
+// A text that is exactly a 32-bit integer in decimal ("5000", "-12"), as another version of
+// the game or an editing tool may have stored it.
+std::optional<int> CleanInteger(const std::string& text) {
+  size_t i = text.size() > 1 && text[0] == '-' ? 1 : 0;
+  if (i == text.size() || text.size() - i > 10) return std::nullopt;
+  long long v = 0;
+  for (size_t j = i; j < text.size(); ++j) {
+    if (text[j] < '0' || text[j] > '9') return std::nullopt;
+    v = v * 10 + (text[j] - '0');
+  }
+  if (text[0] == '-') v = -v;
+  if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) return std::nullopt;
+  return int(v);
+}
+
+std::string Shown(const Value& v) {
+  if (auto* i = std::get_if<int>(&v)) return "the integer " + std::to_string(*i);
+  auto& text = std::get<std::string>(v);
+  return "the text \"" + (text.size() > 40 ? text.substr(0, 40) + "..." : text) + "\"";
+}
+
+// Logs, once per key and run, that a stored value is not of the kind the game reads.
+void ReportUnreadable(const std::string& key, const Value& v, const char* wanted, const std::string& instead) {
+  if (!S().unreadable.insert(key).second) return;
+  LogWarning("PrefStore: key \"" + key + "\" holds " + Shown(v) + ", not " + wanted + "; read as " + instead);
+}
+
+// A write over a value that could not be read replaces it: say so.
+void ReportReplaced(const std::string& key, const Value& next) {
+  auto& values = S().values;
+  auto it = values.find(key);
+  if (it == values.end() || it->second.index() == next.index()) return;
+  if (std::holds_alternative<std::string>(it->second) && std::holds_alternative<int>(next) &&
+      CleanInteger(std::get<std::string>(it->second)))
+    return;  // it was read as this integer all along
+  LogWarning("PrefStore: key \"" + key + "\" held " + Shown(it->second) + "; replaced by " + Shown(next));
+}
+
+}  // namespace
+
 int PrefStore::GetInt(const std::string& key, int def) {
   auto& v = S().values;
   auto it = v.find(key);
   if (it == v.end()) return def;
-  auto* i = std::get_if<int>(&it->second);
-  return i ? *i : def;
+  if (auto* i = std::get_if<int>(&it->second)) return *i;
+  if (auto clean = CleanInteger(std::get<std::string>(it->second))) {
+    ReportUnreadable(key, it->second, "an integer", std::to_string(*clean));
+    return *clean;
+  }
+  ReportUnreadable(key, it->second, "an integer", "the default " + std::to_string(def));
+  return def;
 }
 
-void PrefStore::SetInt(const std::string& key, int value) { Change(key, Value(value)); }
+void PrefStore::SetInt(const std::string& key, int value) {
+  ReportReplaced(key, Value(value));
+  Change(key, Value(value));
+}
 
 std::string PrefStore::GetString(const std::string& key, const std::string& def) {
   auto& v = S().values;
   auto it = v.find(key);
   if (it == v.end()) return def;
-  auto* text = std::get_if<std::string>(&it->second);
-  return text ? *text : def;
+  if (auto* text = std::get_if<std::string>(&it->second)) return *text;
+  ReportUnreadable(key, it->second, "a text", "the default \"" + def + "\"");
+  return def;
 }
 
-void PrefStore::SetString(const std::string& key, const std::string& value) { Change(key, Value(value)); }
+void PrefStore::SetString(const std::string& key, const std::string& value) {
+  ReportReplaced(key, Value(value));
+  Change(key, Value(value));
+}
+
+bool PrefStore::HoldsText(const std::string& key) {
+  auto& v = S().values;
+  auto it = v.find(key);
+  return it != v.end() && std::holds_alternative<std::string>(it->second);
+}
 
 bool PrefStore::HasKey(const std::string& key) { return S().values.count(key) > 0; }
 

@@ -6,13 +6,16 @@
 // pause and quit, in one SQLite transaction. A crash loses at most the writes since the
 // last commit and never leaves a broken store. Main thread only.
 //
-// A key holds either an integer or a text: writing one kind replaces the other, and
-// reading the other kind gives the caller's default.
+// A key holds either an integer or a text: writing one kind replaces the other. Reading
+// the other kind gives the caller's default, except that a text which is exactly an
+// integer ("5000") reads as that integer; each such read, and each write over a value that
+// could not be read, is logged once.
 #include <string>
 
 class PrefStore {
  public:
-  // The stored integer, or `def` when the key is missing or holds a text.
+  // The stored integer, or `def` when the key is missing or holds a text (other than one
+  // that is exactly an integer).
   static int GetInt(const std::string& key, int def = 0);
   static void SetInt(const std::string& key, int value);
   // The stored text, or `def` when the key is missing or holds an integer.
@@ -20,6 +23,8 @@ class PrefStore {
   static void SetString(const std::string& key, const std::string& value);
   // True when the key holds a value of either kind.
   static bool HasKey(const std::string& key);
+  // True when the key holds a text (false when missing or an integer).
+  static bool HoldsText(const std::string& key);
   static void DeleteKey(const std::string& key);
   static void DeleteAll();
 
