@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 
 #include "platform/base/BuildSettings.h"
 #include "platform/base/DataDir.h"
+#include "platform/base/Log.h"
 
 namespace {
 
@@ -101,6 +103,8 @@ std::optional<LevelLoader::LevelData> LevelLoader::Parse(std::string_view text, 
     return std::nullopt;
   };
 
+  // Editors on some systems start a UTF-8 file with a byte-order mark.
+  if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
   size_t pos = 0;
   while (pos <= text.size()) {
     size_t nl = text.find('\n', pos);
@@ -196,7 +200,13 @@ std::optional<LevelLoader::LevelData> LevelLoader::LoadFile(const std::string& p
     error = name + ": expected a level file of at most 1 MB, found " + std::to_string(text.str().size()) + " bytes";
     return std::nullopt;
   }
-  return Parse(text.str(), name, error);
+  auto level = Parse(text.str(), name, error);
+  // "Level7.txt" is level 7 whatever its first line says; a different levelno is a slip.
+  int fileNumber = 0;
+  if (level && std::sscanf(name.c_str(), "Level%d.txt", &fileNumber) == 1 && fileNumber != level->levelno)
+    LogWarning(name + ": levelno is " + std::to_string(level->levelno) + " but the file is level " +
+               std::to_string(fileNumber));
+  return level;
 }
 
 std::string LevelLoader::LevelsDir() {

@@ -12,6 +12,7 @@
 #include "gameplay/spawners/StartAfterMission.h"
 #include "core/SoundController.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/services/Application.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/ui/Button.h"
 #include "platform/visual/Camera.h"
@@ -262,6 +263,18 @@ bool HoldForMission(GameObject& root, const LevelLoader::ObjectSpec& entry, std:
   return true;
 }
 
+// A spawner's period ("every=") runs at most once a frame: shorter ones are taken as one
+// frame, so a slip in a file cannot spawn without end.
+void FloorPeriod(LevelParams& params, const std::string& file, int line) {
+  constexpr float kFrame = 1.f / 60.f;
+  auto it = params.values.find("every");
+  if (it == params.values.end()) return;
+  float every = params.Float("every", kFrame);
+  if (every <= 0 || every >= kFrame) return;  // a period of 0 or less is the kind's own error
+  LogWarning(file + ":" + std::to_string(line) + ": every=" + it->second + " is shorter than a frame; taken as one frame");
+  it->second = std::to_string(kFrame);
+}
+
 bool BuildObjects(const LevelLoader::LevelData& level, const std::string& file) {
   for (const auto& entry : level.objects) {
     const LevelKinds::Builder* build = LevelKinds::Find(entry.kind);
@@ -274,8 +287,10 @@ bool BuildObjects(const LevelLoader::LevelData& level, const std::string& file) 
     }
     GameObject* root = GameObject::Create(entry.params.Text("name", entry.kind));
     root->transform().SetPositionAndRotation(entry.position, Quat::Euler(entry.euler));
+    LevelParams params = entry.params;
+    FloorPeriod(params, file, entry.line);
     std::string error;
-    if (!(*build)(*root, entry.params, error) || !HoldForMission(*root, entry, error)) {
+    if (!(*build)(*root, params, error) || !HoldForMission(*root, entry, error)) {
       LogError(file + ":" + std::to_string(entry.line) + ": " + entry.kind + ": " + error);
       return false;
     }
@@ -300,12 +315,14 @@ bool BuildLevelScene(int levelNumber) {
   const std::string file = "Level" + std::to_string(levelNumber) + ".txt";
   std::string error;
   auto level = LevelLoader::LoadFile(path, error);
-  if (!level) {
+  if (!level)
     LogError(error);
+  else
+    for (const std::string& note : level->notes) LogWarning(note);
+  if (!level || !BuildObjects(*level, file)) {
+    Application::PostNotice("Level " + std::to_string(levelNumber) + " could not be loaded");
     return false;
   }
-  for (const std::string& note : level->notes) LogWarning(note);
-  if (!BuildObjects(*level, file)) return false;
 
   BuildEnvironment(LookOf(level->look), level->look);
   BuildSoundPlayer();

@@ -11,6 +11,7 @@
 #include "core/GameTestWorld.h"
 #include "gameplay/GameManager.h"
 #include "platform/object/GameObject.h"
+#include "platform/services/Application.h"
 #include "progression/LevelSelectionCs.h"
 
 namespace {
@@ -144,6 +145,59 @@ TEST(LevelSceneTest, BadLevelIsRefusedAndTheCurrentSceneStays) {
   EXPECT_TRUE(world.Logged("Level2.txt:6: expected an object kind ("));
   EXPECT_TRUE(world.Logged("found 'Teapot'"));
   EXPECT_FALSE(GameObject::Find("GameManager"));
+}
+
+TEST(LevelSceneTest, NumbersThatAreNotFiniteRefuseTheLevelWithItsLineAndANotice) {
+  const std::string head = "levelno 5\nTgcount 1\nbtscount 1\ntime 600\nbullets 1\n";
+  struct Case {
+    std::string object, message;
+  };
+  const std::vector<Case> cases = {
+      {"object Table 0 0 5 width=nan", "Level5.txt:6: Table: expected a number for width, found 'nan'"},
+      {"object Turntable 0 0 5 radius=inf", "Level5.txt:6: Turntable: expected a number for radius, found 'inf'"},
+      {"object ThrownBottle 0 0 5 thrust=-inf", "Level5.txt:6: ThrownBottle: expected a number for thrust, found '-inf'"},
+      {"object BottleFountain 0 0 5 mass=NaN", "Level5.txt:6: BottleFountain: expected a number for mass, found 'NaN'"},
+      {"object Walker 0 0 5 front=1,nan,2", "Level5.txt:6: Walker: expected three numbers x,y,z for front, found '1,nan,2'"},
+      {"object Walker 0 0 5 speed=infinity", "Level5.txt:6: Walker: expected a number for speed, found 'infinity'"},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.object);
+    GameTestWorld world;
+    SceneManager::LoadScene("Menu");
+    world.Frames(1);
+    world.WriteLevel(5, head + c.object + "\n");
+    SceneManager::LoadScene("Level5");
+    world.Frames(2);
+    EXPECT_EQ(world.Scene(), "Menu");
+    EXPECT_TRUE(world.Logged(c.message));
+    ASSERT_FALSE(Application::notices().empty());
+    EXPECT_EQ(Application::notices().back().text, "Level 5 could not be loaded");
+  }
+}
+
+TEST(LevelSceneTest, SlipsInAFileAreToldAndTheLevelStillPlays) {
+  struct Case {
+    std::string text, warning;
+  };
+  const std::string body = "Tgcount 1\nbtscount 1\ntime 600\nbullets 1\nobject TestTarget 0 0.35 9\n";
+  const std::vector<Case> cases = {
+      {"\xEF\xBB\xBFlevelno 6\n" + body, ""},
+      {"levelno 9\n" + body, "Level6.txt: levelno is 9 but the file is level 6"},
+      {"levelno 6\n" + body + "object AnimalSpawner 0 0 12 every=1e-30\n",
+       "Level6.txt:7: every=1e-30 is shorter than a frame; taken as one frame"},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    GameTestWorld world;
+    world.WriteLevel(6, c.text);
+    SceneManager::LoadScene("Level6");
+    world.Frames(61);
+    EXPECT_EQ(world.Scene(), "Level6");
+    if (!c.warning.empty()) {
+      EXPECT_TRUE(world.Logged(c.warning));
+    }
+    for (auto& l : world.log) EXPECT_EQ(l.find("Level6.txt:1"), std::string::npos) << l;
+  }
 }
 
 TEST(LevelSceneTest, LevelFileSetsTheControllerAndPlacesTheObjects) {

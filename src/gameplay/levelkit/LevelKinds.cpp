@@ -1,6 +1,8 @@
 #include "gameplay/levelkit/LevelKinds.h"
 
 #include <charconv>
+#include <cmath>
+#include <type_traits>
 #include <map>
 #include <vector>
 
@@ -16,6 +18,9 @@ bool ParseNumber(std::string_view text, T& out) {
   if (text.empty()) return false;
   if (text.front() == '+') text.remove_prefix(1);
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+  if constexpr (std::is_floating_point_v<T>) {
+    if (ec == std::errc() && !std::isfinite(out)) return false;  // "nan", "inf"
+  }
   return ec == std::errc() && end == text.data() + text.size();
 }
 
