@@ -168,6 +168,16 @@ TEST_F(PrefStoreTest, UnusableFilesAreMovedAsideAndAFreshStoreStarts) {
          for (int i = 0; i < 4096; ++i) out.put(char((i * 7919 + 13) & 0xff));
        }},
       {"another program's database", [](const std::string& p) { Sql(p, "CREATE TABLE scores (name TEXT)"); }},
+      {"damaged pages of a store of ours",
+       [](const std::string& p) {
+         Sql(p,
+             "PRAGMA application_id = 1196182854; CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value NOT NULL) "
+             "WITHOUT ROWID; WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
+             "INSERT INTO prefs SELECT 'key' || i, printf('%.50c', 'x') FROM n");
+         std::fstream f(p, std::ios::in | std::ios::out | std::ios::binary);
+         f.seekp(4096 * 5 + 100);
+         f << std::string(3000, '\xff');
+       }},
       {"prefs table of another layout",
        [](const std::string& p) {
          Sql(p, "PRAGMA application_id = 1196182854; CREATE TABLE prefs (key TEXT, kind INTEGER, value TEXT)");
@@ -193,6 +203,9 @@ TEST_F(PrefStoreTest, UnusableFilesAreMovedAsideAndAFreshStoreStarts) {
     EXPECT_EQ(broken[0].rfind(path + ".broken-", 0), 0u) << broken[0];
     ASSERT_EQ(logLines.size(), 1u);
     EXPECT_NE(logLines[0].find("moved it to " + broken[0]), std::string::npos) << logLines[0];
+    EXPECT_EQ(logLines[0].find('\n'), std::string::npos) << logLines[0];
+    EXPECT_EQ(Application::notices().size(), 1u);
+    Application::Reset();
   }
 }
 

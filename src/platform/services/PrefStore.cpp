@@ -86,6 +86,23 @@ bool Exec(sqlite3* db, const char* sql) {
 
 std::string ErrorText(sqlite3* db) { return db ? sqlite3_errmsg(db) : "out of memory"; }
 
+// SQLite's check reports each problem on a line of its own, under a heading: the first
+// one and how many followed, so the log gets one line.
+std::string FirstProblem(const std::string& report) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  while (start <= report.size()) {
+    size_t nl = report.find('\n', start);
+    std::string line = report.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
+    if (!line.empty() && line.rfind("***", 0) != 0) lines.push_back(line);
+    if (nl == std::string::npos) break;
+    start = nl + 1;
+  }
+  if (lines.empty()) return report;
+  if (lines.size() == 1) return lines[0];
+  return lines[0] + " (and " + std::to_string(lines.size() - 1) + " more problems)";
+}
+
 // Result of looking at an existing file.
 enum class Check { Ours, Empty, NotOurs, Unusable };
 
@@ -106,7 +123,7 @@ Check Inspect(sqlite3* db, std::string& reason) {
     }
     auto text = reinterpret_cast<const char*>(sqlite3_column_text(st.stmt, 0));
     if (!text || std::string(text) != "ok") {
-      reason = std::string("damaged: ") + (text ? text : "?");
+      reason = "damaged: " + FirstProblem(text ? text : "?");
       return Check::NotOurs;
     }
   }
