@@ -27,6 +27,19 @@ const std::vector<uint8_t> kPng = {
     0x0e, 0x49, 0x44, 0x41, 0x54, 0x78, 0x9c, 0x63, 0xf8, 0xcf, 0xc0, 0x00, 0x42, 0x0d, 0x00, 0x0f, 0x7a, 0x03,
     0x7e, 0x77, 0xe9, 0x7f, 0x97, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
 
+// The same picture with a header that claims 8000 x 8000 pixels (256 MB once decoded), as
+// a small compressed file of a huge picture does.
+std::vector<uint8_t> HugeHeaderPng() {
+  std::vector<uint8_t> png = kPng;
+  for (size_t at : {16u, 20u}) {
+    png[at] = 0;
+    png[at + 1] = 0;
+    png[at + 2] = 0x1f;
+    png[at + 3] = 0x40;
+  }
+  return png;
+}
+
 // A small HTTP server on 127.0.0.1 (ephemeral port); every connection gets its own thread.
 class LoopbackServer {
  public:
@@ -93,6 +106,9 @@ class LoopbackServer {
       Answer(fd, 200, "hello from the loopback");
     } else if (path == "/pic") {
       Answer(fd, 200, std::string(kPng.begin(), kPng.end()));
+    } else if (path == "/huge-pic") {
+      auto png = HugeHeaderPng();
+      Answer(fd, 200, std::string(png.begin(), png.end()));
     } else if (path == "/slow") {
       for (int i = 0; i < 300 && !stop_; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
       Answer(fd, 200, "late");
@@ -207,6 +223,18 @@ TEST_F(WebRequestTest, PictureDownloadsAndDecodes) {
     EXPECT_FALSE(Picture::Decode(bad, &error));
     EXPECT_FALSE(error.empty());
   }
+}
+
+TEST_F(WebRequestTest, AHugePictureIsRefusedFromItsHeaderBeforeDecoding) {
+  std::string seen;
+  PictureStore::Download("menuAd", server.Url("/huge-pic"), [&](const Picture* p, const std::string& error) {
+    EXPECT_FALSE(p);
+    seen = error;
+  });
+  ASSERT_TRUE(Web::WaitIdle(5));
+  Web::Poll();
+  EXPECT_EQ(seen, "picture of 8000 x 8000 pixels is refused (at most 4096 a side)");
+  EXPECT_EQ(PictureStore::Get("menuAd"), nullptr);
 }
 
 TEST_F(WebRequestTest, PictureStoreKeepsDownloadsByNameAndNothingOnFailure) {

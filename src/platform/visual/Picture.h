@@ -11,6 +11,7 @@ struct Picture {
   std::vector<uint8_t> rgba;  // width * height * 4 bytes, rows from the top
 
   // Decodes file bytes, such as a downloaded picture. On failure gives nullopt and, when
-  // `error` is given, says why. Pictures above 16384 pixels a side are refused.
+  // `error` is given, says why. Pictures above 4096 pixels a side are refused
+  // from their header, before decoding.
   static std::optional<Picture> Decode(const std::vector<uint8_t>& bytes, std::string* error = nullptr);
 };
