@@ -1,5 +1,6 @@
 #include "app/DemoBot.h"
 
+#include <cstdint>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -317,7 +318,7 @@ std::optional<Candidate> Player::Choose(const View& view) {
   if (!gm) return std::nullopt;
   // Shots that will still fire: the HUD count, and the allowance less the attempt itself.
   int shotsLeft = std::min(gm->btscount, GameManager::bulletcount - 1);
-  bool shortOfBullets = shotsLeft < gm->Tgcount + 2;
+  bool shortOfBullets = shotsLeft < int64_t(gm->Tgcount) + 2;  // a level may ask for any count
   std::optional<Candidate> best;
   for (GameObject* g : Targets()) {
     Collider* c = SolidCollider(*g);
@@ -507,9 +508,9 @@ DemoBot::Result Player::Run(int level) {
     if (failure.empty() && (line.find(" landed") != std::string_view::npos || line.find(" was hit") != std::string_view::npos))
       failure = std::string(line);
   });
-  const int limit = (GameManager::instance ? GameManager::instance->time : 3600) + 60 * 10;
+  const int64_t limit = int64_t(GameManager::instance ? GameManager::instance->time : 3600) + 60 * 10;
 
-  for (int frame = 0; frame < limit && LevelRunning(); ++frame) {
+  for (int64_t frame = 0; frame < limit && LevelRunning(); ++frame) {
     GameManager& gm = *GameManager::instance;
     auto view = View::Find();
     if (!view || gm.Tgcount <= 0 || gm.btscount <= 0 || Time::timeScale != 1 || gm.IsInvoking("lvlFailed")) {

@@ -37,6 +37,17 @@ TEST_F(DemoBotTest, CompletesLevelsOfEveryKindFromTheirOwnStart) {
   }
 }
 
+TEST_F(DemoBotTest, CountsAtTheIntegerLimitStillGiveAResult) {
+  // Counts a level file may carry: the bot's own sums must not wrap (the sanitizer build
+  // reports it if they do).
+  world.WriteLevel(1, "levelno 1\nTgcount 2147483647\nbtscount 2\ntime 2147483647\nbullets 2\n"
+                      "object BottleBlue -1 1 9\nobject BottlePink 1 1 9\n");
+  DemoBot::Result r = DemoBot::Play(driver, 1);
+  // Both shots hit, and the targets still to get are beyond any level: it fails as out of bullets.
+  EXPECT_FALSE(r.completed);
+  EXPECT_EQ(DemoBot::Describe(1, r).find("still running"), std::string::npos) << DemoBot::Describe(1, r);
+}
+
 TEST_F(DemoBotTest, ReportsAFailureInOneLine) {
   std::ostringstream out;
   EXPECT_EQ(DemoBot::PlayLevel(driver, 99, out), 1);
