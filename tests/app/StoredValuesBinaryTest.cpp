@@ -66,7 +66,7 @@ TEST(StoredValuesBinaryTest, CountsOutOfRangeArePutBackAtStartAndThePagesShowThe
                             R"({"op":"find","name":"levelsRemaing"})", R"({"op":"state"})"})
         script.push_back(s);
     int status = -1;
-    auto a = RunScript(script, dir, &status);
+    auto a = RunScript(script, dir, "", &status);
     EXPECT_EQ(status, 0);
     ASSERT_EQ(a.size(), script.size());
     EXPECT_TRUE(a[0]["ok"]);
