@@ -30,6 +30,11 @@ class LoopbackHttpServer {
     int status = 200;
     std::string body;
     int delayMs = 0;  // the answer is held back this long (a slow host)
+    // Ways a host misbehaves, for the tests of what the game does then.
+    bool silent = false;             // reads the request and never answers (until stopped)
+    int trickleMs = 0;               // sends one byte, then waits this long, and so on
+    size_t cutAt = std::string::npos;  // closes after this many bytes of the body
+    std::string headers{};           // more header lines ("Location: /x\r\n")
   };
 
   LoopbackHttpServer() {
@@ -59,6 +64,11 @@ class LoopbackHttpServer {
   void Serve(const std::string& path, std::string body, int status = 200, int delayMs = 0) {
     std::lock_guard lock(mutex_);
     routes_[path] = Answer{status, std::move(body), delayMs};
+  }
+  // Answers the path in one of the misbehaving ways of Answer.
+  void Misbehave(const std::string& path, Answer answer) {
+    std::lock_guard lock(mutex_);
+    routes_[path] = std::move(answer);
   }
   // Serves every file under `folder` at "/" + its path inside the folder; `rewrite`, when
   // given, changes the text of the .xml files (for example to put this server's address in).
@@ -122,9 +132,18 @@ class LoopbackHttpServer {
     }
     for (int waited = 0; waited < answer.delayMs && !stop_; waited += 10)
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    std::string head = "HTTP/1.1 " + std::to_string(answer.status) +
-                       " X\r\nConnection: close\r\nContent-Length: " + std::to_string(answer.body.size()) + "\r\n\r\n";
-    Send(fd, head + answer.body);
+    while (answer.silent && !stop_) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    std::string head = "HTTP/1.1 " + std::to_string(answer.status) + " X\r\nConnection: close\r\n" + answer.headers +
+                       "Content-Length: " + std::to_string(answer.body.size()) + "\r\n\r\n";
+    std::string all = head + answer.body.substr(0, answer.cutAt);
+    if (answer.trickleMs > 0) {
+      for (size_t i = 0; i < all.size() && !stop_; ++i) {
+        if (send(fd, &all[i], 1, MSG_NOSIGNAL) != 1) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(answer.trickleMs));
+      }
+    } else {
+      Send(fd, all);
+    }
     close(fd);
   }
 
