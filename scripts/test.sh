@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs the whole test suite: the layer check, then the g++ build with
 # warnings as errors and its tests (each test in its own process, then all of them once more
-# in one process in a shuffled order), then the same with clang.
+# in one process in a shuffled order), then the same with clang, then each fuzzer for a few
+# seconds on its corpus (scripts/fuzz.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -18,3 +19,5 @@ for preset in ci ci-clang; do
   cmake --build "$dir" -j"$jobs"
   (cd "$dir" && ctest --output-on-failure -j"$jobs")
 done
+echo "== fuzz"
+bash scripts/fuzz.sh 10

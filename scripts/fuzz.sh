@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Builds the fuzzers (clang, libFuzzer, address and undefined-behaviour sanitizers) and runs
+# each on its corpus for a bounded time: bash scripts/fuzz.sh [SECONDS per target, default 30].
+# New inputs that widen the coverage collect in build-fuzz/corpus/<name>/ (copy the useful
+# ones into fuzz/corpus/<name>/); a crash, a hang (10 s for one input) or a run past 2 GB
+# leaves its input in build-fuzz/findings/ and fails the script. Each finding becomes a test.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds="${1:-30}"
+jobs="${JOBS:-$(nproc)}"
+cmake --preset fuzz > /dev/null
+cmake --build build-fuzz -j"$jobs"
+mkdir -p build-fuzz/findings
+status=0
+for source in fuzz/*Fuzz.cpp; do
+  name="$(basename "$source" .cpp)"
+  mkdir -p "build-fuzz/corpus/$name"
+  echo "== $name: $seconds s"
+  ASAN_OPTIONS=detect_leaks=0 "build-fuzz/$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+    -max_len=8192 -artifact_prefix="build-fuzz/findings/$name-" -print_final_stats=1 \
+    "build-fuzz/corpus/$name" "fuzz/corpus/$name" 2>"build-fuzz/$name.log" || status=1
+  grep -E "^stat::number_of_executed_units|^stat::new_units_added|ERROR|SUMMARY" "build-fuzz/$name.log" || true
+done
+exit "$status"
