@@ -24,7 +24,7 @@ TEST(KilledSessionBinaryTest, AKillAnywhereKeepsAPurchaseWholeOrUndone) {
   // The whole session takes a quarter to half a second headless; kills fall all over it.
   std::uniform_int_distribution<int> killAfterMs(20, 600);
   const std::vector<std::string> session = {
-      R"({"op":"until","scene":"Menu"})",        R"({"op":"seconds","s":2})",
+      R"({"op":"services","sign_in":"failure"})", R"({"op":"until","scene":"Menu"})",        R"({"op":"seconds","s":2})",
       R"({"op":"tap","name":"playBtn"})",        R"({"op":"seconds","s":1})",
       R"({"op":"tap","name":"gunNextBtn"})",     R"({"op":"tap","name":"gunContinueBtn"})",
       R"({"op":"seconds","s":1})",               R"({"op":"quit"})"};

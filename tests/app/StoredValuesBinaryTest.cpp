@@ -59,7 +59,9 @@ TEST(StoredValuesBinaryTest, CountsOutOfRangeArePutBackAtStartAndThePagesShowThe
     RunScript({R"({"op":"setpref","key":"IsGotWelcomeGift","str":"true"})", SetInt(c.key, c.stored),
                R"({"op":"quit"})"},
               dir);
-    std::vector<std::string> script = {R"({"op":"until","scene":"Menu"})", R"({"op":"state"})", Pref(c.key)};
+    // The sign-in sheet of game services would cover the menu.
+    std::vector<std::string> script = {R"({"op":"until","scene":"Menu"})", R"({"op":"state"})", Pref(c.key),
+                                       R"({"op":"services","sign_in":"failure"})"};
     if (*c.levelCounter)
       for (const char* s : {R"({"op":"seconds","s":2})", R"({"op":"tap","name":"playBtn"})", R"({"op":"seconds","s":1})",
                             R"({"op":"tap","name":"gunContinueBtn"})", R"({"op":"seconds","s":1})",
@@ -74,8 +76,8 @@ TEST(StoredValuesBinaryTest, CountsOutOfRangeArePutBackAtStartAndThePagesShowThe
               std::string::npos);
     EXPECT_EQ(a[2]["value"], c.after);
     if (*c.levelCounter) {
-      EXPECT_EQ(a[8]["text"], c.levelCounter);
-      EXPECT_EQ(a[9]["page"], "levelselection");
+      EXPECT_EQ(a[9]["text"], c.levelCounter);
+      EXPECT_EQ(a[10]["page"], "levelselection");
     }
     fs::remove_all(dir);
   }
