@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/GameBinary.h"
+#include "progression/LevelSelectionCs.h"
 
 namespace {
 
@@ -40,12 +41,15 @@ TEST(StoredValuesBinaryTest, CountsOutOfRangeArePutBackAtStartAndThePagesShowThe
   struct Case {
     const char* key;
     long long stored;
-    int after;                // the stored value once the game has started
-    const char* levelCounter;  // the level page's counter, or "" when not looked at
+    int after;                 // the stored value once the game has started
+    std::string levelCounter;  // the level page's counter, or "" when not looked at
   };
+  // Completing the last level stores one more than there are levels: all are open.
+  const int allOpen = int(LevelSelectionCs::DefaultLevelNames().size()) + 1;
+  const std::string allOpenCounter = std::to_string(allOpen) + "/100";
   const std::vector<Case> cases = {
-      {"unlockedLevels", 100000000, 21, "21/100"},
-      {"unlockedLevels", INT_MAX, 21, "21/100"},
+      {"unlockedLevels", 100000000, allOpen, allOpenCounter},
+      {"unlockedLevels", INT_MAX, allOpen, allOpenCounter},
       {"unlockedLevels", -5, 1, "1/100"},
       {"SelectedGunNumber", INT_MIN, 1, "1/100"},
       {"totalmoney", -2147483196, 0, ""},
@@ -62,7 +66,7 @@ TEST(StoredValuesBinaryTest, CountsOutOfRangeArePutBackAtStartAndThePagesShowThe
     // The sign-in sheet of game services would cover the menu.
     std::vector<std::string> script = {R"({"op":"until","scene":"Menu"})", R"({"op":"state"})", Pref(c.key),
                                        R"({"op":"services","sign_in":"failure"})"};
-    if (*c.levelCounter)
+    if (!c.levelCounter.empty())
       for (const char* s : {R"({"op":"seconds","s":2})", R"({"op":"tap","name":"playBtn"})", R"({"op":"seconds","s":1})",
                             R"({"op":"tap","name":"gunContinueBtn"})", R"({"op":"seconds","s":1})",
                             R"({"op":"find","name":"levelsRemaing"})", R"({"op":"state"})"})
@@ -75,7 +79,7 @@ TEST(StoredValuesBinaryTest, CountsOutOfRangeArePutBackAtStartAndThePagesShowThe
     EXPECT_NE(LogFile(dir).find(std::string("Saved \"") + c.key + "\" was " + std::to_string(c.stored)),
               std::string::npos);
     EXPECT_EQ(a[2]["value"], c.after);
-    if (*c.levelCounter) {
+    if (!c.levelCounter.empty()) {
       EXPECT_EQ(a[9]["text"], c.levelCounter);
       EXPECT_EQ(a[10]["page"], "levelselection");
     }
