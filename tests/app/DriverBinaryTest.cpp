@@ -181,6 +181,8 @@ TEST(DriverBinaryTest, TheFlightMenuAndTheGunCarouselAnswerAsAPlayerSeesThem) {
   for (auto& b : a[26]["behaviours"])
     if (b["type"] == "GunSelection") fields = b["fields"];
   EXPECT_EQ(fields["CurrentCount"], 3) << a[26].dump();
+  fs::remove_all(dir);
+}
 
 TEST(DriverBinaryTest, HostileLinesEachGetAnAnswerAndNeverEndTheRun) {
   fs::path dir = fs::temp_directory_path() / ("gf-driver-hostile-" + std::to_string(::getpid()));
