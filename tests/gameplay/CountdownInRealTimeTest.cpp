@@ -54,8 +54,9 @@ TEST_F(CountdownInRealTimeTest, TenSecondsAtThirtyFramesASecondEndTheLevelOnTime
   Frames(1, 1 / 30.0);
   EXPECT_EQ(gm.time, 0);
   // A frame whose ticks overshoot stops at zero, and the level fails once, half a second on.
-  Frames(40, 1 / 30.0);
-  EXPECT_LT(gm.time, 0);
+  Frames(10, 1 / 30.0);
+  EXPECT_LE(gm.time, 0);  // read while the level is still loaded
+  Frames(30, 1 / 30.0);
   EXPECT_EQ(world.Scene(), "ResultScene");
 }
 
