@@ -23,6 +23,8 @@
 #include "render/Frontend.h"
 #include "scenes/SceneRegistry.h"
 
+using namespace glimmerfold;
+
 namespace {
 
 using Clock = std::chrono::steady_clock;

@@ -15,6 +15,8 @@
 #include "platform/services/PrefStore.h"
 #include "scenes/SceneRegistry.h"
 
+using namespace glimmerfold;
+
 namespace {
 
 struct Game {

@@ -7,6 +7,8 @@
 
 #include "scenes/LevelLoader.h"
 
+using namespace glimmerfold;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string error;
   auto level = LevelLoader::Parse(std::string_view(reinterpret_cast<const char*>(data), size), "Level1.txt", error);

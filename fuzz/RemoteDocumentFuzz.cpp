@@ -17,6 +17,8 @@
 #include "platform/services/XmlDocument.h"
 #include "scenes/SceneRegistry.h"
 
+using namespace glimmerfold;
+
 namespace {
 
 struct Game {

@@ -19,6 +19,8 @@
 #include "platform/services/Screen.h"
 #include "scenes/LevelLoader.h"
 
+using namespace glimmerfold;
+
 class RunScope {
  public:
   explicit RunScope(bool inMemoryStore = true) {

@@ -7,6 +7,8 @@
 #include "platform/base/Reflect.h"
 #include "platform/object/GameObject.h"
 
+namespace glimmerfold {
+
 namespace {
 
 const char* YesNo(bool b) { return b ? "true" : "false"; }
@@ -424,3 +426,5 @@ void AdController::Fields(FieldTable& t) {
             IsPlacementAdRequested, IsRequestedAdUnitRewardedVideo, IsRewardVideoRequested, IsVideoRewarded,
             IsEnablePlacementInterstitial, IsEnablePlacementReward, RequestCount);
 }
+
+}  // namespace glimmerfold

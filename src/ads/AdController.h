@@ -16,6 +16,8 @@
 #include "platform/sdk/MediationNetwork.h"
 #include "platform/sdk/PlacementNetwork.h"
 
+namespace glimmerfold {
+
 class AdController : public Behaviour {
  public:
   std::shared_ptr<AdUnitInterstitialAd> AdUnitInterstitial;  // none after it closed or failed to load
@@ -116,3 +118,5 @@ class AdController : public Behaviour {
   bool AdUnitInterstitialLoaded() const;
   bool AdUnitRewardedLoaded() const;
 };
+
+}  // namespace glimmerfold

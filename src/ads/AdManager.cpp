@@ -20,6 +20,8 @@
 #include "platform/object/Time.h"
 #include "platform/services/Screen.h"
 
+namespace glimmerfold {
+
 namespace {
 // A full address from the settings, or the host setting followed by the path.
 std::string AddressOr(const char* addressKey, const char* hostKey, const char* path) {
@@ -348,3 +350,5 @@ void AdManager::Fields(FieldTable& t) {
             AdDelay, LastAdShownTime, LsAdDelay, UpgradeAdDelay, LcAdDelay, LfAdDelay, PreLfAdDelay,
             menuAdDelay, MenuAdImgLink, MenuAdLinkTo, MgLink, ExitLink, VideoRewardCoins);
 }
+
+}  // namespace glimmerfold

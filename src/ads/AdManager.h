@@ -22,6 +22,8 @@
 class GameObject;
 struct Picture;
 
+namespace glimmerfold {
+
 class AdManager : public Behaviour {
  public:
   enum class PageType { Menu = 0, LvlSelection = 1, Upgrade = 2, InGame = 3, LC = 4, LF = 5, PreLF = 6 };
@@ -169,3 +171,5 @@ class AdManager : public Behaviour {
   bool ShowCurrentRewardVideo();
   int sceneLoadedListener_ = 0;
 };
+
+}  // namespace glimmerfold

@@ -17,6 +17,8 @@
 #include "platform/services/Application.h"
 #include "platform/services/PrefStore.h"
 
+namespace glimmerfold {
+
 namespace {
 
 bool Contains(const std::vector<int>& list, int v) { return std::find(list.begin(), list.end(), v) != list.end(); }
@@ -116,3 +118,5 @@ void AdManager::ShowToast(const std::string& msg) {
   Log("------ Toast: " + msg);
   Application::PostNotice(msg);
 }
+
+}  // namespace glimmerfold

@@ -11,6 +11,8 @@
 #include "platform/services/PrefStore.h"
 #include "platform/sdk/WebViewPlugin.h"
 
+namespace glimmerfold {
+
 namespace {
 
 // The networks' public sites with the maker's pages on them.
@@ -49,3 +51,5 @@ void AdManager::YoutubeSubscribe(int rewardCoins) { Follow(*this, kYoutubeLink, 
 void AdManager::TwitterFollow(int rewardCoins) { Follow(*this, kTwitterLink, PrefKeys::TwitterUsed, rewardCoins); }
 void AdManager::FBLike(int rewardCoins) { Follow(*this, kFacebookLink, PrefKeys::FacebookUsed, rewardCoins); }
 void AdManager::InstagramFollow(int rewardCoins) { Follow(*this, kInstagramLink, PrefKeys::InstagramUsed, rewardCoins); }
+
+}  // namespace glimmerfold

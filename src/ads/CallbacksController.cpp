@@ -8,6 +8,7 @@
 #include "platform/base/Log.h"
 #include "platform/services/PrefStore.h"
 
+namespace glimmerfold {
 
 namespace {
 
@@ -51,3 +52,5 @@ void CallbacksController::AddCoins(int coins, AdManager::RewardDescType rewardDe
   if (rewardType == AdManager::RewardType::WelcomeGift || rewardType == AdManager::RewardType::WatchVideoAgain) return;
   OpenCoinsAddedNotice(coins, rewardDescType);
 }
+
+}  // namespace glimmerfold

@@ -6,6 +6,8 @@
 #include "platform/base/Ref.h"
 #include "platform/object/Behaviour.h"
 
+namespace glimmerfold {
+
 class CallbacksController : public Behaviour {
  public:
   static inline Ref<CallbacksController> instance;
@@ -18,3 +20,5 @@ class CallbacksController : public Behaviour {
   // video from the coins-added notice, opens that notice.
   void AddCoins(int coins, AdManager::RewardDescType rewardDescType, AdManager::RewardType rewardType);
 };
+
+}  // namespace glimmerfold

@@ -24,6 +24,8 @@
 #include "platform/services/XmlDocument.h"
 #include "platform/visual/Picture.h"
 
+namespace glimmerfold {
+
 namespace {
 
 WebOptions RequestOptions() {
@@ -384,3 +386,5 @@ Routine XMLReader::LoadMenuAd() {
 }
 
 void XMLReader::Fields(FieldTable& t) { GF_FIELDS(t, NextMGIndex); }
+
+}  // namespace glimmerfold

@@ -11,6 +11,8 @@
 #include "platform/object/Coroutine.h"
 #include "platform/services/XmlElement.h"
 
+namespace glimmerfold {
+
 class XMLReader : public Behaviour {
  public:
   XmlElement MainNode;        // root "GameData" of the common document, once parsed
@@ -42,3 +44,5 @@ class XMLReader : public Behaviour {
  private:
   bool moreGamesListBuilt_ = false;  // the more-games list has been asked for this run
 };
+
+}  // namespace glimmerfold

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+namespace glimmerfold {
+
 namespace {
 bool ParseInt(const std::string& s, int& out) {
   auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
@@ -146,3 +148,5 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
   if (o.screenshotTour) o.render = true;
   return o;
 }
+
+}  // namespace glimmerfold

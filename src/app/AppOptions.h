@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+namespace glimmerfold {
+
 struct AppOptions {
   bool headless = false;
   bool render = false;             // headless with offscreen GL (screenshots)
@@ -29,3 +31,5 @@ struct AppOptions {
   static std::optional<AppOptions> Parse(const std::vector<std::string>& args, std::string& error);
   static const char* Usage();
 };
+
+}  // namespace glimmerfold

@@ -27,6 +27,8 @@
 #include "platform/sdk/SdkOverlay.h"
 #include "platform/sdk/SimulatedAdNetworks.h"
 
+namespace glimmerfold {
+
 using nlohmann::json;
 
 namespace {
@@ -620,3 +622,5 @@ AutomationDriver::Answer AutomationDriver::OpNotices(const json&) {
   for (auto& n : Application::notices()) texts.push_back(n.text);
   return json{{"ok", true}, {"notices", texts}};
 }
+
+}  // namespace glimmerfold

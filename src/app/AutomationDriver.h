@@ -16,6 +16,8 @@
 class Engine;
 class GameObject;
 
+namespace glimmerfold {
+
 class AutomationDriver {
  public:
   struct Hooks {
@@ -93,3 +95,5 @@ class AutomationDriver {
   std::vector<std::string> untilLines_;  // since the current "until" began
   bool quit_ = false;
 };
+
+}  // namespace glimmerfold

@@ -28,6 +28,8 @@
 #include "platform/ui/ScreenPicture.h"
 #include "platform/object/Time.h"
 
+namespace glimmerfold {
+
 namespace {
 
 constexpr float kDegreesPerPixel = 0.2f;
@@ -620,3 +622,5 @@ bool DemoBot::Shoot(AutomationDriver& driver, std::string& error) {
   Player player(driver);
   return player.TapShoot(error);
 }
+
+}  // namespace glimmerfold

@@ -15,6 +15,8 @@
 #include <iosfwd>
 #include <string>
 
+namespace glimmerfold {
+
 class AutomationDriver;
 
 class DemoBot {
@@ -48,3 +50,5 @@ class DemoBot {
   // One line for a result, as PlayLevel prints it.
   static std::string Describe(int level, const Result& result);
 };
+
+}  // namespace glimmerfold

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <ostream>
 
+namespace glimmerfold {
+
 const std::vector<double>& DifficultyTable::Ladder() {
   static const std::vector<double> paces{4.0, 3.6, 3.3, 3.0, 2.8, 2.6, 2.4, 2.2, 2.0, 1.9, 1.8, 1.7,
                                          1.6, 1.5, 1.4, 1.3, 1.2, 1.1, 1.0, 0.9, 0.8, 0.7, 0.6, 0.5};
@@ -64,3 +66,5 @@ int DifficultyTable::Run(int first, int last, const PlayFn& play, std::ostream& 
   }
   return rc;
 }
+
+}  // namespace glimmerfold

@@ -10,6 +10,8 @@
 
 #include "app/DemoBot.h"
 
+namespace glimmerfold {
+
 class DifficultyTable {
  public:
   struct Row {
@@ -37,3 +39,5 @@ class DifficultyTable {
   // A failure's reason in one word.
   static std::string Reason(const DemoBot::Result& result);
 };
+
+}  // namespace glimmerfold

@@ -34,6 +34,8 @@
 #include "progression/LevelSelectionCs.h"
 #include "scenes/SceneRegistry.h"
 
+namespace glimmerfold {
+
 namespace {
 
 // "--level N" without the bot: boot runs as ever (session count, welcome gift, remote
@@ -265,3 +267,5 @@ int GameApp::RunWindowed() {
   front.Detach();
   return 0;
 }
+
+}  // namespace glimmerfold

@@ -3,6 +3,8 @@
 // the demo bot or the screenshot tour.
 #include "app/AppOptions.h"
 
+namespace glimmerfold {
+
 class GameApp {
  public:
   explicit GameApp(AppOptions options);
@@ -22,3 +24,5 @@ class GameApp {
 
   AppOptions options_;
 };
+
+}  // namespace glimmerfold

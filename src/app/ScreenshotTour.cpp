@@ -14,6 +14,8 @@
 #include "platform/base/Log.h"
 #include "progression/LevelSelectionCs.h"
 
+namespace glimmerfold {
+
 namespace {
 
 struct Step {
@@ -226,3 +228,5 @@ int ScreenshotTour::Run(AutomationDriver& driver, const std::string& dir) {
   GunCarouselAndFlightMenu(driver, shoot);
   return missing;
 }
+
+}  // namespace glimmerfold

@@ -3,6 +3,8 @@
 // (through the automation driver), for reviewing the look of the game.
 #include <string>
 
+namespace glimmerfold {
+
 class AutomationDriver;
 
 class ScreenshotTour {
@@ -11,3 +13,5 @@ class ScreenshotTour {
   // number of pictures that could not be taken.
   static int Run(AutomationDriver& driver, const std::string& dir);
 };
+
+}  // namespace glimmerfold

@@ -9,6 +9,8 @@
 #include "platform/visual/TextMesh.h"
 #include "platform/ui/UISystem.h"
 
+namespace glimmerfold {
+
 namespace TapTargets {
 
 namespace {
@@ -79,3 +81,5 @@ std::optional<std::string> TextOf(GameObject& obj) {
 }
 
 }  // namespace TapTargets
+
+}  // namespace glimmerfold

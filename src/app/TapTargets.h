@@ -8,6 +8,8 @@
 
 class GameObject;
 
+namespace glimmerfold {
+
 namespace TapTargets {
 // The object shows on screen now (UI drawn, picture shown, or a 3D object in view).
 bool IsVisible(GameObject& obj);
@@ -16,3 +18,5 @@ std::optional<Vector2> ScreenPoint(GameObject& obj);
 // The text the object shows (a UI text, a button's label, a 3D text), if any.
 std::optional<std::string> TextOf(GameObject& obj);
 }  // namespace TapTargets
+
+}  // namespace glimmerfold

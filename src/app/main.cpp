@@ -5,6 +5,8 @@
 #include "app/AppOptions.h"
 #include "app/GameApp.h"
 
+using namespace glimmerfold;
+
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   std::string error;

@@ -9,6 +9,8 @@
 
 #include "platform/base/Math.h"
 
+namespace glimmerfold {
+
 namespace {
 
 using V2 = glm::vec2;
@@ -724,3 +726,4 @@ std::vector<std::string> ArtPictures::Names() {
   return names;
 }
 
+}  // namespace glimmerfold

@@ -24,6 +24,7 @@
 
 #include "platform/visual/Picture.h"
 
+namespace glimmerfold {
 
 class ArtPictures {
  public:
@@ -47,3 +48,4 @@ class ArtPictures {
   static std::vector<Picture> PatternLayers();
 };
 
+}  // namespace glimmerfold

@@ -8,6 +8,8 @@
 
 #include "platform/base/Log.h"
 
+namespace glimmerfold {
+
 namespace {
 
 constexpr float kRate = float(AudioClip::kSampleRate);
@@ -266,3 +268,5 @@ std::vector<std::string> ClipLibrary::Names() {
   out.push_back("buttonSound");
   return out;
 }
+
+}  // namespace glimmerfold

@@ -20,6 +20,8 @@
 
 #include "platform/audio/AudioClip.h"
 
+namespace glimmerfold {
+
 class ClipLibrary {
  public:
   // The clip of that name; an unknown name logs one line and gives null.
@@ -28,3 +30,5 @@ class ClipLibrary {
   // Every name Get() knows, aliases included.
   static std::vector<std::string> Names();
 };
+
+}  // namespace glimmerfold

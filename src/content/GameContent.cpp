@@ -7,6 +7,8 @@
 #include "platform/visual/MeshRenderer.h"
 #include "platform/visual/PaintedArt.h"
 
+namespace glimmerfold {
+
 namespace {
 
 class GamePainter : public PaintedArt {
@@ -42,3 +44,5 @@ std::vector<AudioClipPtr> GameClipsToPrepare() {
     if (AudioClipPtr clip = ClipLibrary::Get(name)) clips.push_back(std::move(clip));
   return clips;
 }
+
+}  // namespace glimmerfold

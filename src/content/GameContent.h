@@ -8,6 +8,8 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/base/Math.h"
 
+namespace glimmerfold {
+
 void InstallGameContent();
 
 // The bottle the targets are made of: (radius, height from the base), base to lip.
@@ -15,3 +17,5 @@ const std::vector<Vector2>& GameBottleProfile();
 
 // Every sound the game makes, for an audio output to build ahead of the first shot.
 std::vector<AudioClipPtr> GameClipsToPrepare();
+
+}  // namespace glimmerfold

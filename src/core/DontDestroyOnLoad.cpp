@@ -1,3 +1,7 @@
 #include "core/DontDestroyOnLoad.h"
 
+namespace glimmerfold {
+
 void DontDestroyOnLoad::Awake() { ::DontDestroyOnLoad(&gameObject()); }
+
+}  // namespace glimmerfold

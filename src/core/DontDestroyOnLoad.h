@@ -8,7 +8,11 @@
 #include "platform/object/Behaviour.h"
 #include "platform/object/GameObject.h"
 
+namespace glimmerfold {
+
 class DontDestroyOnLoad : public Behaviour {
  public:
   void Awake() override;
 };
+
+}  // namespace glimmerfold

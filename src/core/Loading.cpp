@@ -1,4 +1,5 @@
 #include "core/Loading.h"
+#include "platform/base/Reflect.h"
 
 #include "platform/base/FieldTable.h"
 #include "platform/ui/Image.h"
@@ -6,6 +7,8 @@
 #include "platform/object/SceneManager.h"
 #include "platform/ui/Text.h"
 #include "platform/object/RunState.h"
+
+namespace glimmerfold {
 
 namespace {
 // Start values at every application start.
@@ -57,8 +60,9 @@ void Loading::Update() {
 }
 
 void Loading::Fields(FieldTable& t) {
-  t.Add("RandomNumForLoad", RandomNumForLoad);
-  t.Add("TempBool", TempBool);
+  GF_FIELDS(t, RandomNumForLoad, TempBool);
   static const std::string none;
   t.Add("LevelToLoad", LevelToLoad ? *LevelToLoad : none);
 }
+
+}  // namespace glimmerfold

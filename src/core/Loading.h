@@ -12,6 +12,8 @@ class AsyncOperation;
 class Image;
 class Text;
 
+namespace glimmerfold {
+
 class Loading : public Behaviour {
  public:
   std::shared_ptr<AsyncOperation> AsynObj;  // the pending scene load
@@ -35,3 +37,5 @@ class Loading : public Behaviour {
  private:
   bool refusedHandled_ = false;
 };
+
+}  // namespace glimmerfold

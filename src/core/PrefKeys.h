@@ -4,6 +4,8 @@
 // writes the store directly with these names; nothing caches them.
 #include <string>
 
+namespace glimmerfold {
+
 namespace PrefKeys {
 
 // ---- progress and coins
@@ -54,3 +56,5 @@ inline constexpr const char* TotalScore = "TotalScore";          // int, 0: the 
 inline std::string GunUnLocked(int number) { return "Gun" + std::to_string(number) + "UnLocked"; }
 
 }  // namespace PrefKeys
+
+}  // namespace glimmerfold

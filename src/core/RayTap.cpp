@@ -5,6 +5,8 @@
 #include "platform/services/Input.h"
 #include "platform/physics/Physics.h"
 
+namespace glimmerfold {
+
 std::optional<std::string> RayTap::HitName(float maxDistance) {
   if (!Input::GetMouseButtonDown(0)) return std::nullopt;
   Camera* cam = Camera::main();
@@ -15,3 +17,5 @@ std::optional<std::string> RayTap::HitName(float maxDistance) {
   if (!obj) return std::nullopt;
   return obj->name;
 }
+
+}  // namespace glimmerfold

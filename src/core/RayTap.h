@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+namespace glimmerfold {
+
 class RayTap {
  public:
   static constexpr float kMaxDistance = 100.f;
@@ -12,3 +14,5 @@ class RayTap {
   // nothing on other frames, without a main camera, or when the ray meets no collider.
   static std::optional<std::string> HitName(float maxDistance = kMaxDistance);
 };
+
+}  // namespace glimmerfold

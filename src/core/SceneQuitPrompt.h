@@ -6,6 +6,8 @@
 
 class GameObject;
 
+namespace glimmerfold {
+
 class SceneQuitPrompt {
  public:
   // Set by the prompt's owner when it starts; reads null once its scene is gone.
@@ -13,3 +15,5 @@ class SceneQuitPrompt {
 
   static bool Present() { return bool(owner); }
 };
+
+}  // namespace glimmerfold

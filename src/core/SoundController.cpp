@@ -1,4 +1,5 @@
 #include "core/SoundController.h"
+#include "platform/base/Reflect.h"
 
 #include "platform/audio/AudioSource.h"
 #include "content/ClipLibrary.h"
@@ -7,15 +8,14 @@
 #include "platform/base/Log.h"
 #include "platform/services/PrefStore.h"
 
+namespace glimmerfold {
+
 SoundController::SoundController()
     : clickSound(ClipLibrary::Get("Click")),
       GunShoot(ClipLibrary::Get("GunShoot")),
       BottleShoot(ClipLibrary::Get("BottleShoot")),
       SpclBottleShoot(ClipLibrary::Get("SpclBottleShoot")) {
-  RegisterMethod("PlayClickSound", [this] { PlayClickSound(); });
-  RegisterMethod("playgunshot", [this] { playgunshot(); });
-  RegisterMethod("Playbottleshoot", [this] { Playbottleshoot(); });
-  RegisterMethod("playSpclbottleShoot", [this] { playSpclbottleShoot(); });
+  GF_METHODS(PlayClickSound, playgunshot, Playbottleshoot, playSpclbottleShoot);
 }
 
 void SoundController::Start() { Static = this; }
@@ -60,3 +60,5 @@ void SoundController::Fields(FieldTable& t) {
   t.Add("BottleShoot", BottleShoot ? BottleShoot->name() : none);
   t.Add("SpclBottleShoot", SpclBottleShoot ? SpclBottleShoot->name() : none);
 }
+
+}  // namespace glimmerfold

@@ -11,6 +11,8 @@
 
 class AudioSource;
 
+namespace glimmerfold {
+
 class SoundController : public Behaviour {
  public:
   AudioClipPtr clickSound;       // default: the synthesised "Click"
@@ -39,3 +41,5 @@ class SoundController : public Behaviour {
   static bool EffectsOn();
   void PlayOnOwnSource(const AudioClipPtr& clip);
 };
+
+}  // namespace glimmerfold

@@ -6,6 +6,8 @@
 #include "platform/base/Log.h"
 #include "platform/services/PrefStore.h"
 
+namespace glimmerfold {
+
 int StoredCounts::Add(int a, int b) {
   long long sum = static_cast<long long>(a) + b;
   if (sum > INT_MAX) return INT_MAX;
@@ -44,3 +46,5 @@ void StoredCounts::BringIntoRange(int levelCount) {
     PrefStore::SetInt(r.key, sound);
   }
 }
+
+}  // namespace glimmerfold

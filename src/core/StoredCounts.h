@@ -6,6 +6,8 @@
 // wrapping.
 #include <climits>
 
+namespace glimmerfold {
+
 class StoredCounts {
  public:
   // a + b, held within the 32-bit range (coins and scores never wrap).
@@ -14,3 +16,5 @@ class StoredCounts {
   // `levelCount` is the number of levels on the level page.
   static void BringIntoRange(int levelCount);
 };
+
+}  // namespace glimmerfold

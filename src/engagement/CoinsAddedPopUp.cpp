@@ -12,6 +12,8 @@
 #include "platform/services/PrefStore.h"
 #include "platform/ui/Text.h"
 
+namespace glimmerfold {
+
 CoinsAddedPopUp::CoinsAddedPopUp() {
   GF_METHODS(Close, WatchVideoClick);
 }
@@ -73,3 +75,5 @@ void CoinsAddedPopUp::WatchVideoClick() {
 void CoinsAddedPopUp::Fields(FieldTable& t) {
   GF_FIELDS(t, PopUp, CloseBtn);
 }
+
+}  // namespace glimmerfold

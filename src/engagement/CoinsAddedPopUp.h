@@ -11,6 +11,8 @@
 class GameObject;
 class Text;
 
+namespace glimmerfold {
+
 class CoinsAddedPopUp : public Behaviour {
  public:
   Ref<GameObject> PopUp;     // the animated panel
@@ -31,3 +33,5 @@ class CoinsAddedPopUp : public Behaviour {
   // shows two on-screen messages; a skipped one leaves the notice as it is.
   void WatchVideoClick();
 };
+
+}  // namespace glimmerfold

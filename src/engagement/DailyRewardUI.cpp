@@ -7,6 +7,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
+namespace glimmerfold {
+
 void DailyRewardUI::Refresh() {
   if (txtDay) txtDay->text = "Day " + std::to_string(day);
   if (txtReward) txtReward->text = std::to_string(reward);
@@ -18,3 +20,5 @@ void DailyRewardUI::Refresh() {
 void DailyRewardUI::Fields(FieldTable& t) {
   GF_FIELDS(t, day, reward, isClaimed, isAvailable);
 }
+
+}  // namespace glimmerfold

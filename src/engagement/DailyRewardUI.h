@@ -8,6 +8,8 @@
 class Image;
 class Text;
 
+namespace glimmerfold {
+
 class DailyRewardUI : public Behaviour {
  public:
   Ref<Text> txtDay;
@@ -25,3 +27,5 @@ class DailyRewardUI : public Behaviour {
   // Texts and colour from the fields; a tile both available and claimed shows claimed.
   void Refresh();
 };
+
+}  // namespace glimmerfold

@@ -13,6 +13,8 @@
 #include "platform/services/DeviceClock.h"
 #include "platform/services/PrefStore.h"
 
+namespace glimmerfold {
+
 static_assert(std::string_view(DailyRewards::LAST_REWARD_TIME) == PrefKeys::LastRewardTime);
 static_assert(std::string_view(DailyRewards::LAST_REWARD) == PrefKeys::LastReward);
 
@@ -142,3 +144,5 @@ void DailyRewards::Reset() {
 void DailyRewards::Fields(FieldTable& table) {
   GF_FIELDS(table, rewards, availableReward, lastReward, isInitialized, t);
 }
+
+}  // namespace glimmerfold

@@ -13,6 +13,8 @@
 #include "platform/object/Behaviour.h"
 #include "platform/base/Ref.h"
 
+namespace glimmerfold {
+
 class DailyRewards : public Behaviour {
  public:
   std::vector<int> rewards;  // coins of day 1, day 2, ...; its length is the calendar's (scene data)
@@ -50,3 +52,5 @@ class DailyRewards : public Behaviour {
   void SetCloseButton(bool visible);
   bool duplicate_ = false;
 };
+
+}  // namespace glimmerfold

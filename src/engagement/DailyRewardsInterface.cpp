@@ -14,6 +14,8 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
+namespace glimmerfold {
+
 DailyRewardsInterface::DailyRewardsInterface() {
   GF_METHODS(OnClaimClick, CloseRewardPage, OnCloseRewardsClick, OnResetClick, OnAdvanceDayClick, OnAdvanceHourClick);
 }
@@ -154,3 +156,5 @@ void DailyRewardsInterface::OnAdvanceHourClick() {
 void DailyRewardsInterface::Fields(FieldTable& t) {
   GF_FIELDS(t, panelReward, closeBtn, btnClaim);
 }
+
+}  // namespace glimmerfold

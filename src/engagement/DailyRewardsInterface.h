@@ -14,6 +14,8 @@ class Button;
 class GameObject;
 class Text;
 
+namespace glimmerfold {
+
 class DailyRewardsInterface : public Behaviour {
  public:
   Template dailyRewardPrefab;    // the tile template (a DailyRewardUI on its root)
@@ -54,3 +56,5 @@ class DailyRewardsInterface : public Behaviour {
  private:
   int claimListener_ = 0, alreadyListener_ = 0;
 };
+
+}  // namespace glimmerfold

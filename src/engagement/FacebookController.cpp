@@ -1,13 +1,14 @@
 #include "engagement/FacebookController.h"
+#include "platform/base/Reflect.h"
 
 #include "ads/AdManager.h"
 #include "platform/base/Log.h"
 #include "platform/sdk/SocialSdk.h"
 
+namespace glimmerfold {
+
 FacebookController::FacebookController() {
-  RegisterMethod("FBLogIn", [this] { FBLogIn(); });
-  RegisterMethod("FBLogOut", [this] { FBLogOut(); });
-  RegisterMethod("FBShare", [this] { FBShare(); });
+  GF_METHODS(FBLogIn, FBLogOut, FBShare);
 }
 
 void FacebookController::Awake() {
@@ -65,3 +66,5 @@ void FacebookController::FBShare() {
       Log("------ ShareLink success");
   });
 }
+
+}  // namespace glimmerfold

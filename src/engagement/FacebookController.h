@@ -8,6 +8,8 @@
 #include "platform/object/Behaviour.h"
 #include "platform/base/Ref.h"
 
+namespace glimmerfold {
+
 class FacebookController : public Behaviour {
  public:
   std::vector<std::string> perms{"public_profile", "email"};  // read permissions asked at log-in
@@ -25,3 +27,5 @@ class FacebookController : public Behaviour {
   void FBLogOut();
   void FBShare();
 };
+
+}  // namespace glimmerfold

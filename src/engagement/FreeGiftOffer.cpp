@@ -5,6 +5,8 @@
 #include "platform/base/Reflect.h"
 #include "platform/object/GameObject.h"
 
+namespace glimmerfold {
+
 void FreeGiftOffer::OnEnable() {
   current = this;
   if (FreeGiftTimer::instance) FreeGiftTimer::instance->ShowFreeGift();
@@ -21,3 +23,5 @@ void FreeGiftOffer::Offer() {
 }
 
 void FreeGiftOffer::Fields(FieldTable& t) { GF_FIELDS(t, giftPage); }
+
+}  // namespace glimmerfold

@@ -7,6 +7,8 @@
 
 class GameObject;
 
+namespace glimmerfold {
+
 class FreeGiftOffer : public Behaviour {
  public:
   Ref<GameObject> giftPage;  // the gift panel, inactive until a gift is offered
@@ -21,3 +23,5 @@ class FreeGiftOffer : public Behaviour {
   // Opens the gift panel when a gift is waiting and the panel is not up yet.
   void Offer();
 };
+
+}  // namespace glimmerfold

@@ -11,6 +11,8 @@
 #include "platform/object/SceneManager.h"
 #include "platform/ui/Text.h"
 
+namespace glimmerfold {
+
 // A won gift waits for the rest of the run only.
 const RunState::Reset kRunState([] { FreeGiftTimer::FreeGiftWon = false; });
 
@@ -102,3 +104,5 @@ std::string FreeGiftTimer::Shortest(float value) {
 void FreeGiftTimer::Fields(FieldTable& t) {
   GF_FIELDS(t, Minutes, Seconds, FreeGiftWon);
 }
+
+}  // namespace glimmerfold

@@ -12,6 +12,8 @@
 
 class Text;
 
+namespace glimmerfold {
+
 class FreeGiftTimer : public Behaviour {
  public:
   Ref<Text> TimerGui;   // the countdown display ("freeGiftTimerTxt")
@@ -50,3 +52,5 @@ class FreeGiftTimer : public Behaviour {
   bool duplicate_ = false;  // a later copy that removes itself
   int sceneLoadedListener_ = 0;
 };
+
+}  // namespace glimmerfold

@@ -15,6 +15,8 @@
 #include "platform/ui/Text.h"
 #include "platform/visual/TextMesh.h"
 
+namespace glimmerfold {
+
 namespace {
 
 int RandomDraw(int from, int toExclusive) {
@@ -70,3 +72,5 @@ void GiftPage::ClaimReward() {
 }
 
 void GiftPage::Fields(FieldTable& t) { GF_FIELDS(t, randomCoins); }
+
+}  // namespace glimmerfold

@@ -9,6 +9,8 @@
 class Text;
 class TextMesh;
 
+namespace glimmerfold {
+
 class GiftPage : public Behaviour {
  public:
   Ref<TextMesh> giftText;  // the claim message ("giftText")
@@ -27,3 +29,5 @@ class GiftPage : public Behaviour {
   void GiveRandomGift();
   void ClaimReward();
 };
+
+}  // namespace glimmerfold

@@ -1,4 +1,5 @@
 #include "engagement/LCMoreGames.h"
+#include "platform/base/Reflect.h"
 
 #include <string>
 
@@ -13,9 +14,10 @@
 #include "platform/visual/PictureStore.h"
 #include "platform/services/PrefStore.h"
 
+namespace glimmerfold {
+
 LCMoreGames::LCMoreGames() {
-  RegisterMethod("Open", [this] { Open(); });
-  RegisterMethod("Close", [this] { Close(); });
+  GF_METHODS(Open, Close);
 }
 
 void LCMoreGames::Awake() {
@@ -85,6 +87,7 @@ void LCMoreGames::MGBtnClick(int index) {
 }
 
 void LCMoreGames::Fields(FieldTable& t) {
-  t.Add("IsCreatedMGList", IsCreatedMGList);
-  t.Add("MgListCount", MgListCount);
+  GF_FIELDS(t, IsCreatedMGList, MgListCount);
 }
+
+}  // namespace glimmerfold

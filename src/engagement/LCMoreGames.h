@@ -11,6 +11,8 @@
 
 class GameObject;
 
+namespace glimmerfold {
+
 class LCMoreGames : public Behaviour {
  public:
   std::vector<Ref<GameObject>> MGList;  // one entry per promoted game, each with an image
@@ -37,3 +39,5 @@ class LCMoreGames : public Behaviour {
   void ShowPicture(size_t i);
   int MgListCount = 0;  // pictures handed over to the entries; 0 until then
 };
+
+}  // namespace glimmerfold

@@ -1,4 +1,5 @@
 #include "engagement/MenuAdPage.h"
+#include "platform/base/Reflect.h"
 
 #include "ads/AdManager.h"
 #include "platform/services/Application.h"
@@ -9,10 +10,10 @@
 #include "platform/visual/PictureStore.h"
 #include "platform/anim/Tweener.h"
 
+namespace glimmerfold {
+
 MenuAdPage::MenuAdPage() {
-  RegisterMethod("showMenuAd", [this] { showMenuAd(); });
-  RegisterMethod("MenuAdClick", [this] { MenuAdClick(); });
-  RegisterMethod("Close", [this] { Close(); });
+  GF_METHODS(showMenuAd, MenuAdClick, Close);
 }
 
 void MenuAdPage::Awake() {
@@ -56,3 +57,5 @@ void MenuAdPage::MenuAdClick() {
 void MenuAdPage::Close() { gameObject().SetActive(false); }
 
 void MenuAdPage::Fields(FieldTable& t) { t.Add("CloseBtn", CloseBtn); }
+
+}  // namespace glimmerfold

@@ -8,6 +8,8 @@
 class GameObject;
 class Image;
 
+namespace glimmerfold {
+
 class MenuAdPage : public Behaviour {
  public:
   Ref<Image> MenuAdImg;      // "menuAdImg", the advert picture and its tap target
@@ -30,3 +32,5 @@ class MenuAdPage : public Behaviour {
   void MenuAdClick();
   void Close();
 };
+
+}  // namespace glimmerfold

@@ -1,4 +1,5 @@
 #include "engagement/PlayServicesController.h"
+#include "platform/base/Reflect.h"
 
 #include <algorithm>
 #include <sstream>
@@ -9,6 +10,8 @@
 #include "platform/base/Log.h"
 #include "platform/services/PrefStore.h"
 #include "platform/sdk/GameServices.h"
+
+namespace glimmerfold {
 
 namespace {
 
@@ -53,9 +56,7 @@ std::array<std::string, 5> PlayServicesController::AchievementIdsSetting() {
 }
 
 PlayServicesController::PlayServicesController() {
-  RegisterMethod("ShowLeaderBoards", [this] { ShowLeaderBoards(); });
-  RegisterMethod("ShowAchievements", [this] { ShowAchievements(); });
-  RegisterMethod("CheckAutoSignIn", [this] { CheckAutoSignIn(); });
+  GF_METHODS(ShowLeaderBoards, ShowAchievements, CheckAutoSignIn);
 }
 
 void PlayServicesController::Awake() {
@@ -137,6 +138,7 @@ void PlayServicesController::SubmitScoreToLB(int score) {
 }
 
 void PlayServicesController::Fields(FieldTable& t) {
-  t.Add("UnlockAchievementsInLvls", UnlockAchievementsInLvls);
-  t.Add("IsCheckedSignIn", IsCheckedSignIn);
+  GF_FIELDS(t, UnlockAchievementsInLvls, IsCheckedSignIn);
 }
+
+}  // namespace glimmerfold

@@ -11,6 +11,8 @@
 #include "platform/object/Behaviour.h"
 #include "platform/base/Ref.h"
 
+namespace glimmerfold {
+
 class PlayServicesController : public Behaviour {
  public:
   // Levels that unlock an achievement; a level's position selects the slot (0..9 usable).
@@ -42,3 +44,5 @@ class PlayServicesController : public Behaviour {
  private:
   std::array<std::string, 10> AchievementIds;  // slots 5..9 repeat slots 0..4
 };
+
+}  // namespace glimmerfold

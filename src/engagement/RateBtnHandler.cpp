@@ -7,6 +7,8 @@
 #include "platform/object/GameObject.h"
 #include "platform/services/PrefStore.h"
 
+namespace glimmerfold {
+
 void RateBtnHandler::OnEnable() {
   Ref<RateBtnHandler> self(this);
   listener_ = RatePage::RateSuccessCallBack.Add([self] {
@@ -40,3 +42,5 @@ void RateBtnHandler::OnClick() {
 void RateBtnHandler::OnRateSuccess() {
   if (Button* button = gameObject().GetComponent<Button>()) button->interactable = false;
 }
+
+}  // namespace glimmerfold

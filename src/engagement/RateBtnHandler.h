@@ -3,6 +3,8 @@
 // button stays non-interactive; it listens for the prompt's success while enabled.
 #include "platform/object/Behaviour.h"
 
+namespace glimmerfold {
+
 class RateBtnHandler : public Behaviour {
  public:
   void OnEnable() override;
@@ -14,3 +16,5 @@ class RateBtnHandler : public Behaviour {
  private:
   int listener_ = 0;  // id in RatePage::RateSuccessCallBack while enabled
 };
+
+}  // namespace glimmerfold

@@ -1,4 +1,5 @@
 #include "engagement/RatePage.h"
+#include "platform/base/Reflect.h"
 
 #include <algorithm>
 #include <string>
@@ -12,6 +13,8 @@
 #include "platform/services/PrefStore.h"
 #include "platform/ui/Text.h"
 #include "platform/anim/Tweener.h"
+
+namespace glimmerfold {
 
 RatePage::SuccessEvent RatePage::RateSuccessCallBack;
 
@@ -35,10 +38,7 @@ void RatePage::SuccessEvent::Invoke() const {
 }
 
 RatePage::RatePage() {
-  RegisterMethod("Open", [this] { Open(); });
-  RegisterMethod("Close", [this] { Close(); });
-  RegisterMethod("RateClick", [this] { RateClick(); });
-  RegisterMethod("ThankYouClick", [this] { ThankYouClick(); });
+  GF_METHODS(Open, Close, RateClick, ThankYouClick);
   RegisterMethodWithText("StarClick", [this](std::string_view n) { StarClick(std::atoi(std::string(n).c_str())); });
 }
 
@@ -93,7 +93,7 @@ void RatePage::ThankYouClick() {
 void RatePage::Close() { gameObject().SetActive(false); }
 
 void RatePage::Fields(FieldTable& t) {
-  t.Add("PopUp", PopUp);
-  t.Add("RateBtn", RateBtn);
-  t.Add("ThankYouBtn", ThankYouBtn);
+  GF_FIELDS(t, PopUp, RateBtn, ThankYouBtn);
 }
+
+}  // namespace glimmerfold

@@ -12,6 +12,8 @@
 class GameObject;
 class Text;
 
+namespace glimmerfold {
+
 class RatePage : public Behaviour {
  public:
   // Listeners of a finished prompt (rated or thanked), by the id Add gave. Main thread.
@@ -48,3 +50,5 @@ class RatePage : public Behaviour {
   void RateClick();
   void ThankYouClick();
 };
+
+}  // namespace glimmerfold

@@ -5,6 +5,8 @@
 #include <functional>
 #include <map>
 
+namespace glimmerfold {
+
 template <class... Args>
 class RewardListeners {
  public:
@@ -27,3 +29,5 @@ class RewardListeners {
   std::map<int, Listener> listeners_;
   int lastId_ = 0;
 };
+
+}  // namespace glimmerfold

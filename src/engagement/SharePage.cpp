@@ -1,4 +1,5 @@
 #include "engagement/SharePage.h"
+#include "platform/base/Reflect.h"
 
 #include "ads/AdManager.h"
 #include "core/PrefKeys.h"
@@ -8,10 +9,10 @@
 #include "platform/ui/Text.h"
 #include "platform/anim/Tweener.h"
 
+namespace glimmerfold {
+
 SharePage::SharePage() {
-  RegisterMethod("Open", [this] { Open(); });
-  RegisterMethod("Close", [this] { Close(); });
-  RegisterMethod("ShareClick", [this] { ShareClick(); });
+  GF_METHODS(Open, Close, ShareClick);
 }
 
 void SharePage::Awake() {
@@ -46,6 +47,7 @@ void SharePage::ShareClick() {
 void SharePage::Close() { gameObject().SetActive(false); }
 
 void SharePage::Fields(FieldTable& t) {
-  t.Add("PopUp", PopUp);
-  t.Add("CloseBtn", CloseBtn);
+  GF_FIELDS(t, PopUp, CloseBtn);
 }
+
+}  // namespace glimmerfold

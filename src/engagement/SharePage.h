@@ -9,6 +9,8 @@
 class GameObject;
 class Text;
 
+namespace glimmerfold {
+
 class SharePage : public Behaviour {
  public:
   Ref<GameObject> PopUp;     // the animated panel
@@ -26,3 +28,5 @@ class SharePage : public Behaviour {
   void Close();
   void ShareClick();
 };
+
+}  // namespace glimmerfold

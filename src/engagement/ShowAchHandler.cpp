@@ -5,6 +5,8 @@
 #include "platform/object/GameObject.h"
 #include "platform/base/Log.h"
 
+namespace glimmerfold {
+
 void ShowAchHandler::Start() {
   Button* button = gameObject().GetComponent<Button>();
   if (!button) {
@@ -21,3 +23,5 @@ void ShowAchHandler::OnClick() {
   Log("------ ShowAchHandler clicked");
   if (AdManager::instance) AdManager::instance->ShowAchievements();
 }
+
+}  // namespace glimmerfold

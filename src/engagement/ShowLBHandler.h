@@ -3,8 +3,12 @@
 // The click listener is added to the button on the same object when it starts.
 #include "platform/object/Behaviour.h"
 
+namespace glimmerfold {
+
 class ShowLBHandler : public Behaviour {
  public:
   void Start() override;
   void OnClick();
 };
+
+}  // namespace glimmerfold

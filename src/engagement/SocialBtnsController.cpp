@@ -1,4 +1,5 @@
 #include "engagement/SocialBtnsController.h"
+#include "platform/base/Reflect.h"
 
 #include <array>
 #include <string>
@@ -9,6 +10,8 @@
 #include "platform/object/GameObject.h"
 #include "platform/services/PrefStore.h"
 #include "platform/ui/Text.h"
+
+namespace glimmerfold {
 
 namespace {
 
@@ -21,12 +24,7 @@ bool Unused(int network) { return PrefStore::GetString(kUsedKeys[size_t(network)
 }  // namespace
 
 SocialBtnsController::SocialBtnsController() {
-  RegisterMethod("Open", [this] { Open(); });
-  RegisterMethod("Close", [this] { Close(); });
-  RegisterMethod("FacebookBtnClick", [this] { FacebookBtnClick(); });
-  RegisterMethod("YoutubeBtnClick", [this] { YoutubeBtnClick(); });
-  RegisterMethod("TwitterBtnClick", [this] { TwitterBtnClick(); });
-  RegisterMethod("InstagramBtnClick", [this] { InstagramBtnClick(); });
+  GF_METHODS(Open, Close, FacebookBtnClick, YoutubeBtnClick, TwitterBtnClick, InstagramBtnClick);
 }
 
 void SocialBtnsController::Awake() { instance = this; }
@@ -94,10 +92,7 @@ void SocialBtnsController::InstagramBtnClick() {
 void SocialBtnsController::Close() { gameObject().SetActive(false); }
 
 void SocialBtnsController::Fields(FieldTable& t) {
-  t.Add("FBRewardCoins", FBRewardCoins);
-  t.Add("YoutubeRewardCoins", YoutubeRewardCoins);
-  t.Add("TwitterRewardCoins", TwitterRewardCoins);
-  t.Add("InstagramRewardCoins", InstagramRewardCoins);
-  t.Add("BtnType", BtnType);
-  t.Add("IsFoundPossibility", IsFoundPossibility);
+  GF_FIELDS(t, FBRewardCoins, YoutubeRewardCoins, TwitterRewardCoins, InstagramRewardCoins, BtnType, IsFoundPossibility);
 }
+
+}  // namespace glimmerfold

@@ -8,6 +8,8 @@
 class GameObject;
 class Text;
 
+namespace glimmerfold {
+
 class SocialBtnsController : public Behaviour {
  public:
   Ref<GameObject> FacebookBtn;  // "FacebookBtn"
@@ -39,3 +41,5 @@ class SocialBtnsController : public Behaviour {
   void TwitterBtnClick();
   void InstagramBtnClick();
 };
+
+}  // namespace glimmerfold

@@ -11,6 +11,8 @@
 #include "platform/services/DeviceClock.h"
 #include "platform/services/PrefStore.h"
 
+namespace glimmerfold {
+
 static_assert(std::string_view(TimedRewards::TIMED_REWARDS_TIME) == PrefKeys::TimedRewardsTime);
 
 TimedRewards* TimedRewards::instance() {
@@ -85,7 +87,8 @@ void TimedRewards::Reset() {
 }
 
 void TimedRewards::Fields(FieldTable& t) {
-  t.Add("maxTime", maxTime);
-  t.Add("canClaim", canClaim);
+  GF_FIELDS(t, maxTime, canClaim);
   t.Add("timer", timerSeconds_);
 }
+
+}  // namespace glimmerfold

@@ -8,6 +8,8 @@
 #include "platform/object/Behaviour.h"
 #include "platform/base/Ref.h"
 
+namespace glimmerfold {
+
 class TimedRewards : public Behaviour {
  public:
   DateTime lastRewardTime;  // the stored start of the period
@@ -39,3 +41,5 @@ class TimedRewards : public Behaviour {
   bool duplicate_ = false;
   double timerSeconds_ = 0;  // timer, for tools
 };
+
+}  // namespace glimmerfold

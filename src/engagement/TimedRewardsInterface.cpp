@@ -13,6 +13,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 
+namespace glimmerfold {
+
 TimedRewardsInterface::TimedRewardsInterface() {
   GF_METHODS(OnClaimClick, OnResetClick, OnCloseRewardClick);
 }
@@ -73,3 +75,5 @@ void TimedRewardsInterface::OnCloseRewardClick() {
 void TimedRewardsInterface::Fields(FieldTable& t) {
   GF_FIELDS(t, claimCoins, panelReward);
 }
+
+}  // namespace glimmerfold

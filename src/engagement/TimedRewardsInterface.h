@@ -9,6 +9,8 @@ class Button;
 class GameObject;
 class Text;
 
+namespace glimmerfold {
+
 class TimedRewardsInterface : public Behaviour {
  public:
   Ref<Button> btnClaim;         // "timedClaimBtn"
@@ -33,3 +35,5 @@ class TimedRewardsInterface : public Behaviour {
   void Reset();  // no text, claim button not interactable
   int listener_ = 0;
 };
+
+}  // namespace glimmerfold

@@ -6,6 +6,8 @@
 #include "platform/object/GameObject.h"
 #include "platform/base/Log.h"
 
+namespace glimmerfold {
+
 void TwitterFollowHandler::Start() {
   Button* button = gameObject().GetComponent<Button>();
   if (!button) {
@@ -23,3 +25,5 @@ void TwitterFollowHandler::OnClick() {
 }
 
 void TwitterFollowHandler::Fields(FieldTable& t) { t.Add("RewardCoins", RewardCoins); }
+
+}  // namespace glimmerfold

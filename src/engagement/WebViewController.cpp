@@ -1,4 +1,5 @@
 #include "engagement/WebViewController.h"
+#include "platform/base/Reflect.h"
 
 #include "ads/AdManager.h"
 #include "platform/services/Application.h"
@@ -8,12 +9,13 @@
 #include "platform/services/PlatformClasses.h"
 #include "platform/sdk/WebViewPlugin.h"
 
+namespace glimmerfold {
+
 WebViewController::WebViewController() {
   RegisterMethodWithText("OpenLink", [this](std::string_view s) { OpenLink(std::string(s)); });
   RegisterMethodWithText("ExitApp", [this](std::string_view s) { ExitApp(std::string(s)); });
   RegisterMethodWithText("apphideWebView", [this](std::string_view s) { apphideWebView(std::string(s)); });
-  RegisterMethod("ShowMoreGames", [this] { ShowMoreGames(); });
-  RegisterMethod("BackPressedAction", [this] { BackPressedAction(); });
+  GF_METHODS(ShowMoreGames, BackPressedAction);
 }
 
 void WebViewController::Awake() { instance = this; }
@@ -73,6 +75,7 @@ void WebViewController::apphideWebView(const std::string& str) {
 }
 
 void WebViewController::Fields(FieldTable& t) {
-  t.Add("showWebView", showWebView);
-  t.Add("showExitView", showExitView);
+  GF_FIELDS(t, showWebView, showExitView);
 }
+
+}  // namespace glimmerfold

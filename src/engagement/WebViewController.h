@@ -9,6 +9,8 @@
 #include "platform/object/Behaviour.h"
 #include "platform/base/Ref.h"
 
+namespace glimmerfold {
+
 class WebViewController : public Behaviour {
  public:
   bool showWebView = false;   // the more-games web view is up
@@ -38,3 +40,5 @@ class WebViewController : public Behaviour {
  private:
   static void CallPlugin(const std::string& method, const std::vector<std::string>& args = {});
 };
+
+}  // namespace glimmerfold

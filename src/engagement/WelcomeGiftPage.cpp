@@ -1,4 +1,5 @@
 #include "engagement/WelcomeGiftPage.h"
+#include "platform/base/Reflect.h"
 
 #include "ads/AdManager.h"
 #include "ads/CallbacksController.h"
@@ -10,10 +11,10 @@
 #include "platform/services/PrefStore.h"
 #include "platform/anim/Tweener.h"
 
+namespace glimmerfold {
+
 WelcomeGiftPage::WelcomeGiftPage() {
-  RegisterMethod("Open", [this] { Open(); });
-  RegisterMethod("Close", [this] { Close(); });
-  RegisterMethod("claimBtnClick", [this] { claimBtnClick(); });
+  GF_METHODS(Open, Close, claimBtnClick);
 }
 
 void WelcomeGiftPage::Awake() {
@@ -53,5 +54,7 @@ void WelcomeGiftPage::Close() {
 }
 
 void WelcomeGiftPage::Fields(FieldTable& t) {
-  t.Add("PopUp", PopUp);
+  GF_FIELDS(t, PopUp);
 }
+
+}  // namespace glimmerfold

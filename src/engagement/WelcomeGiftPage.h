@@ -8,6 +8,8 @@ class Button;
 class GameObject;
 class Text;
 
+namespace glimmerfold {
+
 class WelcomeGiftPage : public Behaviour {
  public:
   Ref<GameObject> PopUp;  // the animated panel
@@ -25,3 +27,5 @@ class WelcomeGiftPage : public Behaviour {
   void Close();  // hides the page and lets the boot go on
   void claimBtnClick();
 };
+
+}  // namespace glimmerfold

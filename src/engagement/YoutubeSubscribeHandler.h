@@ -3,6 +3,8 @@
 // The click listener is added to the button on the same object when it starts.
 #include "platform/object/Behaviour.h"
 
+namespace glimmerfold {
+
 class YoutubeSubscribeHandler : public Behaviour {
  public:
   int RewardCoins = 0;  // coins passed to the action (scene preset)
@@ -11,3 +13,5 @@ class YoutubeSubscribeHandler : public Behaviour {
   void Fields(FieldTable& t) override;
   void OnClick();
 };
+
+}  // namespace glimmerfold

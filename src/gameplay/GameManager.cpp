@@ -1,4 +1,5 @@
 #include "gameplay/GameManager.h"
+#include "platform/base/Reflect.h"
 
 #include <algorithm>
 #include <string>
@@ -29,6 +30,8 @@
 #include "progression/SelectLevel.h"
 #include "progression/ThemeRun.h"
 #include "platform/object/RunState.h"
+
+namespace glimmerfold {
 
 namespace {
 // Start values at every application start.
@@ -62,29 +65,7 @@ void SetText(const Ref<Text>& t, int value) {
 }  // namespace
 
 GameManager::GameManager() {
-  RegisterMethod("wait", [this] { wait(); });
-  RegisterMethod("Check", [this] { Check(); });
-  RegisterMethod("CheckforFail", [this] { CheckforFail(); });
-  RegisterMethod("LevelCompleted", [this] { LevelCompleted(); });
-  RegisterMethod("LevelFailed", [this] { LevelFailed(); });
-  RegisterMethod("lvlFailed", [this] { lvlFailed(); });
-  RegisterMethod("HideScorePop", [this] { HideScorePop(); });
-  RegisterMethod("ReduceBullets", [this] { ReduceBullets(); });
-  RegisterMethod("IncreaseBullets", [this] { IncreaseBullets(); });
-  RegisterMethod("IncreaseScore", [this] { IncreaseScore(); });
-  RegisterMethod("IncreaseScorebybonus", [this] { IncreaseScorebybonus(); });
-  RegisterMethod("DecreaseTgcount", [this] { DecreaseTgcount(); });
-  RegisterMethod("increaseTime", [this] { increaseTime(); });
-  RegisterMethod("LevelFailedCall", [this] { LevelFailedCall(); });
-  RegisterMethod("ReStart", [this] { ReStart(); });
-  RegisterMethod("Resume", [this] { Resume(); });
-  RegisterMethod("GamePause", [this] { GamePause(); });
-  RegisterMethod("HomePage", [this] { HomePage(); });
-  RegisterMethod("levelnum", [this] { levelnum(); });
-  RegisterMethod("MakeTimeZero", [this] { MakeTimeZero(); });
-  RegisterMethod("RefillBullets", [this] { RefillBullets(); });
-  RegisterMethod("DecreaseScore", [this] { DecreaseScore(); });
-  RegisterMethod("decreasetargetcount", [this] { decreasetargetcount(); });
+  GF_METHODS(wait, Check, CheckforFail, LevelCompleted, LevelFailed, lvlFailed, HideScorePop, ReduceBullets, IncreaseBullets, IncreaseScore, IncreaseScorebybonus, DecreaseTgcount, increaseTime, LevelFailedCall, ReStart, Resume, GamePause, HomePage, levelnum, MakeTimeZero, RefillBullets, DecreaseScore, decreasetargetcount);
 }
 
 void GameManager::Awake() {
@@ -375,20 +356,7 @@ void GameManager::decreasetargetcount() {
 }
 
 void GameManager::Fields(FieldTable& t) {
-  t.Add("levelno", levelno);
-  t.Add("Tgcount", Tgcount);
-  t.Add("btscount", btscount);
-  t.Add("time", time);
-  t.Add("bullets", bullets);
-  t.Add("pausePageCanvas", pausePageCanvas);
-  t.Add("shootDown", shootDown);
-  t.Add("shootUp", shootUp);
-  t.Add("AlertImage", AlertImage);
-  t.Add("HUD", HUD);
-  t.Add("Alerted", Alerted);
-  t.Add("buildTexPageWidth", buildTexPageWidth);
-  t.Add("buildTexPageHeight", buildTexPageHeight);
-  t.Add("score", score);
-  t.Add("bulletcount", bulletcount);
-  t.Add("Targetcount", Targetcount);
+  GF_FIELDS(t, levelno, Tgcount, btscount, time, bullets, pausePageCanvas, shootDown, shootUp, AlertImage, HUD, Alerted, buildTexPageWidth, buildTexPageHeight, score, bulletcount, Targetcount);
 }
+
+}  // namespace glimmerfold

@@ -14,6 +14,8 @@ class RectTransform;
 class ScreenPicture;
 class Text;
 
+namespace glimmerfold {
+
 class GameManager : public Behaviour {
  public:
   // ---- per level (the level file sets them)
@@ -111,3 +113,5 @@ class GameManager : public Behaviour {
   int requestFrame_ = -1;
   FailReason lateFailReason_ = FailReason::PersonHit;  // of the pending lvlFailed
 };
+
+}  // namespace glimmerfold

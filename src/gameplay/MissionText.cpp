@@ -1,9 +1,12 @@
 #include "gameplay/MissionText.h"
+#include "platform/base/Reflect.h"
 
 #include "platform/base/FieldTable.h"
 #include "platform/object/GameObject.h"
 #include "platform/services/Screen.h"
 #include "platform/ui/Text.h"
+
+namespace glimmerfold {
 
 void MissionText::Start() {
   Text* label = gameObject().GetComponent<Text>();
@@ -13,6 +16,7 @@ void MissionText::Start() {
 }
 
 void MissionText::Fields(FieldTable& t) {
-  t.Add("TextToDisplay", TextToDisplay);
-  t.Add("SizeForText", SizeForText);
+  GF_FIELDS(t, TextToDisplay, SizeForText);
 }
+
+}  // namespace glimmerfold

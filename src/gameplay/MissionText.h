@@ -4,6 +4,8 @@
 
 #include "platform/object/Behaviour.h"
 
+namespace glimmerfold {
+
 class MissionText : public Behaviour {
  public:
   std::string TextToDisplay;
@@ -12,3 +14,5 @@ class MissionText : public Behaviour {
   void Start() override;
   void Fields(FieldTable& t) override;
 };
+
+}  // namespace glimmerfold

@@ -1,13 +1,15 @@
 #include "gameplay/PauseGame.h"
+#include "platform/base/Reflect.h"
 
 #include "core/Loading.h"
 #include "gameplay/GameManager.h"
 #include "platform/object/SceneManager.h"
 #include "platform/object/Time.h"
 
+namespace glimmerfold {
+
 PauseGame::PauseGame() {
-  RegisterMethod("RestartGame", [this] { RestartGame(); });
-  RegisterMethod("GoToHome", [this] { GoToHome(); });
+  GF_METHODS(RestartGame, GoToHome);
 }
 
 void PauseGame::RestartGame() {
@@ -27,3 +29,4 @@ void PauseGame::GoToHome() {
   Loading::LevelToLoad = "Menu";
 }
 
+}  // namespace glimmerfold

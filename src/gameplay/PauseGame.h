@@ -2,6 +2,8 @@
 // The two scene buttons of the in-level pause page.
 #include "platform/object/Behaviour.h"
 
+namespace glimmerfold {
+
 class PauseGame : public Behaviour {
  public:
   PauseGame();
@@ -11,3 +13,5 @@ class PauseGame : public Behaviour {
   // "pauseHomeBtn": time scale 1, the loading scene towards "Menu".
   void GoToHome();
 };
+
+}  // namespace glimmerfold

@@ -1,4 +1,5 @@
 #include "gameplay/TargetPopUp.h"
+#include "platform/base/Reflect.h"
 
 #include <string>
 
@@ -8,9 +9,10 @@
 #include "platform/ui/Text.h"
 #include "platform/object/Time.h"
 
+namespace glimmerfold {
+
 TargetPopUp::TargetPopUp() {
-  RegisterMethod("AssignValues", [this] { AssignValues(); });
-  RegisterMethod("ClosePopUp", [this] { ClosePopUp(); });
+  GF_METHODS(AssignValues, ClosePopUp);
 }
 
 void TargetPopUp::Start() { Invoke("AssignValues", 0.01f); }
@@ -36,3 +38,5 @@ void TargetPopUp::ClosePopUp() {
 }
 
 void TargetPopUp::Fields(FieldTable& t) { t.Add("HUD", HUD); }
+
+}  // namespace glimmerfold

@@ -7,6 +7,8 @@
 class GameObject;
 class Text;
 
+namespace glimmerfold {
+
 class TargetPopUp : public Behaviour {
  public:
   Ref<Text> targetTxt;
@@ -27,3 +29,5 @@ class TargetPopUp : public Behaviour {
   // 0.01 s after the start: hide the HUD and fill the panel from the level controller.
   void AssignValues();
 };
+
+}  // namespace glimmerfold

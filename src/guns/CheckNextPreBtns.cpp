@@ -2,6 +2,8 @@
 
 #include "guns/GunSelectionCs.h"
 
+namespace glimmerfold {
+
 void CheckNextPreBtns::OnEnable() { shownIndx_ = -1; }
 
 void CheckNextPreBtns::Update() {
@@ -10,3 +12,5 @@ void CheckNextPreBtns::Update() {
   shownIndx_ = page->indx;
   page->CheckNextPreBtns();
 }
+
+}  // namespace glimmerfold

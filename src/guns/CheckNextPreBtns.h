@@ -4,6 +4,8 @@
 #include "platform/object/Behaviour.h"
 #include "platform/base/Ref.h"
 
+namespace glimmerfold {
+
 class GunSelectionCs;
 
 class CheckNextPreBtns : public Behaviour {
@@ -16,3 +18,5 @@ class CheckNextPreBtns : public Behaviour {
  private:
   int shownIndx_ = -1;  // the gun the controls were last faded for; -1: fade on the next frame
 };
+
+}  // namespace glimmerfold

@@ -12,6 +12,8 @@
 #include "platform/services/PrefStore.h"
 #include "platform/ui/Text.h"
 
+namespace glimmerfold {
+
 namespace {
 
 // Gun 2 ... 10 in "TotalScore" coins.
@@ -240,3 +242,5 @@ void GunSelection::RotatePictureTowards(int gun, const Ref<GameObject>& target) 
   Transform& t = picture->transform();
   t.SetRotation(Quat::RotateTowards(t.rotation(), target->transform().rotation(), kTurnRate * Time::deltaTime()));
 }
+
+}  // namespace glimmerfold

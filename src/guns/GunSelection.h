@@ -19,6 +19,8 @@
 class GameObject;
 class Text;
 
+namespace glimmerfold {
+
 class GunSelection : public Behaviour {
  public:
   static constexpr int kGuns = 10;
@@ -89,3 +91,5 @@ class GunSelection : public Behaviour {
   void RotatePictureTowards(int gun, const Ref<GameObject>& target);
   void Spin(int centreGun);
 };
+
+}  // namespace glimmerfold

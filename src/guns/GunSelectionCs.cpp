@@ -1,4 +1,5 @@
 #include "guns/GunSelectionCs.h"
+#include "platform/base/Reflect.h"
 
 #include "ads/AdManager.h"
 #include "core/PrefKeys.h"
@@ -15,6 +16,8 @@
 #include "platform/object/Time.h"
 #include "platform/anim/Tweener.h"
 #include "progression/LevelSelectionCs.h"
+
+namespace glimmerfold {
 
 namespace {
 
@@ -36,16 +39,7 @@ void EaseBar(const Ref<Image>& bar, float target) {
 bool GunSelectionCs::IsOwned(int index) { return PrefStore::GetString(PrefKeys::gununlocked(index), "") == "true"; }
 
 GunSelectionCs::GunSelectionCs() {
-  RegisterMethod("OnNextBtn", [this] { OnNextBtn(); });
-  RegisterMethod("OnPreBtn", [this] { OnPreBtn(); });
-  RegisterMethod("ContinueBtnFun", [this] { ContinueBtnFun(); });
-  RegisterMethod("ContinueToGame", [this] { ContinueToGame(); });
-  RegisterMethod("AfterSharedSuccessfully", [this] { AfterSharedSuccessfully(); });
-  RegisterMethod("LockGuns", [this] { LockGuns(); });
-  RegisterMethod("CheckNextPreBtns", [this] { CheckNextPreBtns(); });
-  RegisterMethod("FbShareToUnlock", [this] { FbShareToUnlock(); });
-  RegisterMethod("NormalVideo", [this] { NormalVideo(); });
-  RegisterMethod("HideCoinsShortNotice", [this] { HideCoinsShortNotice(); });
+  GF_METHODS(OnNextBtn, OnPreBtn, ContinueBtnFun, ContinueToGame, AfterSharedSuccessfully, LockGuns, CheckNextPreBtns, FbShareToUnlock, NormalVideo, HideCoinsShortNotice);
 }
 
 void GunSelectionCs::Start() {
@@ -228,9 +222,7 @@ void GunSelectionCs::LerpStats() {
 }
 
 void GunSelectionCs::Fields(FieldTable& t) {
-  t.Add("indx", indx);
-  t.Add("gunsCosts", gunsCosts);
-  t.Add("continueBtn", continueBtn);
-  t.Add("BUYBTN", BUYBTN);
-  t.Add("coinsShortNotice", coinsShortNotice);
+  GF_FIELDS(t, indx, gunsCosts, continueBtn, BUYBTN, coinsShortNotice);
 }
+
+}  // namespace glimmerfold

@@ -17,6 +17,8 @@ class GameObject;
 class Image;
 class Text;
 
+namespace glimmerfold {
+
 class GunSelectionCs : public Behaviour {
  public:
   std::vector<Ref<GameObject>> guns;      // one display object per gun; its length is the gun count
@@ -103,3 +105,5 @@ class GunSelectionCs : public Behaviour {
   // The level selection of the flight menu when the scene has one, otherwise the level page.
   void ShowLevelSelection();
 };
+
+}  // namespace glimmerfold

@@ -2,7 +2,11 @@
 
 #include "guns/GunSelectionCs.h"
 
+namespace glimmerfold {
+
 void LerpStats::Update() {
   GunSelectionCs* page = gunPage ? gunPage.get() : GunSelectionCs::_instance.get();
   if (page && page->started()) page->LerpStats();
 }
+
+}  // namespace glimmerfold

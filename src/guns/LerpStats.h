@@ -3,6 +3,8 @@
 #include "platform/object/Behaviour.h"
 #include "platform/base/Ref.h"
 
+namespace glimmerfold {
+
 class GunSelectionCs;
 
 class LerpStats : public Behaviour {
@@ -11,3 +13,5 @@ class LerpStats : public Behaviour {
 
   void Update() override;
 };
+
+}  // namespace glimmerfold

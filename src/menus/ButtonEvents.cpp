@@ -1,4 +1,5 @@
 #include "menus/ButtonEvents.h"
+#include "platform/base/Reflect.h"
 
 #include <algorithm>
 
@@ -14,6 +15,8 @@
 #include "platform/object/SceneManager.h"
 #include "platform/anim/Tweener.h"
 #include "progression/LevelSelectionCs.h"
+
+namespace glimmerfold {
 
 namespace {
 
@@ -49,7 +52,7 @@ std::vector<std::string> LevelNames() {
 }  // namespace
 
 ButtonEvents::ButtonEvents() {
-  RegisterMethod("ButtonClickEvents", [this] { ButtonClickEvents(); });
+  GF_METHODS(ButtonClickEvents);
   RegisterMethodWithText("CheckButtonEvent", [this](std::string_view name) { CheckButtonEvent(std::string(name)); });
 }
 
@@ -120,6 +123,7 @@ void ButtonEvents::ButtonClickEvents() {
 }
 
 void ButtonEvents::Fields(FieldTable& t) {
-  t.Add("currentButtonName", currentButtonName);
-  t.Add("buttonPressEffect", buttonPressEffect);
+  GF_FIELDS(t, currentButtonName, buttonPressEffect);
 }
+
+}  // namespace glimmerfold

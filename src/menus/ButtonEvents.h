@@ -14,6 +14,8 @@
 
 class GameObject;
 
+namespace glimmerfold {
+
 class ButtonEvents : public Behaviour {
  public:
   std::string currentButtonName;   // the last tapped button
@@ -34,3 +36,5 @@ class ButtonEvents : public Behaviour {
   // The action of currentButtonName.
   void ButtonClickEvents();
 };
+
+}  // namespace glimmerfold

@@ -6,6 +6,8 @@
 #include "platform/base/Log.h"
 #include "platform/services/PrefStore.h"
 
+namespace glimmerfold {
+
 void CheckBgSound::Start() {
   auto* source = gameObject().GetComponent<AudioSource>();
   if (!source) {
@@ -14,3 +16,5 @@ void CheckBgSound::Start() {
   }
   source->mute = PrefStore::GetInt(PrefKeys::musicKey, 0) != 0;
 }
+
+}  // namespace glimmerfold

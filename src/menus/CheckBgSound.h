@@ -4,7 +4,11 @@
 // of the scene.
 #include "platform/object/Behaviour.h"
 
+namespace glimmerfold {
+
 class CheckBgSound : public Behaviour {
  public:
   void Start() override;
 };
+
+}  // namespace glimmerfold

@@ -11,6 +11,8 @@
 #include "platform/services/Application.h"
 #include "platform/services/Input.h"
 
+namespace glimmerfold {
+
 ExitPopUp::ExitPopUp() {
   GF_METHODS(YesClick, NoClick);
 }
@@ -68,3 +70,5 @@ void ExitPopUp::NoClick() {
 void ExitPopUp::Fields(FieldTable& t) {
   GF_FIELDS(t, ExitInNoNet, isNativeExtiOpened);
 }
+
+}  // namespace glimmerfold

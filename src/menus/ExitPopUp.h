@@ -8,6 +8,8 @@
 
 class GameObject;
 
+namespace glimmerfold {
+
 class ExitPopUp : public Behaviour {
  public:
   Ref<GameObject> ExitInNoNet;  // root of the native pop-up (inactive when created)
@@ -28,3 +30,5 @@ class ExitPopUp : public Behaviour {
   // What the back key does (the web route, or the native pop-up opened or closed).
   void OnBackKey();
 };
+
+}  // namespace glimmerfold

@@ -14,6 +14,8 @@
 #include "platform/ui/PictureTap.h"
 #include "platform/ui/ScreenPicture.h"
 
+namespace glimmerfold {
+
 namespace {
 
 void Shift(const Ref<GameObject>& g, float dy) {
@@ -118,3 +120,5 @@ void MainMenu::helpPage() { Shift(HELP, -1); }
 void MainMenu::MoveHelpBack() { Shift(HELP, +1); }
 void MainMenu::gototheme() { SceneManager::LoadScene("GunSelection"); }
 void MainMenu::ShowMenu() { SceneManager::LoadScene("MainMenu"); }
+
+}  // namespace glimmerfold

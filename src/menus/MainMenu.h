@@ -11,6 +11,8 @@
 class GameObject;
 class ScreenPicture;
 
+namespace glimmerfold {
+
 class MainMenu : public Behaviour {
  public:
   Ref<ScreenPicture> achievements, leaderboard, Back;  // 120 x 76
@@ -53,3 +55,5 @@ class MainMenu : public Behaviour {
  private:
   bool Tapped(const Ref<ScreenPicture>& picture);
 };
+
+}  // namespace glimmerfold

@@ -11,6 +11,8 @@
 #include "platform/object/GameObject.h"
 #include "platform/object/RunState.h"
 
+namespace glimmerfold {
+
 namespace {
 const RunState::Reset kRunState([] {
   Menu::_instance = nullptr;
@@ -125,3 +127,5 @@ void Menu::FlyTo(const Ref<GameObject>& marker, float seconds) {
   Tweener::MoveTo(camera, marker->transform().position(), seconds, TweenWith(Ease::EaseOutExpo, 0, true));
   Tweener::RotateTo(camera, marker->transform().eulerAngles(), seconds, TweenWith(Ease::EaseOutExpo, 0, false));
 }
+
+}  // namespace glimmerfold

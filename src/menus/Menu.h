@@ -17,6 +17,8 @@
 class Animator;
 class GameObject;
 
+namespace glimmerfold {
+
 class Menu : public Behaviour {
  public:
   Ref<Animator> camAnimator;       // the main camera's animation controller, taken at start
@@ -61,3 +63,5 @@ class Menu : public Behaviour {
   // Starts a flight from `page` unless that flight is already under way.
   void Trigger(const char* page, const char* trigger, const char* flight);
 };
+
+}  // namespace glimmerfold

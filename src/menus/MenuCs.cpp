@@ -1,4 +1,5 @@
 #include "menus/MenuCs.h"
+#include "platform/base/Reflect.h"
 
 #include "ads/AdManager.h"
 #include "core/PrefKeys.h"
@@ -8,6 +9,8 @@
 #include "platform/base/Inspector.h"
 #include "platform/services/PrefStore.h"
 #include "platform/object/RunState.h"
+
+namespace glimmerfold {
 
 namespace {
 // Start values at every application start.
@@ -33,7 +36,7 @@ void SetActiveIfAssigned(const Ref<GameObject>& obj, bool active) {
 
 MenuCs::MenuCs() {
   RegisterMethodWithText("ShowPage", [this](std::string_view page) { ShowPage(std::string(page)); });
-  RegisterMethod("HideAllPages", [this] { HideAllPages(); });
+  GF_METHODS(HideAllPages);
 }
 
 void MenuCs::Awake() {
@@ -102,9 +105,7 @@ std::optional<std::string> MenuCs::VisiblePage() const {
 
 void MenuCs::Fields(FieldTable& t) {
   t.Add("shownPage", shownPage_);
-  t.Add("fromLevelComplete", fromLevelComplete);
-  t.Add("fromLevelFailed", fromLevelFailed);
-  t.Add("showWS", showWS);
-  t.Add("All3DGuns", All3DGuns);
-  t.Add("GunBg", GunBg);
+  GF_FIELDS(t, fromLevelComplete, fromLevelFailed, showWS, All3DGuns, GunBg);
 }
+
+}  // namespace glimmerfold

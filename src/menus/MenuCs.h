@@ -15,6 +15,8 @@
 class AudioSource;
 class GameObject;
 
+namespace glimmerfold {
+
 class MenuCs : public Behaviour {
  public:
   // One object per page, in the order of PageNames ("menu" first).
@@ -63,3 +65,5 @@ class MenuCs : public Behaviour {
  private:
   std::string shownPage_;  // for the driver's "find"
 };
+
+}  // namespace glimmerfold

@@ -1,9 +1,12 @@
 #include "menus/MenuUiAnimation.h"
+#include "platform/base/Reflect.h"
 
 #include "platform/base/FieldTable.h"
 #include "platform/object/GameObject.h"
 #include "platform/services/Screen.h"
 #include "platform/anim/Tweener.h"
+
+namespace glimmerfold {
 
 void MenuUiAnimation::Start() {
   ButtonsTwn();
@@ -26,9 +29,7 @@ void MenuUiAnimation::ButtonsTwn() {
 }
 
 void MenuUiAnimation::Fields(FieldTable& t) {
-  t.Add("playBtn", playBtn);
-  t.Add("setBtn", setBtn);
-  t.Add("titleParent", titleParent);
-  t.Add("achBtn", achBtn);
-  t.Add("lbBtn", lbBtn);
+  GF_FIELDS(t, playBtn, setBtn, titleParent, achBtn, lbBtn);
 }
+
+}  // namespace glimmerfold

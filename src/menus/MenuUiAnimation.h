@@ -7,6 +7,8 @@
 
 class GameObject;
 
+namespace glimmerfold {
+
 class MenuUiAnimation : public Behaviour {
  public:
   Ref<GameObject> playBtn, setBtn, titleParent, achBtn, lbBtn;
@@ -17,3 +19,5 @@ class MenuUiAnimation : public Behaviour {
   // Starts the entrance tweens (each with its own delay).
   void ButtonsTwn();
 };
+
+}  // namespace glimmerfold

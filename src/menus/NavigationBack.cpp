@@ -10,6 +10,8 @@
 #include "platform/object/SceneManager.h"
 #include "platform/services/Input.h"
 
+namespace glimmerfold {
+
 namespace {
 const RunState::Reset kRunState([] { NavigationBack::instance = nullptr; });
 }  // namespace
@@ -50,3 +52,5 @@ void NavigationBack::Navigate() {
     SceneManager::LoadScene("Menu");
   }
 }
+
+}  // namespace glimmerfold

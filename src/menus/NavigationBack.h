@@ -7,6 +7,8 @@
 #include "platform/base/Ref.h"
 #include "platform/object/Behaviour.h"
 
+namespace glimmerfold {
+
 class NavigationBack : public Behaviour {
  public:
   // The one of this run.
@@ -16,3 +18,5 @@ class NavigationBack : public Behaviour {
   void Update() override;
   void Navigate();
 };
+
+}  // namespace glimmerfold

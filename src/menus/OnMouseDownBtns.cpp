@@ -14,6 +14,8 @@
 #include "platform/object/SceneManager.h"
 #include "progression/LevelSelectionCs.h"
 
+namespace glimmerfold {
+
 OnMouseDownBtns::OnMouseDownBtns() { GF_METHODS(OnClickFun); }
 
 void OnMouseDownBtns::Start() { btnSound = ClipLibrary::Get("buttonSound"); }
@@ -46,3 +48,5 @@ void OnMouseDownBtns::OnClickFun() {
   if (name == "settingBtn" && menu) menu->ShowSettings();
   if (name == "lb_btn" || name == "ach_btn" || name == "mgBtn") Log("------ " + name + " pressed");
 }
+
+}  // namespace glimmerfold

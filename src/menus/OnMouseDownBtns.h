@@ -5,6 +5,8 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/object/Behaviour.h"
 
+namespace glimmerfold {
+
 class OnMouseDownBtns : public Behaviour {
  public:
   AudioClipPtr btnSound;  // "buttonSound", loaded when the object starts
@@ -18,3 +20,5 @@ class OnMouseDownBtns : public Behaviour {
   void OnMouseDown() override;
   void OnClickFun();
 };
+
+}  // namespace glimmerfold

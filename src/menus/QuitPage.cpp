@@ -8,6 +8,8 @@
 #include "platform/ui/ReferenceRescale.h"
 #include "platform/ui/ScreenPicture.h"
 
+namespace glimmerfold {
+
 void QuitPage::Fields(FieldTable& t) {
   GF_FIELDS(t, ScreenWidth, ScreenHeight, DivideX, DivideY, DivideWidth, DivideHeight);
 }
@@ -24,3 +26,5 @@ void QuitPage::Update() {
   if (PictureTap::Down(yess)) Application::Quit();
   if (PictureTap::Down(nooo)) gameObject().SetActive(false);
 }
+
+}  // namespace glimmerfold

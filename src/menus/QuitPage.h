@@ -8,6 +8,8 @@
 
 class ScreenPicture;
 
+namespace glimmerfold {
+
 class QuitPage : public Behaviour {
  public:
   Ref<ScreenPicture> yess, nooo;  // the two answers
@@ -20,3 +22,5 @@ class QuitPage : public Behaviour {
   void Update() override;
   void Fields(FieldTable& t) override;
 };
+
+}  // namespace glimmerfold

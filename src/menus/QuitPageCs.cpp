@@ -7,6 +7,8 @@
 #include "platform/object/GameObject.h"
 #include "platform/services/Application.h"
 
+namespace glimmerfold {
+
 QuitPageCs::QuitPageCs() { GF_METHODS(CheckQuit, CancelQuit); }
 
 void QuitPageCs::Fields(FieldTable& t) { GF_FIELDS(t, quitPage, blackBg); }
@@ -33,3 +35,5 @@ void QuitPageCs::Update() {
   if (*hit == "yesBtnQuit") Application::Quit();
   else if (*hit == "noBtnQuit") Invoke("CancelQuit", 0.3f);
 }
+
+}  // namespace glimmerfold

@@ -7,6 +7,8 @@
 
 class GameObject;
 
+namespace glimmerfold {
+
 class QuitPageCs : public Behaviour {
  public:
   Ref<GameObject> quitPage;  // the prompt, hidden when this starts
@@ -21,3 +23,5 @@ class QuitPageCs : public Behaviour {
   void CheckQuit();   // shown: hide both; hidden: show both
   void CancelQuit();  // hide both
 };
+
+}  // namespace glimmerfold

@@ -1,4 +1,5 @@
 #include "menus/Settings.h"
+#include "platform/base/Reflect.h"
 
 #include "core/PrefKeys.h"
 #include "menus/MenuCs.h"
@@ -6,6 +7,8 @@
 #include "platform/base/FieldTable.h"
 #include "platform/object/GameObject.h"
 #include "platform/services/PrefStore.h"
+
+namespace glimmerfold {
 
 namespace {
 
@@ -22,8 +25,7 @@ void SetMenuTrackVolume(float volume) {
 }  // namespace
 
 Settings::Settings() {
-  RegisterMethod("CheckSound", [this] { CheckSound(); });
-  RegisterMethod("CheckMusic", [this] { CheckMusic(); });
+  GF_METHODS(CheckSound, CheckMusic);
 }
 
 void Settings::Start() {
@@ -45,8 +47,7 @@ void Settings::CheckMusic() {
 }
 
 void Settings::Fields(FieldTable& t) {
-  t.Add("soundOnBtn", soundOnBtn);
-  t.Add("soundOffBtn", soundOffBtn);
-  t.Add("musicOnBtn", musicOnBtn);
-  t.Add("musicOffBtn", musicOffBtn);
+  GF_FIELDS(t, soundOnBtn, soundOffBtn, musicOnBtn, musicOffBtn);
 }
+
+}  // namespace glimmerfold

@@ -8,6 +8,8 @@
 
 class GameObject;
 
+namespace glimmerfold {
+
 class Settings : public Behaviour {
  public:
   Ref<GameObject> soundOnBtn, soundOffBtn;
@@ -24,3 +26,5 @@ class Settings : public Behaviour {
   // Toggles music; the menu track (MenuCs track 0) goes to full volume or silent.
   void CheckMusic();
 };
+
+}  // namespace glimmerfold

@@ -11,6 +11,8 @@
 #include "platform/ui/ReferenceRescale.h"
 #include "platform/ui/ScreenPicture.h"
 
+namespace glimmerfold {
+
 void SettingsNew::Fields(FieldTable& t) {
   GF_FIELDS(t, popbg, ScreenWidth, ScreenHeight, DivideX, DivideY, DivideWidth, DivideHeight);
 }
@@ -44,3 +46,5 @@ void SettingsNew::Close() {
   Time::timeScale = 1.f;
   gameObject().SetActive(false);
 }
+
+}  // namespace glimmerfold

@@ -12,6 +12,8 @@
 class GameObject;
 class ScreenPicture;
 
+namespace glimmerfold {
+
 class SettingsNew : public Behaviour {
  public:
   Ref<ScreenPicture> bg;     // full-screen background
@@ -28,3 +30,5 @@ class SettingsNew : public Behaviour {
 
   void Close();
 };
+
+}  // namespace glimmerfold

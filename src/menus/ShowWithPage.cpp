@@ -2,6 +2,8 @@
 
 #include "platform/object/GameObject.h"
 
+namespace glimmerfold {
+
 void ShowWithPage::OnEnable() { SetAll(true); }
 void ShowWithPage::OnDisable() { SetAll(false); }
 
@@ -9,3 +11,5 @@ void ShowWithPage::SetAll(bool active) {
   for (auto& obj : objects)
     if (obj) obj->SetActive(active);
 }
+
+}  // namespace glimmerfold

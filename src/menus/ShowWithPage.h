@@ -8,6 +8,8 @@
 
 class GameObject;
 
+namespace glimmerfold {
+
 class ShowWithPage : public Behaviour {
  public:
   std::vector<Ref<GameObject>> objects;
@@ -18,3 +20,5 @@ class ShowWithPage : public Behaviour {
  private:
   void SetAll(bool active);
 };
+
+}  // namespace glimmerfold

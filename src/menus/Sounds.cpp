@@ -8,6 +8,8 @@
 #include "platform/ui/PictureTap.h"
 #include "platform/ui/ScreenPicture.h"
 
+namespace glimmerfold {
+
 void Sounds::Fields(FieldTable& t) { GF_FIELDS(t, buildTexPageWidth, buildTexPageHeight); }
 
 void Sounds::Awake() {
@@ -35,3 +37,5 @@ void Sounds::Update() {
     if (SoundONdummy) SoundONdummy->gameObject().SetActive(true);
   }
 }
+
+}  // namespace glimmerfold

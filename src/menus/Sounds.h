@@ -9,6 +9,8 @@
 
 class ScreenPicture;
 
+namespace glimmerfold {
+
 class Sounds : public Behaviour {
  public:
   Ref<ScreenPicture> Soundbg;        // 157 x 55
@@ -23,3 +25,5 @@ class Sounds : public Behaviour {
   void Update() override;
   void Fields(FieldTable& t) override;
 };
+
+}  // namespace glimmerfold

@@ -8,6 +8,8 @@
 #include "platform/base/Log.h"
 #include "platform/anim/Tweener.h"
 
+namespace glimmerfold {
+
 namespace {
 
 // Walks a list: entry i waits first + i × step, whether it is assigned or not.
@@ -74,3 +76,5 @@ void Trackstweener::EnableRayCasts() {
 }
 
 void Trackstweener::Fields(FieldTable& t) { t.Add("val", val); }
+
+}  // namespace glimmerfold

@@ -13,6 +13,8 @@
 class GameObject;
 class Image;
 
+namespace glimmerfold {
+
 class Trackstweener : public Behaviour {
  public:
   std::vector<Ref<GameObject>> movefrom_obj;   // from above (y + val); delays 0, 0.1, 0.2 ...
@@ -42,3 +44,5 @@ class Trackstweener : public Behaviour {
   };
   std::vector<Home> homes_;  // where this entrance's objects end up
 };
+
+}  // namespace glimmerfold

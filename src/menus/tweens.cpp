@@ -1,8 +1,11 @@
 #include "menus/tweens.h"
+#include "platform/base/Reflect.h"
 
 #include "platform/base/FieldTable.h"
 #include "platform/object/GameObject.h"
 #include "platform/anim/Tweener.h"
+
+namespace glimmerfold {
 
 namespace {
 
@@ -47,5 +50,7 @@ void tweens::OnDisable() {
 void tweens::Fields(FieldTable& t) {
   buttonTweenField_ = int(buttonTween);
   t.Add("buttonTween", buttonTweenField_);
-  t.Add("startPos", startPos);
+  GF_FIELDS(t, startPos);
 }
+
+}  // namespace glimmerfold

@@ -5,6 +5,8 @@
 #include "platform/object/Behaviour.h"
 #include "platform/base/Math.h"
 
+namespace glimmerfold {
+
 // The entrances a `tweens` object can have.
 enum class Tweenbuttons {
   inGameEndScroller = 0,  // slide to the parent's origin, no offset, 1 s
@@ -28,3 +30,5 @@ class tweens : public Behaviour {
  private:
   int buttonTweenField_ = 0;  // copy read by Fields(), refreshed when Fields() is called
 };
+
+}  // namespace glimmerfold

@@ -1,4 +1,5 @@
 #include "progression/LevelCompleteCs.h"
+#include "platform/base/Reflect.h"
 
 #include <array>
 
@@ -13,6 +14,8 @@
 #include "platform/anim/Tweener.h"
 #include "progression/LevelSelectionCs.h"
 #include "progression/ResultPageCounter.h"
+
+namespace glimmerfold {
 
 namespace {
 
@@ -33,12 +36,7 @@ int LevelCompleteCs::RewardOf(int level) {
 }
 
 LevelCompleteCs::LevelCompleteCs() {
-  RegisterMethod("ShowAd", [this] { ShowAd(); });
-  RegisterMethod("NormalVideo", [this] { NormalVideo(); });
-  RegisterMethod("Check", [this] { Check(); });
-  RegisterMethod("ShareOnFB", [this] { ShareOnFB(); });
-  RegisterMethod("ShareOnFb", [this] { ShareOnFb(); });
-  RegisterMethod("CheckAdType", [this] { CheckAdType(); });
+  GF_METHODS(ShowAd, NormalVideo, Check, ShareOnFB, ShareOnFb, CheckAdType);
 }
 
 void LevelCompleteCs::Start() {
@@ -80,7 +78,8 @@ void LevelCompleteCs::PlayEntryAnimations() {
 void LevelCompleteCs::CheckAdType() { ResultPageCounter::CheckAdType(*this); }
 
 void LevelCompleteCs::Fields(FieldTable& t) {
-  t.Add("currentLevel", currentLevel);
-  t.Add("levelScore", levelScore);
+  GF_FIELDS(t, currentLevel, levelScore);
   t.Add("adType", GameManager::adType);
 }
+
+}  // namespace glimmerfold

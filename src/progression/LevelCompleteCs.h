@@ -9,6 +9,8 @@
 class GameObject;
 class Text;
 
+namespace glimmerfold {
+
 class LevelCompleteCs : public Behaviour {
  public:
   int currentLevel = 0;  // LevelSelectionCs::selectedLevel at start (1-based)
@@ -45,3 +47,5 @@ class LevelCompleteCs : public Behaviour {
   void ShareOnFB() {}
   void ShareOnFb() {}
 };
+
+}  // namespace glimmerfold

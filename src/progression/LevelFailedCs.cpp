@@ -1,4 +1,5 @@
 #include "progression/LevelFailedCs.h"
+#include "platform/base/Reflect.h"
 
 #include "ads/AdManager.h"
 #include "core/PrefKeys.h"
@@ -10,6 +11,8 @@
 #include "platform/anim/Tweener.h"
 #include "progression/ResultPageCounter.h"
 
+namespace glimmerfold {
+
 namespace {
 
 void SlideFromY(const Ref<GameObject>& obj, float y) {
@@ -18,9 +21,7 @@ void SlideFromY(const Ref<GameObject>& obj, float y) {
 }  // namespace
 
 LevelFailedCs::LevelFailedCs() {
-  RegisterMethod("ShowAd", [this] { ShowAd(); });
-  RegisterMethod("NormalVideo", [this] { NormalVideo(); });
-  RegisterMethod("CheckAdType", [this] { CheckAdType(); });
+  GF_METHODS(ShowAd, NormalVideo, CheckAdType);
 }
 
 LevelFailedCs::Words LevelFailedCs::WordsFor(GameManager::FailReason why) {
@@ -57,3 +58,5 @@ void LevelFailedCs::PlayEntryAnimations() {
 void LevelFailedCs::CheckAdType() { ResultPageCounter::CheckAdType(*this); }
 
 void LevelFailedCs::Fields(FieldTable& t) { t.Add("adType", GameManager::adType); }
+
+}  // namespace glimmerfold

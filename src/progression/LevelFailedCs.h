@@ -10,6 +10,8 @@
 class GameObject;
 class Text;
 
+namespace glimmerfold {
+
 class LevelFailedCs : public Behaviour {
  public:
   Ref<Text> totalScoreTxt;                     // "totalScore"
@@ -36,3 +38,5 @@ class LevelFailedCs : public Behaviour {
   void ShowAd() {}
   void NormalVideo() {}
 };
+
+}  // namespace glimmerfold

@@ -6,6 +6,8 @@
 #include "platform/services/PrefStore.h"
 #include "platform/ui/ReferenceRescale.h"
 
+namespace glimmerfold {
+
 void LevelSelection::Fields(FieldTable& t) {
   GF_FIELDS(t, ScreenWidth, ScreenHeight, DivideX, DivideY, DivideWidth, DivideHeight, level);
 }
@@ -21,3 +23,5 @@ void LevelSelection::Start() {
   if (PrefStore::GetInt(PrefKeys::UnlockedLevels) < 1) PrefStore::SetInt(PrefKeys::UnlockedLevels, 1);
   level = PrefStore::GetInt(PrefKeys::UnlockedLevels);
 }
+
+}  // namespace glimmerfold

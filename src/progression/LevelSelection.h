@@ -6,6 +6,8 @@
 // It reacts to no taps.
 #include "platform/object/Behaviour.h"
 
+namespace glimmerfold {
+
 class LevelSelection : public Behaviour {
  public:
   float ScreenWidth = 1280;  // the design screen (scene data)
@@ -18,3 +20,5 @@ class LevelSelection : public Behaviour {
   void Start() override;
   void Fields(FieldTable& t) override;
 };
+
+}  // namespace glimmerfold

@@ -1,4 +1,5 @@
 #include "progression/LevelSelectionCs.h"
+#include "platform/base/Reflect.h"
 
 #include <algorithm>
 
@@ -19,6 +20,8 @@
 #include "progression/SelectLevel.h"
 #include "progression/ThemeRun.h"
 
+namespace glimmerfold {
+
 namespace {
 // Start values at every application start.
 const RunState::Reset kRunState([] { LevelSelectionCs::selectedLevel = 0; LevelSelection::level = 1; SelectLevel::levelnum = 0; });
@@ -31,12 +34,7 @@ int Unlocked() { return PrefStore::GetInt(PrefKeys::unlockedLevels, 0); }
 }  // namespace
 
 LevelSelectionCs::LevelSelectionCs() {
-  RegisterMethod("OnContinueGame", [this] { OnContinueGame(); });
-  RegisterMethod("LoadCurrentLevel", [this] { LoadCurrentLevel(); });
-  RegisterMethod("NextBtnClick", [this] { NextBtnClick(); });
-  RegisterMethod("PrevBtnClick", [this] { PrevBtnClick(); });
-  RegisterMethod("SecretLevelPlayclick", [this] { SecretLevelPlayclick(); });
-  RegisterMethod("ReplayLastLevel", [this] { ReplayLastLevel(); });
+  GF_METHODS(OnContinueGame, LoadCurrentLevel, NextBtnClick, PrevBtnClick, SecretLevelPlayclick, ReplayLastLevel);
 }
 
 void LevelSelectionCs::Start() {
@@ -138,9 +136,7 @@ void LevelSelectionCs::FadeContinue() {
 }
 
 void LevelSelectionCs::Fields(FieldTable& t) {
-  t.Add("selectedLevel", selectedLevel);
-  t.Add("indx", indx);
-  t.Add("levelsObj", levelsObj);
-  t.Add("continueBtn", continueBtn);
-  t.Add("finalTile", finalTile);
+  GF_FIELDS(t, selectedLevel, indx, levelsObj, continueBtn, finalTile);
 }
+
+}  // namespace glimmerfold

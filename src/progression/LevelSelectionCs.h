@@ -13,6 +13,8 @@
 class GameObject;
 class Text;
 
+namespace glimmerfold {
+
 class LevelSelectionCs : public Behaviour {
  public:
   // Scene name of each level, entry k for level k + 1.
@@ -77,3 +79,5 @@ class LevelSelectionCs : public Behaviour {
   void Highlight();
   void FadeContinue();
 };
+
+}  // namespace glimmerfold

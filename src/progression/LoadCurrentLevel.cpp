@@ -13,6 +13,8 @@
 #include "progression/LevelSelectionCs.h"
 #include "progression/ThemeRun.h"
 
+namespace glimmerfold {
+
 LoadCurrentLevel::LoadCurrentLevel() { RegisterMethod("OnCurrentLevelLoad", [this] { OnCurrentLevelLoad(); }); }
 
 int LoadCurrentLevel::LevelNumberFromName(const std::string& name) {
@@ -50,3 +52,5 @@ void LoadCurrentLevel::OnCurrentLevelLoad() {
 }
 
 void LoadCurrentLevel::Fields(FieldTable& t) { t.Add("currentLevelNum", currentLevelNum); }
+
+}  // namespace glimmerfold

@@ -9,6 +9,8 @@
 
 class Text;
 
+namespace glimmerfold {
+
 class LoadCurrentLevel : public Behaviour {
  public:
   int currentLevelNum = 0;
@@ -27,3 +29,5 @@ class LoadCurrentLevel : public Behaviour {
   // Bound to the button's press.
   void OnCurrentLevelLoad();
 };
+
+}  // namespace glimmerfold

@@ -3,9 +3,13 @@
 // unlocked level sits where level 1 sits at x = 0 (slots are 310 units apart).
 #include "platform/object/Behaviour.h"
 
+namespace glimmerfold {
+
 class LsContentPosition : public Behaviour {
  public:
   static constexpr int kSlotWidth = 310;  // canvas units between two level icons
 
   void Start() override;
 };
+
+}  // namespace glimmerfold

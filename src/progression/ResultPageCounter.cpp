@@ -3,6 +3,8 @@
 #include "gameplay/GameManager.h"
 #include "platform/object/Behaviour.h"
 
+namespace glimmerfold {
+
 void ResultPageCounter::CheckAdType(Behaviour& page) {
   if (GameManager::adType == 1) {
     page.Invoke("ShowAd", 1.2f);
@@ -12,3 +14,5 @@ void ResultPageCounter::CheckAdType(Behaviour& page) {
     GameManager::adType = 0;
   }
 }
+
+}  // namespace glimmerfold

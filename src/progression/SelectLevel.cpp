@@ -21,6 +21,8 @@
 #include "platform/ui/ScreenText.h"
 #include "progression/ThemeRun.h"
 
+namespace glimmerfold {
+
 namespace {
 
 void Click() {
@@ -223,3 +225,5 @@ void SelectLevel::back() {
   Click();
   SceneManager::LoadScene("GunSelection");
 }
+
+}  // namespace glimmerfold

@@ -15,6 +15,8 @@ class GameObject;
 class ScreenPicture;
 class ScreenText;
 
+namespace glimmerfold {
+
 class SelectLevel : public Behaviour {
  public:
   std::vector<Ref<ScreenPicture>> T1Levels;       // tile i is level i + 1, 156 x 104 each
@@ -69,3 +71,5 @@ class SelectLevel : public Behaviour {
   bool RateUp() const;
   Routine ShowRateButton();
 };
+
+}  // namespace glimmerfold

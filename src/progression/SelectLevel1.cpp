@@ -13,6 +13,8 @@
 #include "progression/ThemeRun.h"
 #include "progression/ThemeTiles.h"
 
+namespace glimmerfold {
+
 namespace {
 const RunState::Reset kRunState([] { SelectLevel1::levelnum = 0; });
 }  // namespace
@@ -49,3 +51,5 @@ void SelectLevel1::LoadLevel() {
   ThemeRun::Started(2, levelnum);
   SceneManager::LoadScene("Level" + std::to_string(levelnum));
 }
+
+}  // namespace glimmerfold

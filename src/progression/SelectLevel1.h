@@ -11,6 +11,8 @@
 
 class ScreenPicture;
 
+namespace glimmerfold {
+
 class SelectLevel1 : public Behaviour {
  public:
   std::vector<Ref<ScreenPicture>> T1Levels;  // tile i is level i + 9, 97 x 89 each
@@ -32,3 +34,5 @@ class SelectLevel1 : public Behaviour {
 
   void LoadLevel();  // "Level" + levelnum, directly
 };
+
+}  // namespace glimmerfold

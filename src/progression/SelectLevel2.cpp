@@ -13,6 +13,8 @@
 #include "progression/ThemeRun.h"
 #include "progression/ThemeTiles.h"
 
+namespace glimmerfold {
+
 namespace {
 const RunState::Reset kRunState([] { SelectLevel2::levelnum = 0; });
 }  // namespace
@@ -50,3 +52,5 @@ void SelectLevel2::LoadLevel() {
   ThemeRun::Started(3, levelnum);
   SceneManager::LoadScene("Level" + std::to_string(levelnum));
 }
+
+}  // namespace glimmerfold

@@ -4,6 +4,8 @@
 // replays that very level. The current menu's level page clears it when it starts a level.
 #include <string>
 
+namespace glimmerfold {
+
 class ThemeRun {
  public:
   static inline int theme = 0;  // 1, 2 or 3; 0: the level was not started from a theme page
@@ -16,3 +18,5 @@ class ThemeRun {
   static void Clear() { theme = level = 0; }
   static std::string LevelScene() { return "Level" + std::to_string(level); }
 };
+
+}  // namespace glimmerfold

@@ -8,6 +8,8 @@
 #include "platform/ui/PictureTap.h"
 #include "platform/ui/ScreenPicture.h"
 
+namespace glimmerfold {
+
 void ThemeSelection::Fields(FieldTable& t) { GF_FIELDS(t, buildTexPageWidth, buildTexPageHeight); }
 
 void ThemeSelection::Start() {
@@ -23,3 +25,5 @@ void ThemeSelection::Update() {
   else if (PictureTap::Down(Theme3)) SceneManager::LoadScene("LevelSelection3");
   else if (PictureTap::Down(Back)) SceneManager::LoadScene("MainMenu");
 }
+
+}  // namespace glimmerfold

@@ -6,6 +6,8 @@
 
 class ScreenPicture;
 
+namespace glimmerfold {
+
 class ThemeSelection : public Behaviour {
  public:
   Ref<ScreenPicture> Theme1, Theme2, Theme3;  // 300 x 283
@@ -18,3 +20,5 @@ class ThemeSelection : public Behaviour {
   void Update() override;
   void Fields(FieldTable& t) override;
 };
+
+}  // namespace glimmerfold

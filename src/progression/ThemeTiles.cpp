@@ -6,6 +6,8 @@
 #include "platform/ui/ScreenPicture.h"
 #include "progression/SelectLevel.h"
 
+namespace glimmerfold {
+
 void ThemeTiles::SizePage(GameObject& root, const std::vector<Ref<ScreenPicture>>& tiles, const Ref<ScreenPicture>& BG,
                           const Ref<ScreenPicture>& loading, const Ref<ScreenPicture>& Back,
                           const Ref<ScreenPicture>& notice, float designWidth, float designHeight) {
@@ -28,3 +30,5 @@ int ThemeTiles::Tapped(const std::vector<Ref<ScreenPicture>>& tiles) {
     if (PictureTap::Down(tiles[size_t(i)])) return i;
   return -1;
 }
+
+}  // namespace glimmerfold

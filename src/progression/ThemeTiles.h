@@ -9,6 +9,8 @@
 class GameObject;
 class ScreenPicture;
 
+namespace glimmerfold {
+
 class ThemeTiles {
  public:
   // Sizes BG and loading (800 x 1280), Back (300 x 95) and the tiles (97 x 89), then every
@@ -22,3 +24,5 @@ class ThemeTiles {
   // The tile the pointer went down on this frame, or -1.
   static int Tapped(const std::vector<Ref<ScreenPicture>>& tiles);
 };
+
+}  // namespace glimmerfold

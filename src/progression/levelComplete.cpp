@@ -17,6 +17,8 @@
 #include "platform/ui/ScreenPicture.h"
 #include "platform/ui/ScreenText.h"
 
+namespace glimmerfold {
+
 namespace {
 void Click() {
   if (SoundController::Static) SoundController::Static->PlayClickSound();
@@ -76,3 +78,5 @@ void levelComplete::Update() {
 void levelComplete::NextPage() { SceneManager::LoadScene("GunSelection"); }
 
 void levelComplete::HomePage() { SceneManager::LoadScene("MainMenu"); }
+
+}  // namespace glimmerfold

@@ -11,6 +11,8 @@ class GameObject;
 class ScreenPicture;
 class ScreenText;
 
+namespace glimmerfold {
+
 class levelComplete : public Behaviour {
  public:
   Ref<ScreenPicture> nextbtn, MoreGames;  // 276 x 112
@@ -38,3 +40,5 @@ class levelComplete : public Behaviour {
   void NextPage();  // "GunSelection"
   void HomePage();  // "MainMenu"
 };
+
+}  // namespace glimmerfold

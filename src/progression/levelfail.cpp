@@ -18,6 +18,8 @@
 #include "progression/SelectLevel.h"
 #include "progression/ThemeRun.h"
 
+namespace glimmerfold {
+
 namespace {
 void Click() {
   if (SoundController::Static) SoundController::Static->PlayClickSound();
@@ -67,3 +69,5 @@ void levelfail::fail() {
   if (scene == "LevelSelection1") Log("------ No level to replay; back to the theme 1 page");
   SceneManager::LoadScene(scene);
 }
+
+}  // namespace glimmerfold

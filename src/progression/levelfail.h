@@ -11,6 +11,8 @@
 class ScreenPicture;
 class ScreenText;
 
+namespace glimmerfold {
+
 class levelfail : public Behaviour {
  public:
   Ref<ScreenPicture> bg;     // 736 x 732
@@ -33,3 +35,5 @@ class levelfail : public Behaviour {
   // choice, else (nothing playable) the theme-1 page.
   static std::string RetryScene();
 };
+
+}  // namespace glimmerfold

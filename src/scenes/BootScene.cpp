@@ -23,6 +23,8 @@
 #include "scenes/PageParts.h"
 #include "platform/ui/Palette.h"
 
+namespace glimmerfold {
+
 using namespace SceneKit;
 
 namespace {
@@ -157,3 +159,5 @@ bool BuildBootScene() {
   BuildRewardControllers();
   return true;
 }
+
+}  // namespace glimmerfold

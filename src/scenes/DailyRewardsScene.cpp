@@ -13,6 +13,8 @@
 #include "scenes/PageParts.h"
 #include "scenes/SceneBuilders.h"
 
+namespace glimmerfold {
+
 using namespace SceneKit;
 
 namespace {
@@ -91,3 +93,5 @@ bool BuildDailyRewardsScene() {
   daily->dailyRewardsGroup = &grid;
   return true;
 }
+
+}  // namespace glimmerfold

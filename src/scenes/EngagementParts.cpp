@@ -23,6 +23,8 @@
 #include "platform/ui/Text.h"
 #include "scenes/PageParts.h"
 
+namespace glimmerfold {
+
 using namespace SceneKit;
 
 namespace {
@@ -175,3 +177,5 @@ void BuildLevelCompleteParts(GameObject* shareBtn) {
 }
 
 }  // namespace EngagementParts
+
+}  // namespace glimmerfold

@@ -1,9 +1,13 @@
 #pragma once
+
+class GameObject;
+class Transform;
+
+namespace glimmerfold {
+
 // The engagement framework's objects, built into the scenes that carry them: the kept-alive
 // pages and services of the boot scene, and the parts of the menu pages (the rotating follow
 // button and the rate button of the main menu, the share control of the level complete page).
-class GameObject;
-class Transform;
 
 namespace EngagementParts {
 
@@ -18,3 +22,5 @@ void BuildRateButton(Transform& menuPage);
 void BuildLevelCompleteParts(GameObject* shareBtn);
 
 }  // namespace EngagementParts
+
+}  // namespace glimmerfold

@@ -8,6 +8,8 @@
 #include "platform/ui/ScreenPicture.h"
 #include "scenes/OlderSceneParts.h"
 
+namespace glimmerfold {
+
 template <class Script>
 void BuildFixedThemePage(int theme, Color tint) {
   using namespace OlderParts;
@@ -35,3 +37,5 @@ void BuildFixedThemePage(int theme, Color tint) {
   s->loading = &Picture(t, page, "loading", "", {0, 0}, {800, 1280}, {0, 0, 0, 0.85f}, 9);
   Label(*s->loading, page, {800, 1280}, "LoadingLabel", "LOADING...", 40);
 }
+
+}  // namespace glimmerfold

@@ -11,6 +11,8 @@
 #include "scenes/PageParts.h"
 #include "scenes/SceneBuilders.h"
 
+namespace glimmerfold {
+
 using namespace SceneKit;
 
 void BuildFreeGiftTimer() { BuildFreeGiftTimer(*GameObject::Create("FreeGiftTimer")); }
@@ -35,3 +37,5 @@ void BuildFreeGiftTimer(GameObject& root) {
   const int s = first % 60;
   time.text = FreeGiftTimer::Shortest(timer->Minutes) + (s < 10 ? ":0" : ":") + std::to_string(s);
 }
+
+}  // namespace glimmerfold

@@ -23,6 +23,8 @@
 #include "scenes/PageParts.h"
 #include "scenes/SceneBuilders.h"
 
+namespace glimmerfold {
+
 using namespace SceneKit;
 
 namespace {
@@ -216,3 +218,5 @@ bool BuildGunSelectionScene() {
   Controls(*carousel);
   return true;
 }
+
+}  // namespace glimmerfold

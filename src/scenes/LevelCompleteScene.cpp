@@ -7,6 +7,8 @@
 #include "scenes/OlderSceneParts.h"
 #include "scenes/SceneBuilders.h"
 
+namespace glimmerfold {
+
 using namespace OlderParts;
 
 bool BuildLevelCompleteScene() {
@@ -32,3 +34,5 @@ bool BuildLevelCompleteScene() {
   lc->HOMEbtn = &Picture(&hud.transform(), page, "HOMEbtn", "IconHome", {580, 260}, {120, 76}, Color::White(), 1);
   return true;
 }
+
+}  // namespace glimmerfold

@@ -7,6 +7,8 @@
 #include "scenes/OlderSceneParts.h"
 #include "scenes/SceneBuilders.h"
 
+namespace glimmerfold {
+
 using namespace OlderParts;
 
 bool BuildLevelFailedScene() {
@@ -27,3 +29,5 @@ bool BuildLevelFailedScene() {
   lf->home = &Picture(t, page, "home", "IconHome", {580, 270}, {120, 76}, Color::White(), 1);
   return true;
 }
+
+}  // namespace glimmerfold

@@ -11,6 +11,8 @@
 #include "platform/base/DataDir.h"
 #include "platform/base/Log.h"
 
+namespace glimmerfold {
+
 namespace {
 
 std::string levelsDirOverride;
@@ -219,3 +221,5 @@ std::string LevelLoader::LevelsDir() {
 void LevelLoader::SetLevelsDir(const std::string& dir) { levelsDirOverride = dir; }
 
 std::string LevelLoader::PathOf(int levelNumber) { return LevelsDir() + "/Level" + std::to_string(levelNumber) + ".txt"; }
+
+}  // namespace glimmerfold

@@ -23,6 +23,8 @@
 #include "platform/base/Math.h"
 #include "gameplay/levelkit/LevelKinds.h"
 
+namespace glimmerfold {
+
 class LevelLoader {
  public:
   struct ObjectSpec {
@@ -62,3 +64,5 @@ class LevelLoader {
   // LevelsDir() + "/Level<n>.txt".
   static std::string PathOf(int levelNumber);
 };
+
+}  // namespace glimmerfold

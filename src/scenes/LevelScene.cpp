@@ -35,6 +35,8 @@
 #include "scenes/PageParts.h"
 #include "platform/ui/Palette.h"
 
+namespace glimmerfold {
+
 using namespace SceneKit;
 
 namespace {
@@ -364,3 +366,5 @@ void RegisterRuntimeTemplates() {
                                  canvas->Place();
                                }});
 }
+
+}  // namespace glimmerfold

@@ -13,6 +13,8 @@
 #include "scenes/OlderSceneParts.h"
 #include "scenes/SceneBuilders.h"
 
+namespace glimmerfold {
+
 using namespace OlderParts;
 
 namespace {
@@ -102,3 +104,5 @@ bool BuildLevelSelection1Scene() {
       1130.f / 1280.f * float(Screen::width()), 750.f / 800.f * float(Screen::height())};
   return true;
 }
+
+}  // namespace glimmerfold

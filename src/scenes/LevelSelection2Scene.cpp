@@ -3,7 +3,11 @@
 #include "scenes/FixedThemePage.h"
 #include "scenes/SceneBuilders.h"
 
+namespace glimmerfold {
+
 bool BuildLevelSelection2Scene() {
   BuildFixedThemePage<SelectLevel1>(2, {0.45f, 0.8f, 0.5f, 1});
   return true;
 }
+
+}  // namespace glimmerfold

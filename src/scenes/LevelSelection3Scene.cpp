@@ -3,7 +3,11 @@
 #include "scenes/FixedThemePage.h"
 #include "scenes/SceneBuilders.h"
 
+namespace glimmerfold {
+
 bool BuildLevelSelection3Scene() {
   BuildFixedThemePage<SelectLevel2>(3, {0.55f, 0.6f, 0.95f, 1});
   return true;
 }
+
+}  // namespace glimmerfold

@@ -7,6 +7,8 @@
 #include "scenes/SceneBuilders.h"
 #include "scenes/PageParts.h"
 
+namespace glimmerfold {
+
 using namespace SceneKit;
 
 bool BuildLoadingScene() {
@@ -29,3 +31,5 @@ bool BuildLoadingScene() {
   loading->Percenttext = &label;
   return true;
 }
+
+}  // namespace glimmerfold

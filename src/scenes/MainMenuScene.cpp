@@ -13,6 +13,8 @@
 #include "scenes/OlderSceneParts.h"
 #include "scenes/SceneBuilders.h"
 
+namespace glimmerfold {
+
 using namespace OlderParts;
 
 namespace {
@@ -144,3 +146,5 @@ bool BuildMainMenuScene() {
   m->quitpage = &BuildQuitPrompt();
   return true;
 }
+
+}  // namespace glimmerfold

@@ -36,6 +36,8 @@
 #include "scenes/PageParts.h"
 #include "scenes/SceneBuilders.h"
 
+namespace glimmerfold {
+
 using namespace SceneKit;
 
 namespace {
@@ -305,3 +307,5 @@ bool BuildMenuFlightScene() {
   GameObject::Create("NavigationBack")->AddComponent<NavigationBack>();
   return true;
 }
+
+}  // namespace glimmerfold

@@ -47,6 +47,8 @@
 #include "scenes/PageParts.h"
 #include "platform/ui/Palette.h"
 
+namespace glimmerfold {
+
 using namespace SceneKit;
 
 namespace {
@@ -821,3 +823,5 @@ bool BuildMenuScene() {
   sceneDispatcher = nullptr;
   return true;
 }
+
+}  // namespace glimmerfold

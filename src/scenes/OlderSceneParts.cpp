@@ -9,6 +9,8 @@
 #include "platform/ui/ScreenText.h"
 #include "scenes/PageParts.h"
 
+namespace glimmerfold {
+
 namespace OlderParts {
 
 ScreenPicture& Picture(Transform* parent, const Page& page, const std::string& name, const std::string& texture,
@@ -69,3 +71,5 @@ void SoundPlayerAndCamera(Color background) {
 }
 
 }  // namespace OlderParts
+
+}  // namespace glimmerfold

@@ -12,6 +12,8 @@ class ScreenPicture;
 class ScreenText;
 class Transform;
 
+namespace glimmerfold {
+
 namespace OlderParts {
 
 struct Page {
@@ -34,3 +36,5 @@ ScreenText& Text(Transform* parent, const Page& page, const std::string& name, c
 void SoundPlayerAndCamera(Color background);
 
 }  // namespace OlderParts
+
+}  // namespace glimmerfold

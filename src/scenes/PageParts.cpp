@@ -10,6 +10,8 @@
 #include "platform/ui/ScreenPicture.h"
 #include "platform/ui/Text.h"
 
+namespace glimmerfold {
+
 namespace SceneKit {
 
 Canvas& MakeCanvas(const std::string& name, int sortingOrder, Transform* parent) {
@@ -104,3 +106,5 @@ GameObject& MakeCamera(const std::string& name, Vector3 position, float yaw, Col
 }
 
 }  // namespace SceneKit
+
+}  // namespace glimmerfold

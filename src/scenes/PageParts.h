@@ -15,6 +15,8 @@ class ScreenPicture;
 class Text;
 class Transform;
 
+namespace glimmerfold {
+
 namespace SceneKit {
 
 // A root canvas (or one under `parent`) with a 1280 x 720 reference page that always fits
@@ -46,3 +48,5 @@ ScreenPicture& MakePicture(Transform* parent, const std::string& name, const std
 GameObject& MakeCamera(const std::string& name, Vector3 position, float yaw, Color background);
 
 }  // namespace SceneKit
+
+}  // namespace glimmerfold

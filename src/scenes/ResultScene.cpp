@@ -3,4 +3,8 @@
 // page from the flag the level set, and every page works here as in "Menu".
 #include "scenes/SceneBuilders.h"
 
+namespace glimmerfold {
+
 bool BuildResultScene() { return BuildMenuScene(); }
+
+}  // namespace glimmerfold

@@ -1,7 +1,11 @@
 #pragma once
+
+class GameObject;
+
+namespace glimmerfold {
+
 // One builder per scene; each fills the scene being built and returns false (after one
 // log line) when the scene's data is unusable.
-class GameObject;
 
 bool BuildBootScene();
 bool BuildMenuScene();
@@ -32,3 +36,5 @@ bool BuildLevelScene(int levelNumber);
 void RegisterCoreLevelKinds();
 // The templates the game loads by name at run time ("RuntimeCanvas").
 void RegisterRuntimeTemplates();
+
+}  // namespace glimmerfold

@@ -23,6 +23,8 @@
 #include "progression/LevelSelectionCs.h"
 #include "scenes/SceneBuilders.h"
 
+namespace glimmerfold {
+
 namespace {
 
 // The engagement pop-ups open now: the coins-added notice, the free gift panel, the timed
@@ -91,3 +93,5 @@ void RegisterGameScenes() {
   // The maker's web-view plugin, as a phone with the game installed has it.
   WebViewPlugin::Install();
 }
+
+}  // namespace glimmerfold

@@ -6,6 +6,8 @@
 #include "scenes/OlderSceneParts.h"
 #include "scenes/SceneBuilders.h"
 
+namespace glimmerfold {
+
 using namespace OlderParts;
 
 bool BuildThemeSelectionScene() {
@@ -29,3 +31,5 @@ bool BuildThemeSelectionScene() {
   Text(t, page, "ThemeTitle", "CHOOSE A THEME", {400, 1230}, 34, Color::Yellow());
   return true;
 }
+
+}  // namespace glimmerfold

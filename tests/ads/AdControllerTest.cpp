@@ -9,6 +9,8 @@
 #include "platform/base/BuildSettings.h"
 #include "platform/object/GameObject.h"
 
+using namespace glimmerfold;
+
 namespace {
 
 using Network = AdsWorld::Network;

@@ -14,6 +14,8 @@
 #include "platform/services/PrefStore.h"
 #include "platform/services/Reachability.h"
 
+using namespace glimmerfold;
+
 namespace {
 
 constexpr const char* kShowAd = "------------ Show Ad ----------- AdIndexAtRAdsList=";

@@ -19,6 +19,8 @@
 #include "platform/services/PrefStore.h"
 #include "platform/services/Reachability.h"
 
+using namespace glimmerfold;
+
 namespace {
 
 using Page = AdManager::PageType;

@@ -16,6 +16,8 @@
 #include "platform/services/Application.h"
 #include "platform/services/PrefStore.h"
 
+using namespace glimmerfold;
+
 class AdsWorld {
  public:
   using Network = SimulatedAdNetworks::Network;

@@ -6,6 +6,8 @@
 #include "engagement/WelcomeGiftPage.h"
 #include "platform/object/GameObject.h"
 
+using namespace glimmerfold;
+
 namespace {
 
 using RewardType = AdManager::RewardType;

@@ -6,6 +6,8 @@
 #include "ads/AdsWorld.h"
 #include "platform/services/Reachability.h"
 
+using namespace glimmerfold;
+
 namespace {
 
 using PageType = AdManager::PageType;

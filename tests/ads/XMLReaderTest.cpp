@@ -18,6 +18,8 @@
 #include "platform/services/Web.h"
 #include "platform/visual/Picture.h"
 
+using namespace glimmerfold;
+
 namespace {
 
 // A 2 x 1 PNG.

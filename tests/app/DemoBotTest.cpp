@@ -10,6 +10,8 @@
 #include "gameplay/GameManager.h"
 #include "platform/object/GameObject.h"
 
+using namespace glimmerfold;
+
 namespace {
 
 class DemoBotTest : public ::testing::Test {

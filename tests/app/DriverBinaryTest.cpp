@@ -14,6 +14,8 @@
 #include "platform/base/DataDir.h"
 #include "engagement/RewardsWorld.h"
 
+using namespace glimmerfold;
+
 namespace {
 
 namespace fs = std::filesystem;

@@ -9,6 +9,8 @@
 #include "platform/base/Log.h"
 #include "platform/object/Engine.h"
 
+using namespace glimmerfold;
+
 namespace {
 
 using nlohmann::json;

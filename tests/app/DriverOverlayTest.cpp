@@ -9,6 +9,8 @@
 #include "platform/object/Engine.h"
 #include "platform/sdk/SdkOverlay.h"
 
+using namespace glimmerfold;
+
 namespace {
 
 using nlohmann::json;

@@ -15,6 +15,7 @@
 #include "platform/LoopbackHttpServer.h"
 #include "platform/base/DataDir.h"
 
+
 namespace {
 
 namespace fs = std::filesystem;

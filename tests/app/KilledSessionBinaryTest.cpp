@@ -11,6 +11,7 @@
 
 #include "app/GameBinary.h"
 
+
 namespace {
 
 namespace fs = std::filesystem;

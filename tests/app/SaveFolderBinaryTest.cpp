@@ -15,6 +15,7 @@
 
 #include "app/GameBinary.h"
 
+
 namespace {
 
 namespace fs = std::filesystem;

@@ -15,6 +15,8 @@
 #include "app/DemoBot.h"
 #include "core/GameTestWorld.h"
 
+using namespace glimmerfold;
+
 namespace {
 
 // Resident memory of this process, in MB.

@@ -14,6 +14,8 @@
 #include "app/GameBinary.h"
 #include "progression/LevelSelectionCs.h"
 
+using namespace glimmerfold;
+
 namespace {
 
 namespace fs = std::filesystem;

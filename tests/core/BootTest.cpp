@@ -12,6 +12,8 @@
 #include "platform/services/Reachability.h"
 #include "platform/services/Screen.h"
 
+using namespace glimmerfold;
+
 namespace {
 
 class BootTest : public ::testing::Test {

@@ -29,6 +29,8 @@
 #include "scenes/SceneRegistry.h"
 #include "scenes/LevelLoader.h"
 
+using namespace glimmerfold;
+
 class GameTestWorld : public RunScope {
  public:
   // Does not open a store: pass false to open a file store yourself first.

@@ -7,6 +7,8 @@
 #include "platform/object/GameObject.h"
 #include "platform/ui/Text.h"
 
+using namespace glimmerfold;
+
 namespace {
 
 TEST(LoadCurrentLevelNameTest, LevelNumberComesFromTheButtonName) {

@@ -9,6 +9,8 @@
 #include "platform/ui/Text.h"
 #include "platform/object/Time.h"
 
+using namespace glimmerfold;
+
 namespace {
 
 class LoadingTest : public ::testing::Test {

@@ -10,6 +10,8 @@
 #include "platform/object/GameObject.h"
 #include "platform/object/Time.h"
 
+using namespace glimmerfold;
+
 namespace {
 
 class DailyRewardsTest : public RewardsWorld {

@@ -16,6 +16,8 @@
 #include "platform/sdk/SdkOverlay.h"
 #include "platform/services/Application.h"
 
+using namespace glimmerfold;
+
 class EngagementWorld : public ::testing::Test {
  protected:
   using json = nlohmann::json;

@@ -12,6 +12,8 @@
 #include "platform/base/BuildSettings.h"
 #include "progression/LevelSelectionCs.h"
 
+using namespace glimmerfold;
+
 namespace {
 
 using json = nlohmann::json;

@@ -17,6 +17,8 @@
 #include "platform/ui/Text.h"
 #include "platform/visual/TextMesh.h"
 
+using namespace glimmerfold;
+
 namespace {
 
 using Desc = AdManager::RewardDescType;

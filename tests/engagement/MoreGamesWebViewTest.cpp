@@ -14,6 +14,8 @@
 #include "platform/visual/Picture.h"
 #include "progression/LevelSelectionCs.h"
 
+using namespace glimmerfold;
+
 namespace {
 
 using json = nlohmann::json;

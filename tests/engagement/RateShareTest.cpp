@@ -11,6 +11,8 @@
 #include "platform/sdk/WebViewPlugin.h"
 #include "platform/ui/Button.h"
 
+using namespace glimmerfold;
+
 namespace {
 
 using json = nlohmann::json;

@@ -18,6 +18,8 @@
 #include "platform/visual/PictureStore.h"
 #include "progression/LevelSelectionCs.h"
 
+using namespace glimmerfold;
+
 namespace {
 
 using json = nlohmann::json;

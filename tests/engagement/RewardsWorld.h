@@ -21,6 +21,8 @@
 #include "platform/services/PrefStore.h"
 #include "progression/LevelSelectionCs.h"
 
+using namespace glimmerfold;
+
 // Sets TZ for the life of the object (the local zone of the round-trip texts).
 class ScopedZone {
  public:

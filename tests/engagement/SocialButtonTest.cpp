@@ -5,6 +5,8 @@
 
 #include "engagement/EngagementWorld.h"
 
+using namespace glimmerfold;
+
 namespace {
 
 using json = nlohmann::json;

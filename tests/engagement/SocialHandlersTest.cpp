@@ -19,6 +19,8 @@
 #include "platform/ui/Button.h"
 #include "progression/LevelSelectionCs.h"
 
+using namespace glimmerfold;
+
 namespace {
 
 class SocialHandlersTest : public EngagementWorld {

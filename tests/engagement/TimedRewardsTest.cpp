@@ -11,6 +11,8 @@
 #include "platform/object/Time.h"
 #include "platform/ui/Button.h"
 
+using namespace glimmerfold;
+
 namespace {
 
 class TimedRewardsTest : public RewardsWorld {

@@ -15,6 +15,8 @@
 #include "platform/services/Reachability.h"
 #include "progression/LevelSelectionCs.h"
 
+using namespace glimmerfold;
+
 namespace {
 
 using nlohmann::json;

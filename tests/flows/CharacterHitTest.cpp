@@ -7,6 +7,8 @@
 #include "gameplay/LevelWorld.h"
 #include "menus/MenuCs.h"
 
+using namespace glimmerfold;
+
 namespace {
 
 TEST(CharacterHit, AHeadShotFailsTheLevelToTheMenuThreeSecondsLater) {

@@ -16,6 +16,8 @@
 #include "platform/services/PrefStore.h"
 #include "platform/object/SceneManager.h"
 
+using namespace glimmerfold;
+
 namespace fs = std::filesystem;
 using nlohmann::json;
 

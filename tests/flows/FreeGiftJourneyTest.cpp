@@ -12,6 +12,8 @@
 #include "engagement/FreeGiftTimer.h"
 #include "engagement/RewardsWorld.h"
 
+using namespace glimmerfold;
+
 namespace {
 
 using nlohmann::json;

@@ -17,6 +17,8 @@
 #include "platform/base/BuildSettings.h"
 #include "platform/object/GameObject.h"
 
+using namespace glimmerfold;
+
 namespace {
 
 using nlohmann::json;

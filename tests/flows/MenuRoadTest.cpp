@@ -20,6 +20,8 @@
 #include "progression/LevelSelectionCs.h"
 #include "scenes/SceneRegistry.h"
 
+using namespace glimmerfold;
+
 namespace {
 
 using nlohmann::json;

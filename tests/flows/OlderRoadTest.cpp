@@ -15,6 +15,8 @@
 #include "platform/object/SceneManager.h"
 #include "platform/services/PrefStore.h"
 
+using namespace glimmerfold;
+
 using nlohmann::json;
 
 namespace {

@@ -15,6 +15,8 @@
 #include "platform/ui/ScreenPicture.h"
 #include "platform/ui/Text.h"
 
+using namespace glimmerfold;
+
 namespace {
 
 class GameManagerTest : public ::testing::Test {

@@ -13,6 +13,8 @@
 #include "platform/services/Input.h"
 #include "platform/ui/ScreenPicture.h"
 
+using namespace glimmerfold;
+
 class LevelWorld {
  public:
   GameTestWorld world;

@@ -21,6 +21,8 @@
 #include "platform/ui/Text.h"
 #include "progression/LevelSelectionCs.h"
 
+using namespace glimmerfold;
+
 namespace {
 
 // The gun page with ten guns (price 1000 × number, the first free) inside a menu controller

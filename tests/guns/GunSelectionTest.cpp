@@ -15,6 +15,8 @@
 #include "platform/object/GameObject.h"
 #include "platform/services/Input.h"
 
+using namespace glimmerfold;
+
 namespace {
 
 using nlohmann::json;

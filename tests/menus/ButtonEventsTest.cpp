@@ -5,6 +5,8 @@
 #include "menus/MenuFixture.h"
 #include "platform/services/PrefStore.h"
 
+using namespace glimmerfold;
+
 namespace {
 
 class ButtonEventsTest : public MenuFixture {

@@ -15,6 +15,8 @@
 #include "platform/object/Time.h"
 #include "platform/services/PlatformClasses.h"
 
+using namespace glimmerfold;
+
 namespace {
 
 class ExitPopUpTest : public RewardsWorld {

@@ -5,6 +5,8 @@
 #include "platform/base/Inspector.h"
 #include "platform/services/PrefStore.h"
 
+using namespace glimmerfold;
+
 namespace {
 
 using MenuCsTest = MenuFixture;

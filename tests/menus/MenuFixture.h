@@ -23,6 +23,8 @@
 #include "platform/object/SceneManager.h"
 #include "progression/LevelSelectionCs.h"
 
+using namespace glimmerfold;
+
 class MenuFixture : public ::testing::Test, public RunScope {
  protected:
   Engine engine;

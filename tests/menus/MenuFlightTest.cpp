@@ -20,6 +20,8 @@
 #include "platform/object/GameObject.h"
 #include "platform/services/Application.h"
 
+using namespace glimmerfold;
+
 namespace {
 
 using nlohmann::json;

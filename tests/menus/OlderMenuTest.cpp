@@ -19,6 +19,8 @@
 #include "platform/ui/ReferenceRescale.h"
 #include "platform/ui/ScreenPicture.h"
 
+using namespace glimmerfold;
+
 namespace {
 
 class OlderMenuTest : public ::testing::Test {

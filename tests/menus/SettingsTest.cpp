@@ -5,6 +5,8 @@
 #include "menus/Settings.h"
 #include "platform/services/PrefStore.h"
 
+using namespace glimmerfold;
+
 namespace {
 
 class SettingsTest : public MenuFixture {

@@ -10,6 +10,8 @@
 #include "platform/base/Log.h"
 #include "platform/services/PrefStore.h"
 
+using namespace glimmerfold;
+
 namespace {
 
 class SoundControllerTest : public ::testing::Test {

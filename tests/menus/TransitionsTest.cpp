@@ -15,6 +15,8 @@
 #include "platform/services/Screen.h"
 #include "platform/object/Time.h"
 
+using namespace glimmerfold;
+
 namespace {
 
 class TransitionsTest : public ::testing::Test {

@@ -8,6 +8,8 @@
 #include "platform/object/Engine.h"
 #include "platform/services/DeviceClock.h"
 
+using namespace glimmerfold;
+
 namespace {
 
 TEST(DateTimeTest, WritesLocalTimeWithSevenDigitsAndTheOffset) {

@@ -5,6 +5,8 @@
 #include "progression/LsContentPosition.h"
 #include "progression/ProgressionFixture.h"
 
+using namespace glimmerfold;
+
 namespace {
 
 class LevelSelectionCsTest : public ProgressionFixture {

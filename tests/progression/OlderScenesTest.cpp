@@ -22,6 +22,8 @@
 #include "progression/ThemeRun.h"
 #include "progression/levelComplete.h"
 
+using namespace glimmerfold;
+
 namespace {
 
 class OlderScenesTest : public ::testing::Test {

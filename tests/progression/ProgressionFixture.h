@@ -24,6 +24,8 @@
 #include "progression/LevelCompleteCs.h"
 #include "progression/LevelSelectionCs.h"
 
+using namespace glimmerfold;
+
 class ProgressionFixture : public ::testing::Test, public RunScope {
  protected:
   Engine engine;

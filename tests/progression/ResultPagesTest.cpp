@@ -4,6 +4,8 @@
 #include "progression/LevelFailedCs.h"
 #include "progression/ProgressionFixture.h"
 
+using namespace glimmerfold;
+
 namespace {
 
 struct EntryRow {

@@ -5,6 +5,8 @@
 
 #include "content/ArtPictures.h"
 
+using namespace glimmerfold;
+
 namespace {
 
 

@@ -8,6 +8,8 @@
 #include "platform/visual/MeshRenderer.h"
 #include "render/MeshBuilder.h"
 
+using namespace glimmerfold;
+
 namespace {
 
 using gf::render::MeshBuilder;

@@ -21,6 +21,8 @@
 #include "platform/visual/TextMesh.h"
 #include "render/Frontend.h"
 
+using namespace glimmerfold;
+
 namespace {
 
 using gf::render::Frontend;

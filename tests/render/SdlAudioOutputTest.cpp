@@ -10,6 +10,8 @@
 #include "platform/audio/AudioSystem.h"
 #include "render/SdlAudioOutput.h"
 
+using namespace glimmerfold;
+
 namespace {
 
 using gf::render::SdlAudioOutput;

@@ -14,6 +14,8 @@
 #include "platform/services/Application.h"
 #include "progression/LevelSelectionCs.h"
 
+using namespace glimmerfold;
+
 namespace {
 
 TEST(LevelLoaderTest, ReadsCountersCameraAndObjects) {

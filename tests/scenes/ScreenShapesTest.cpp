@@ -15,6 +15,8 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/UISystem.h"
 
+using namespace glimmerfold;
+
 namespace {
 
 struct Shape {

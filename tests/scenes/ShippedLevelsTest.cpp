@@ -24,6 +24,8 @@
 #include "progression/LevelSelectionCs.h"
 #include "scenes/LevelLoader.h"
 
+using namespace glimmerfold;
+
 namespace {
 
 std::string TextOf(const char* name) {

@@ -3,7 +3,11 @@
 // rigid body of its object, 120 times that while the game runs slower than normal.
 #include "platform/object/Behaviour.h"
 
+namespace glimmerfold {
+
 class BulletNew : public Behaviour {
  public:
   void Update() override;
 };
+
+}  // namespace glimmerfold

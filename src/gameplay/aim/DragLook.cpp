@@ -2,6 +2,8 @@
 
 #include "platform/services/Input.h"
 
+namespace glimmerfold {
+
 void DragLook::FollowDrag(const Touch& touch) {
   const Vector2 p = touch.position;
   switch (touch.phase) {
@@ -30,3 +32,5 @@ void DragLook::FollowDrag(const Touch& touch) {
       break;
   }
 }
+
+}  // namespace glimmerfold

@@ -1,9 +1,13 @@
 #pragma once
+
+struct Touch;
+
+namespace glimmerfold {
+
 // The drag that turns a view, shared by the aim controller and the early two-thumb
 // control: between two touch events of a dragging finger the view turns by 0.2 degrees
 // per pixel (up looks up, right looks right), and that turn goes on every frame until the
 // next event replaces it; a touch that stands still or ends stops it.
-struct Touch;
 
 struct DragLook {
   static constexpr float kDegreesPerPixel = 0.2f;
@@ -16,3 +20,5 @@ struct DragLook {
   // Follows one touch event of a dragging finger.
   void FollowDrag(const Touch& touch);
 };
+
+}  // namespace glimmerfold

@@ -5,6 +5,8 @@
 #include "platform/visual/Light.h"
 #include "platform/object/Time.h"
 
+namespace glimmerfold {
+
 void MuzzleFlash::OnEnable() {
   lightComp = gameObject().GetComponent<Light>();
   if (lightComp) lightComp->intensity = 1;
@@ -19,3 +21,5 @@ void MuzzleFlash::Update() {
 }
 
 void MuzzleFlash::Fields(FieldTable& t) { t.Add("Speed", Speed); }
+
+}  // namespace glimmerfold

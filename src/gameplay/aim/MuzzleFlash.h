@@ -6,6 +6,8 @@
 
 class Light;
 
+namespace glimmerfold {
+
 class MuzzleFlash : public Behaviour {
  public:
   float Speed = 10;      // intensity lost per second
@@ -16,3 +18,5 @@ class MuzzleFlash : public Behaviour {
   void Update() override;
   void Fields(FieldTable& t) override;
 };
+
+}  // namespace glimmerfold

@@ -10,6 +10,8 @@
 #include "platform/object/Time.h"
 #include "platform/object/RunState.h"
 
+namespace glimmerfold {
+
 namespace {
 // Start values at every application start.
 const RunState::Reset kRunState([] { Shooting::TempBool = false; });
@@ -43,3 +45,5 @@ void Shooting::CountShot() {
   if (GameManager::instance) GameManager::instance->ReduceBullets();
   if (GameObject* gm = GameObject::Find("GameManager")) gm->SendMessage("Check");
 }
+
+}  // namespace glimmerfold

@@ -11,6 +11,8 @@ class GameObject;
 class ScreenPicture;
 class Transform;
 
+namespace glimmerfold {
+
 class Shooting : public Behaviour {
  public:
   Ref<ScreenPicture> button;
@@ -25,3 +27,5 @@ class Shooting : public Behaviour {
  private:
   void CountShot();
 };
+
+}  // namespace glimmerfold

@@ -1,4 +1,5 @@
 #include "gameplay/aim/SmoothMouseLook.h"
+#include "platform/base/Reflect.h"
 
 #include <cmath>
 #include <string>
@@ -20,9 +21,10 @@
 #include "platform/ui/ScreenPicture.h"
 #include "platform/object/Time.h"
 
+namespace glimmerfold {
+
 SmoothMouseLook::SmoothMouseLook() {
-  RegisterMethod("ShootMuzzle", [this] { ShootMuzzle(); });
-  RegisterMethod("DeactivateMuzzle", [this] { DeactivateMuzzle(); });
+  GF_METHODS(ShootMuzzle, DeactivateMuzzle);
 }
 
 float SmoothMouseLook::ClampAngle(float angle, float min, float max) {
@@ -128,19 +130,7 @@ void SmoothMouseLook::DeactivateMuzzle() {
 }
 
 void SmoothMouseLook::Fields(FieldTable& t) {
-  t.Add("rotationX", rotationX);
-  t.Add("rotationY", rotationY);
-  t.Add("minimumX", minimumX);
-  t.Add("maximumX", maximumX);
-  t.Add("minimumY", minimumY);
-  t.Add("maximumY", maximumY);
-  t.Add("onpress", onpress);
-  t.Add("initx", initx);
-  t.Add("inity", inity);
-  t.Add("xdiff", xdiff);
-  t.Add("ydiff", ydiff);
-  t.Add("offset", offset);
-  t.Add("offset1", offset1);
-  t.Add("test", test);
-  t.Add("muzzle", muzzle);
+  GF_FIELDS(t, rotationX, rotationY, minimumX, maximumX, minimumY, maximumY, onpress, initx, inity, xdiff, ydiff, offset, offset1, test, muzzle);
 }
+
+}  // namespace glimmerfold

@@ -21,6 +21,8 @@ class ScreenPicture;
 class Transform;
 struct Ray;
 
+namespace glimmerfold {
+
 // The drag's fields (onpress, initx, inity, xdiff, ydiff, offset, offset1) come from DragLook.
 class SmoothMouseLook : public Behaviour, public DragLook {
  public:
@@ -64,3 +66,5 @@ class SmoothMouseLook : public Behaviour, public DragLook {
   int shownGun_ = 0;  // index into TotalGuns, from "SelectedGunNumber" when created
   Ref<ScreenPicture> touchpad_;
 };
+
+}  // namespace glimmerfold

@@ -7,6 +7,8 @@
 #include "platform/services/PrefStore.h"
 #include "platform/object/Time.h"
 
+namespace glimmerfold {
+
 float AS_SoundOnHit::Pitch() { return Time::timeScale < 0.5f ? 0.5f : Time::timeScale; }
 
 void AS_SoundOnHit::Start() {
@@ -22,3 +24,5 @@ void AS_SoundOnHit::Start() {
 void AS_SoundOnHit::Update() {
   if (audiosource) audiosource->pitch = Pitch();
 }
+
+}  // namespace glimmerfold

@@ -10,6 +10,8 @@
 
 class AudioSource;
 
+namespace glimmerfold {
+
 class AS_SoundOnHit : public Behaviour {
  public:
   Ref<AudioSource> audiosource;  // the source on its own object, taken at start
@@ -21,3 +23,5 @@ class AS_SoundOnHit : public Behaviour {
  private:
   static float Pitch();
 };
+
+}  // namespace glimmerfold

@@ -3,6 +3,8 @@
 #include "platform/object/GameObject.h"
 #include "platform/object/Time.h"
 
+namespace glimmerfold {
+
 void Bonuslevel::Start() { start_ = transform().position(); }
 
 void Bonuslevel::Update() {
@@ -16,3 +18,5 @@ void Bonuslevel::Update() {
   transform().Translate(Vector3(0, step, 0), Space::Self);
   transform().Translate(Vector3(0, step, 0), Space::Self);
 }
+
+}  // namespace glimmerfold

@@ -9,6 +9,8 @@
 
 class Transform;
 
+namespace glimmerfold {
+
 class Bonuslevel : public Behaviour {
  public:
   Template cube;
@@ -20,3 +22,5 @@ class Bonuslevel : public Behaviour {
  private:
   Vector3 start_{0, 0, 0};
 };
+
+}  // namespace glimmerfold

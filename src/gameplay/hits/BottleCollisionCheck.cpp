@@ -1,4 +1,5 @@
 #include "gameplay/hits/BottleCollisionCheck.h"
+#include "platform/base/Reflect.h"
 
 #include "gameplay/GameManager.h"
 #include "platform/physics/Collision.h"
@@ -6,6 +7,8 @@
 #include "platform/object/GameObject.h"
 #include "platform/base/Log.h"
 #include "platform/object/SceneManager.h"
+
+namespace glimmerfold {
 
 BottleCollisionCheck::BottleCollisionCheck() { RegisterMethod("LevelFailed", [this] { LevelFailed(); }); }
 
@@ -23,6 +26,7 @@ void BottleCollisionCheck::OnCollisionEnter(const Collision& collision) {
 void BottleCollisionCheck::LevelFailed() { SceneManager::LoadScene("LevelFailedd"); }
 
 void BottleCollisionCheck::Fields(FieldTable& t) {
-  t.Add("isActive", isActive);
-  t.Add("isFlyBottle", isFlyBottle);
+  GF_FIELDS(t, isActive, isFlyBottle);
 }
+
+}  // namespace glimmerfold

@@ -4,6 +4,8 @@
 #include "platform/object/Behaviour.h"
 #include "platform/object/Template.h"
 
+namespace glimmerfold {
+
 class BottleCollisionCheck : public Behaviour {
  public:
   bool isActive = true;     // until its first ground contact
@@ -17,3 +19,5 @@ class BottleCollisionCheck : public Behaviour {
   // Opens the older flow's failed scene (bound by scenes only).
   void LevelFailed();
 };
+
+}  // namespace glimmerfold

@@ -8,6 +8,8 @@
 #include "platform/object/GameObject.h"
 #include "platform/visual/MeshRenderer.h"
 
+namespace glimmerfold {
+
 void GlassPane::TakeHit() {
   ++hits;
   if (SoundController::Static) SoundController::Static->Playbottleshoot();
@@ -23,3 +25,5 @@ void GlassPane::TakeHit() {
 }
 
 void GlassPane::Fields(FieldTable& t) { GF_FIELDS(t, hitsToBreak, hits); }
+
+}  // namespace glimmerfold

@@ -4,6 +4,8 @@
 // bottle-shot sound and removes it. Not a target: it counts for nothing on the HUD.
 #include "platform/object/Behaviour.h"
 
+namespace glimmerfold {
+
 class GlassPane : public Behaviour {
  public:
   int hitsToBreak = 2;
@@ -13,3 +15,5 @@ class GlassPane : public Behaviour {
   void TakeHit();
   void Fields(FieldTable& t) override;
 };
+
+}  // namespace glimmerfold

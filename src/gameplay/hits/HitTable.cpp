@@ -12,6 +12,8 @@
 #include "platform/base/Log.h"
 #include "platform/physics/SphereCollider.h"
 
+namespace glimmerfold {
+
 namespace {
 void BottleShot() {
   if (SoundController::Static) SoundController::Static->Playbottleshoot();
@@ -102,3 +104,5 @@ HitTable::Row HitTable::Apply(GameObject& hit, const Effects& fx, bool& test) {
   }
   return Row::Bottle;
 }
+
+}  // namespace glimmerfold

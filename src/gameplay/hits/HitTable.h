@@ -23,6 +23,8 @@
 
 class GameObject;
 
+namespace glimmerfold {
+
 class HitTable {
  public:
   struct Effects {
@@ -38,3 +40,5 @@ class HitTable {
   static bool IsBottleTag(const std::string& tag);
   static bool IsCharacterTag(const std::string& tag);
 };
+
+}  // namespace glimmerfold

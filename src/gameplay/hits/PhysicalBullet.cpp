@@ -5,6 +5,8 @@
 #include "platform/object/GameObject.h"
 #include "platform/physics/Rigidbody.h"
 
+namespace glimmerfold {
+
 void Bullet::FixedUpdate() {
   if (auto* rb = gameObject().GetComponent<Rigidbody>()) rb->AddRelativeForce(Vector3(0, 0, 15000));
 }
@@ -17,3 +19,5 @@ void Bullet::OnCollisionEnter(const Collision& collision) {
 }
 
 void Bullet::Fields(FieldTable& t) { t.Add("test", test); }
+
+}  // namespace glimmerfold

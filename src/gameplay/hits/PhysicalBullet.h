@@ -7,6 +7,8 @@
 #include "platform/object/Behaviour.h"
 #include "platform/object/Template.h"
 
+namespace glimmerfold {
+
 class Bullet : public Behaviour {
  public:
   Template particalsBlue, particalsGreen, particalsYellow, particalsPink, particalsSpcl, whiteBlood;
@@ -16,3 +18,5 @@ class Bullet : public Behaviour {
   void OnCollisionEnter(const Collision& collision) override;
   void Fields(FieldTable& t) override;
 };
+
+}  // namespace glimmerfold

@@ -1,4 +1,5 @@
 #include "gameplay/hits/TargetCharacter.h"
+#include "platform/base/Reflect.h"
 
 #include <string>
 
@@ -11,6 +12,8 @@
 #include "platform/base/Log.h"
 #include "platform/services/PrefStore.h"
 #include "platform/physics/Rigidbody.h"
+
+namespace glimmerfold {
 
 void TargetCharacter::Start() {
   anim = gameObject().GetComponent<Animator>();
@@ -41,8 +44,8 @@ void TargetCharacter::Die(std::string_view _type) {
 }
 
 void TargetCharacter::Fields(FieldTable& t) {
-  t.Add("handsAnimChar", handsAnimChar);
-  t.Add("cycleChar", cycleChar);
-  t.Add("cycleObject", cycleObject);
+  GF_FIELDS(t, handsAnimChar, cycleChar, cycleObject);
   t.Add("deaths", deaths_);
 }
+
+}  // namespace glimmerfold

@@ -11,6 +11,8 @@
 class Animator;
 class GameObject;
 
+namespace glimmerfold {
+
 class TargetCharacter : public Behaviour {
  public:
   Ref<Animator> anim;           // taken from its own object at start
@@ -30,3 +32,5 @@ class TargetCharacter : public Behaviour {
  private:
   int deaths_ = 0;
 };
+
+}  // namespace glimmerfold

@@ -5,6 +5,8 @@
 #include "platform/object/GameObject.h"
 #include "platform/physics/Rigidbody.h"
 
+namespace glimmerfold {
+
 void WaterMelon::OnCollisionEnter(const Collision& collision) {
   if (!collision.gameObject || !collision.gameObject->CompareTag("Ground")) return;
   if (auto* rb = gameObject().GetComponent<Rigidbody>()) {
@@ -17,3 +19,5 @@ void WaterMelon::OnCollisionEnter(const Collision& collision) {
     if (p) Instantiate(p, transform().position(), transform().rotation());
   Destroy(&gameObject(), 1);
 }
+
+}  // namespace glimmerfold

@@ -7,9 +7,13 @@
 #include "platform/object/Behaviour.h"
 #include "platform/object/Template.h"
 
+namespace glimmerfold {
+
 class WaterMelon : public Behaviour {
  public:
   std::vector<Template> particles;
 
   void OnCollisionEnter(const Collision& collision) override;
 };
+
+}  // namespace glimmerfold

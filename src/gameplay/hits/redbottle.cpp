@@ -5,6 +5,8 @@
 #include "platform/object/GameObject.h"
 #include "platform/physics/Rigidbody.h"
 
+namespace glimmerfold {
+
 void redbottle::Update() {
   t += 0.01f;
   if (double(t) < 0.4) return;
@@ -15,3 +17,5 @@ void redbottle::Update() {
 }
 
 void redbottle::Fields(FieldTable& table) { table.Add("t", t); }
+
+}  // namespace glimmerfold

@@ -8,6 +8,8 @@
 
 class Transform;
 
+namespace glimmerfold {
+
 class redbottle : public Behaviour {
  public:
   Template rocketPrefab;  // what it throws
@@ -17,3 +19,5 @@ class redbottle : public Behaviour {
   void Update() override;
   void Fields(FieldTable& table) override;
 };
+
+}  // namespace glimmerfold

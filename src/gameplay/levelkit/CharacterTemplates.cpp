@@ -12,6 +12,8 @@
 #include "platform/object/GameObject.h"
 #include "platform/physics/SphereCollider.h"
 
+namespace glimmerfold {
+
 namespace CharacterTemplates {
 namespace {
 using Shape = MeshRenderer::Shape;
@@ -153,3 +155,5 @@ GameObject& BuildCycle(GameObject& parent) {
   return *cycle;
 }
 }  // namespace CharacterTemplates
+
+}  // namespace glimmerfold

@@ -10,6 +10,9 @@
 #include "platform/base/Math.h"
 
 class GameObject;
+
+namespace glimmerfold {
+
 class TargetCharacter;
 
 namespace CharacterTemplates {
@@ -30,3 +33,5 @@ GameObject& BuildCycle(GameObject& parent);
 // Reads "red", "blue", "green", "yellow", "purple", "orange" (anything else: red).
 Color ShirtColor(const std::string& name);
 }  // namespace CharacterTemplates
+
+}  // namespace glimmerfold

@@ -31,6 +31,8 @@
 #include "platform/object/GameObject.h"
 #include "gameplay/levelkit/LevelKinds.h"
 
+namespace glimmerfold {
+
 namespace {
 using Load = MoverTemplates::Load;
 
@@ -520,3 +522,5 @@ void RegisterGameplayLevelKinds() {
   Props();
   Spawners();
 }
+
+}  // namespace glimmerfold

@@ -1,4 +1,7 @@
 #pragma once
+
+namespace glimmerfold {
+
 // Registers the object kinds that level files place ("object BottleBlue 0 1 10"), with
 // their parameters (key=value after the position; positions in world units, angles in
 // degrees, lists separated by commas):
@@ -27,3 +30,5 @@
 //   RandomBox                                      one bonus box dropped at random
 // The spawners send things along their own forward axis (set with yaw=).
 void RegisterGameplayLevelKinds();
+
+}  // namespace glimmerfold

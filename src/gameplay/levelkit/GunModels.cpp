@@ -7,6 +7,8 @@
 #include "platform/anim/AnimatorController.h"
 #include "platform/object/GameObject.h"
 
+namespace glimmerfold {
+
 namespace GunModels {
 namespace {
 using Shape = MeshRenderer::Shape;
@@ -169,3 +171,5 @@ Muzzle MuzzleOf(int number) { return kMuzzles[IndexOf(number)]; }
 
 const char* NameOf(int number) { return kNames[IndexOf(number)]; }
 }  // namespace GunModels
+
+}  // namespace glimmerfold

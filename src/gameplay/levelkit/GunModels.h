@@ -9,6 +9,8 @@ class AnimatorController;
 class GameObject;
 class Transform;
 
+namespace glimmerfold {
+
 namespace GunModels {
 constexpr int kCount = 10;
 // Builds gun `number` (1..10) under `parent`, at the parent's origin, pointing along the
@@ -24,3 +26,5 @@ Muzzle MuzzleOf(int number);
 // The name plate of gun `number` ("SPARROW P9"), shown on the gun page.
 const char* NameOf(int number);
 }  // namespace GunModels
+
+}  // namespace glimmerfold

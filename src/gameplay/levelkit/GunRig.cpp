@@ -16,6 +16,8 @@
 #include "platform/visual/ParticleBurst.h"
 #include "platform/services/PrefStore.h"
 
+namespace glimmerfold {
+
 namespace {
 // Sparks and a short orange light at the muzzle for every fired shot.
 Template MuzzleBlast() {
@@ -87,3 +89,5 @@ void BuildGunRig(GameObject& rig) {
   EnsureDeathSound();
   EnsureGroundCollider();
 }
+
+}  // namespace glimmerfold

@@ -6,6 +6,8 @@
 #include <map>
 #include <vector>
 
+namespace glimmerfold {
+
 namespace {
 
 std::map<std::string, LevelKinds::Builder, std::less<>>& Registry() {
@@ -98,3 +100,5 @@ std::vector<std::string> LevelKinds::Names() {
   for (auto& [name, build] : Registry()) names.push_back(name);
   return names;
 }
+
+}  // namespace glimmerfold

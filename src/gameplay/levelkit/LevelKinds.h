@@ -11,6 +11,8 @@
 
 class GameObject;
 
+namespace glimmerfold {
+
 // The key=value pairs written after an object's place in a level file.
 class LevelParams {
  public:
@@ -34,3 +36,5 @@ class LevelKinds {
   static const Builder* Find(std::string_view name);
   static std::vector<std::string> Names();
 };
+
+}  // namespace glimmerfold

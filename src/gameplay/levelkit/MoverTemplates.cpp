@@ -13,6 +13,8 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 
+namespace glimmerfold {
+
 namespace MoverTemplates {
 namespace {
 using Shape = MeshRenderer::Shape;
@@ -149,3 +151,5 @@ Template Wheel(int speed) {
                   }};
 }
 }  // namespace MoverTemplates
+
+}  // namespace glimmerfold

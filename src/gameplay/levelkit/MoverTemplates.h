@@ -12,6 +12,8 @@
 #include "platform/base/Math.h"
 #include "platform/object/Template.h"
 
+namespace glimmerfold {
+
 namespace MoverTemplates {
 // What rides on a bird, a car or an animal: a bottle kind, a bonus box, or nothing.
 struct Load {
@@ -24,3 +26,5 @@ Template Car(int speed, Load load, Color paint);
 Template Animal(int speed, Load load);
 Template Wheel(int speed);
 }  // namespace MoverTemplates
+
+}  // namespace glimmerfold

@@ -13,6 +13,8 @@
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/object/GameObject.h"
 
+namespace glimmerfold {
+
 namespace PropTemplates {
 namespace {
 using Shape = MeshRenderer::Shape;
@@ -164,3 +166,5 @@ void BuildSpinner(GameObject& root, Vector3 speeds, float width, float height) {
   sign.patternColor = {0.8f, 0.25f, 0.2f, 1};
 }
 }  // namespace PropTemplates
+
+}  // namespace glimmerfold

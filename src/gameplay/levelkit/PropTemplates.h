@@ -8,6 +8,8 @@
 
 class GameObject;
 
+namespace glimmerfold {
+
 namespace PropTemplates {
 // A wooden table; its top is at `height`.
 void BuildTable(GameObject& root, float width, float height);
@@ -39,3 +41,5 @@ void BuildRopeSwing(GameObject& root, float height, float length, float swing, f
 // A painted sign board on a pole, turning in its own axes at (x, y, z) degrees per second.
 void BuildSpinner(GameObject& root, Vector3 speeds, float width, float height);
 }  // namespace PropTemplates
+
+}  // namespace glimmerfold

@@ -2,6 +2,8 @@
 
 #include "platform/object/GameObject.h"
 
+namespace glimmerfold {
+
 namespace Shapes {
 MeshRenderer& Part(GameObject& parent, const std::string& name, MeshRenderer::Shape shape, Vector3 localPosition,
                    Vector3 scale, Color color, Vector3 euler) {
@@ -21,3 +23,5 @@ MeshRenderer& Tube(GameObject& parent, const std::string& name, Vector3 localPos
               Vector3(90, 0, 0));
 }
 }  // namespace Shapes
+
+}  // namespace glimmerfold

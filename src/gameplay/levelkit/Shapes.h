@@ -9,6 +9,8 @@
 
 class GameObject;
 
+namespace glimmerfold {
+
 namespace Shapes {
 // A child of `parent` showing `shape` at localPosition, turned by euler degrees, sized by
 // scale (the unit shape's size times scale).
@@ -24,3 +26,5 @@ inline constexpr Color kWood{0.45f, 0.27f, 0.12f, 1};
 inline constexpr Color kDarkWood{0.3f, 0.17f, 0.08f, 1};
 inline constexpr Color kGold{0.95f, 0.74f, 0.2f, 1};
 }  // namespace Shapes
+
+}  // namespace glimmerfold

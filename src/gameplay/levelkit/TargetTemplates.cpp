@@ -19,6 +19,8 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 
+namespace glimmerfold {
+
 namespace TargetTemplates {
 namespace {
 using Shape = MeshRenderer::Shape;
@@ -227,3 +229,5 @@ Template WhiteSplash() { return MakeBurst("WhiteSplash", {1, 1, 1, 1}, {0.85f, 0
 
 Template GroundBurst() { return MakeBurst("GroundBurst", {0.8f, 0.8f, 0.75f, 1}, {0.5f, 0.4f, 0.3f, 1}, 30, 0.8f, false); }
 }  // namespace TargetTemplates
+
+}  // namespace glimmerfold

@@ -14,6 +14,8 @@
 
 class GameObject;
 
+namespace glimmerfold {
+
 enum class BottleKind { Blue, Green, Yellow, Pink, Special };
 
 namespace TargetTemplates {
@@ -44,3 +46,5 @@ Template WhiteSplash();
 // Ground burst of a thrown bottle.
 Template GroundBurst();
 }  // namespace TargetTemplates
+
+}  // namespace glimmerfold

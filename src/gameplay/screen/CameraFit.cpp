@@ -4,9 +4,13 @@
 #include "platform/object/GameObject.h"
 #include "platform/services/Screen.h"
 
+namespace glimmerfold {
+
 void CameraFit::Start() {
   if (Screen::height() <= 0) return;
   float ratio = float(Screen::width()) / float(Screen::height());
   if (ratio / 1.7777778f < 1.f)
     if (auto* cam = gameObject().GetComponent<Camera>()) cam->fieldOfView = 70;
 }
+
+}  // namespace glimmerfold

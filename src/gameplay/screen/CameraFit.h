@@ -3,7 +3,11 @@
 // wider screens keep the scene's value. Decided once, when the camera object starts.
 #include "platform/object/Behaviour.h"
 
+namespace glimmerfold {
+
 class CameraFit : public Behaviour {
  public:
   void Start() override;
 };
+
+}  // namespace glimmerfold

@@ -1,4 +1,5 @@
 #include "gameplay/screen/FPSHUD.h"
+#include "platform/base/Reflect.h"
 
 #include <cstdio>
 
@@ -9,6 +10,8 @@
 #include "platform/ui/ScreenText.h"
 #include "platform/ui/Text.h"
 #include "platform/object/Time.h"
+
+namespace glimmerfold {
 
 void FPSHUD::Awake() { Application::targetFrameRate = 60; }
 
@@ -56,8 +59,7 @@ void FPSHUD::Show(const char* text, Color color) {
 }
 
 void FPSHUD::Fields(FieldTable& t) {
-  t.Add("updateInterval", updateInterval);
-  t.Add("accum", accum);
-  t.Add("frames", frames);
-  t.Add("timeleft", timeleft);
+  GF_FIELDS(t, updateInterval, accum, frames, timeleft);
 }
+
+}  // namespace glimmerfold

@@ -11,6 +11,8 @@
 class Text;
 class ScreenText;
 
+namespace glimmerfold {
+
 class FPSHUD : public Behaviour {
  public:
   float updateInterval = 0.5f;  // seconds
@@ -29,3 +31,5 @@ class FPSHUD : public Behaviour {
   Ref<Text> text_;
   Ref<ScreenText> screenText_;
 };
+
+}  // namespace glimmerfold

@@ -4,6 +4,8 @@
 #include "platform/services/PrefStore.h"
 #include "platform/services/Screen.h"
 
+namespace glimmerfold {
+
 FullScreenController::FullScreenController() { RegisterMethod("ShowFullScreen", [this] { ShowFullScreen(); }); }
 
 void FullScreenController::Awake() {
@@ -16,3 +18,5 @@ void FullScreenController::ShowFullScreen() {
   Screen::fullScreen = true;
   PrefStore::SetInt(PrefKeys::EnableFullScreen, 1);
 }
+
+}  // namespace glimmerfold

@@ -3,6 +3,8 @@
 // after which "EnableFullScreen" = 1 stops it for good.
 #include "platform/object/Behaviour.h"
 
+namespace glimmerfold {
+
 class FullScreenController : public Behaviour {
  public:
   FullScreenController();
@@ -11,3 +13,5 @@ class FullScreenController : public Behaviour {
 
   void ShowFullScreen();
 };
+
+}  // namespace glimmerfold

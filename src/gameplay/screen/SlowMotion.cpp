@@ -2,6 +2,8 @@
 
 #include "platform/object/Time.h"
 
+namespace glimmerfold {
+
 SlowMotion::SlowMotion() { RegisterRoutine("slowMoTime", [this] { return slowMoTime(); }); }
 
 void SlowMotion::OnEnable() { BeginEpisode(); }
@@ -24,3 +26,5 @@ void SlowMotion::Update() {
   Time::timeScale = 1;
   if (!slowMo) Time::fixedDeltaTime = 0.02f;
 }
+
+}  // namespace glimmerfold

@@ -6,6 +6,8 @@
 // enabling and from the start), a frame apart at most.
 #include "platform/object/Behaviour.h"
 
+namespace glimmerfold {
+
 class SlowMotion : public Behaviour {
  public:
   SlowMotion();
@@ -22,3 +24,5 @@ class SlowMotion : public Behaviour {
 
   bool slowMo = false;  // from the start of an episode until its first wait ends
 };
+
+}  // namespace glimmerfold

@@ -4,6 +4,8 @@
 #include "platform/base/FieldTable.h"
 #include "platform/object/GameObject.h"
 
+namespace glimmerfold {
+
 BottleSpawner::BottleSpawner() { RegisterMethod("Spawn", [this] { Spawn(); }); }
 
 void BottleSpawner::Start() { InvokeRepeating("Spawn", 0, float(spawnTime)); }
@@ -15,3 +17,5 @@ void BottleSpawner::Spawn() {
 }
 
 void BottleSpawner::Fields(FieldTable& t) { t.Add("spawnTime", spawnTime); }
+
+}  // namespace glimmerfold

@@ -6,6 +6,8 @@
 #include "platform/object/Behaviour.h"
 #include "platform/object/Template.h"
 
+namespace glimmerfold {
+
 class BottleSpawner : public Behaviour {
  public:
   std::vector<Template> bottles;
@@ -21,3 +23,5 @@ class BottleSpawner : public Behaviour {
  private:
   int randomBottle = 0;  // index of the last bottle drawn
 };
+
+}  // namespace glimmerfold

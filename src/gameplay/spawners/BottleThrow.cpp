@@ -1,9 +1,12 @@
 #include "gameplay/spawners/BottleThrow.h"
+#include "platform/base/Reflect.h"
 
 #include "platform/base/FieldTable.h"
 #include "platform/object/GameObject.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/object/Time.h"
+
+namespace glimmerfold {
 
 void BottleThrow::Start() { rb = gameObject().GetComponent<Rigidbody>(); }
 
@@ -18,6 +21,7 @@ void BottleThrow::FixedUpdate() {
 }
 
 void BottleThrow::Fields(FieldTable& t) {
-  t.Add("thrust", thrust);
-  t.Add("rotationSpeed", rotationSpeed);
+  GF_FIELDS(t, thrust, rotationSpeed);
 }
+
+}  // namespace glimmerfold

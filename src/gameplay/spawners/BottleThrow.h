@@ -7,6 +7,8 @@
 
 class Rigidbody;
 
+namespace glimmerfold {
+
 class BottleThrow : public Behaviour {
  public:
   float thrust = 1500;
@@ -17,3 +19,5 @@ class BottleThrow : public Behaviour {
   void FixedUpdate() override;
   void Fields(FieldTable& t) override;
 };
+
+}  // namespace glimmerfold

@@ -2,4 +2,8 @@
 
 #include "platform/object/GameObject.h"
 
+namespace glimmerfold {
+
 void destroy::Start() { Destroy(&gameObject(), 1.5f); }
+
+}  // namespace glimmerfold

@@ -1,7 +1,10 @@
 #include "gameplay/spawners/FlightMoveInstance.h"
+#include "platform/base/Reflect.h"
 
 #include "gameplay/spawners/Spawning.h"
 #include "platform/base/FieldTable.h"
+
+namespace glimmerfold {
 
 void FlightMoveInstance::Update() {
   if (!Spawning::TimeRuns()) return;
@@ -24,7 +27,7 @@ void FlightMoveInstance::Update() {
 }
 
 void FlightMoveInstance::Fields(FieldTable& table) {
-  table.Add("t", t);
-  table.Add("a", a);
-  table.Add("b", b);
+  GF_FIELDS(table, t, a, b);
 }
+
+}  // namespace glimmerfold

@@ -10,6 +10,8 @@
 
 class Transform;
 
+namespace glimmerfold {
+
 class FlightMoveInstance : public Behaviour {
  public:
   Template rocketPrefab, rocketPrefab1, rocketPrefab2;
@@ -19,3 +21,5 @@ class FlightMoveInstance : public Behaviour {
   void Update() override;
   void Fields(FieldTable& table) override;
 };
+
+}  // namespace glimmerfold

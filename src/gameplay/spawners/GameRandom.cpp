@@ -2,6 +2,8 @@
 
 #include <random>
 
+namespace glimmerfold {
+
 namespace {
 std::mt19937& Generator() {
   static std::mt19937 g{std::random_device{}()};
@@ -22,3 +24,5 @@ float Range(float min, float max) {
 
 void Seed(uint32_t seed) { Generator().seed(seed); }
 }  // namespace GameRandom
+
+}  // namespace glimmerfold

@@ -3,6 +3,8 @@
 // tests can seed for repeatable runs.
 #include <cstdint>
 
+namespace glimmerfold {
+
 namespace GameRandom {
 // An integer from min to maxExclusive - 1 (min when the range is empty).
 int Range(int min, int maxExclusive);
@@ -10,3 +12,5 @@ int Range(int min, int maxExclusive);
 float Range(float min, float max);
 void Seed(uint32_t seed);
 }  // namespace GameRandom
+
+}  // namespace glimmerfold

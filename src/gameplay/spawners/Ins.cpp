@@ -4,6 +4,8 @@
 #include "platform/object/GameObject.h"
 #include "platform/base/Log.h"
 
+namespace glimmerfold {
+
 Ins::Ins() { RegisterMethod("CreateWheel", [this] { CreateWheel(); }); }
 
 void Ins::Start() { InvokeRepeating("CreateWheel", 3, 3); }
@@ -17,3 +19,5 @@ void Ins::CreateWheel() {
 }
 
 void Ins::Fields(FieldTable& t) { t.Add("dummy", dummy); }
+
+}  // namespace glimmerfold

@@ -6,6 +6,8 @@
 
 class GameObject;
 
+namespace glimmerfold {
+
 class Ins : public Behaviour {
  public:
   Template wheel;
@@ -17,3 +19,5 @@ class Ins : public Behaviour {
 
   void CreateWheel();
 };
+
+}  // namespace glimmerfold

@@ -5,6 +5,8 @@
 #include "platform/object/GameObject.h"
 #include "platform/base/Log.h"
 
+namespace glimmerfold {
+
 void InstBottle::OnTriggerEnter(Collider& other) {
   GameObject& obj = other.gameObject();
   Log(obj.name);
@@ -13,3 +15,5 @@ void InstBottle::OnTriggerEnter(Collider& other) {
 }
 
 void InstBottle::Fields(FieldTable& t) { t.Add("InstPos", InstPos); }
+
+}  // namespace glimmerfold

@@ -7,6 +7,8 @@
 
 class GameObject;
 
+namespace glimmerfold {
+
 class InstBottle : public Behaviour {
  public:
   Template Animal;
@@ -15,3 +17,5 @@ class InstBottle : public Behaviour {
   void OnTriggerEnter(Collider& other) override;
   void Fields(FieldTable& t) override;
 };
+
+}  // namespace glimmerfold

@@ -1,4 +1,5 @@
 #include "gameplay/spawners/InstCar.h"
+#include "platform/base/Reflect.h"
 
 #include <string>
 
@@ -6,6 +7,8 @@
 #include "platform/base/FieldTable.h"
 #include "platform/object/GameObject.h"
 #include "platform/base/Log.h"
+
+namespace glimmerfold {
 
 InstCar::InstCar() { RegisterMethod("InstantiateCar", [this] { InstantiateCar(); }); }
 
@@ -26,6 +29,7 @@ void InstCar::InstantiateCar() {
 }
 
 void InstCar::Fields(FieldTable& t) {
-  t.Add("RandomNumber", RandomNumber);
-  t.Add("InstTime", InstTime);
+  GF_FIELDS(t, RandomNumber, InstTime);
 }
+
+}  // namespace glimmerfold

@@ -4,6 +4,8 @@
 #include "gameplay/spawners/PlacedTemplate.h"
 #include "platform/object/Behaviour.h"
 
+namespace glimmerfold {
+
 class InstCar : public Behaviour {
  public:
   PlacedTemplate Car1, Car2, Car3;  // each copy starts at its template's own world pose
@@ -16,3 +18,5 @@ class InstCar : public Behaviour {
 
   void InstantiateCar();
 };
+
+}  // namespace glimmerfold

@@ -1,8 +1,11 @@
 #include "gameplay/spawners/InstantiateAnimal.h"
+#include "platform/base/Reflect.h"
 
 #include "platform/base/FieldTable.h"
 #include "platform/object/GameObject.h"
 #include "platform/base/Log.h"
+
+namespace glimmerfold {
 
 InstantiateAnimal::InstantiateAnimal() { RegisterMethod("InstAnimal", [this] { InstAnimal(); }); }
 
@@ -17,6 +20,7 @@ void InstantiateAnimal::InstAnimal() {
 }
 
 void InstantiateAnimal::Fields(FieldTable& t) {
-  t.Add("StartTime", StartTime);
-  t.Add("RepeatTime", RepeatTime);
+  GF_FIELDS(t, StartTime, RepeatTime);
 }
+
+}  // namespace glimmerfold

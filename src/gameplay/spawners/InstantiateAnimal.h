@@ -4,6 +4,8 @@
 #include "platform/object/Behaviour.h"
 #include "platform/object/Template.h"
 
+namespace glimmerfold {
+
 class InstantiateAnimal : public Behaviour {
  public:
   Template Animal;
@@ -16,3 +18,5 @@ class InstantiateAnimal : public Behaviour {
 
   void InstAnimal();
 };
+
+}  // namespace glimmerfold

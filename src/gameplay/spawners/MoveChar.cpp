@@ -1,9 +1,12 @@
 #include "gameplay/spawners/MoveChar.h"
+#include "platform/base/Reflect.h"
 
 #include "platform/base/FieldTable.h"
 #include "platform/object/GameObject.h"
 #include "platform/base/Log.h"
 #include "platform/object/Time.h"
+
+namespace glimmerfold {
 
 void MoveChar::Start() {
   CanMoveFront = true;
@@ -40,11 +43,7 @@ void MoveChar::Update() {
 }
 
 void MoveChar::Fields(FieldTable& t) {
-  t.Add("MoveToPos", MoveToPos);
-  t.Add("MoveToBackPos", MoveToBackPos);
-  t.Add("SpeedToMove", SpeedToMove);
-  t.Add("CanMoveFront", CanMoveFront);
-  t.Add("CanMoveBack", CanMoveBack);
-  t.Add("StartingRotation", StartingRotation);
-  t.Add("InitailYPos", InitailYPos);
+  GF_FIELDS(t, MoveToPos, MoveToBackPos, SpeedToMove, CanMoveFront, CanMoveBack, StartingRotation, InitailYPos);
 }
+
+}  // namespace glimmerfold

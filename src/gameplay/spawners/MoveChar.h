@@ -7,6 +7,8 @@
 
 class GameObject;
 
+namespace glimmerfold {
+
 class MoveChar : public Behaviour {
  public:
   static constexpr float kTurnDistance = 5;  // units from a marker where the walker turns
@@ -24,3 +26,5 @@ class MoveChar : public Behaviour {
  private:
   void StepToward(const Ref<GameObject>& target, float yaw);
 };
+
+}  // namespace glimmerfold

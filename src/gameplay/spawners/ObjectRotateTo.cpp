@@ -1,8 +1,11 @@
 #include "gameplay/spawners/ObjectRotateTo.h"
+#include "platform/base/Reflect.h"
 
 #include "platform/base/FieldTable.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Time.h"
+
+namespace glimmerfold {
 
 void ObjectRotateTo::Update() {
   float dt = Time::deltaTime();
@@ -10,7 +13,7 @@ void ObjectRotateTo::Update() {
 }
 
 void ObjectRotateTo::Fields(FieldTable& t) {
-  t.Add("xSpeed", xSpeed);
-  t.Add("ySpeed", ySpeed);
-  t.Add("zSpeed", zSpeed);
+  GF_FIELDS(t, xSpeed, ySpeed, zSpeed);
 }
+
+}  // namespace glimmerfold

@@ -2,6 +2,8 @@
 // Turns its object in its own axes by (xSpeed, ySpeed, zSpeed) degrees per second.
 #include "platform/object/Behaviour.h"
 
+namespace glimmerfold {
+
 class ObjectRotateTo : public Behaviour {
  public:
   float xSpeed = 0, ySpeed = 0, zSpeed = 0;  // degrees per second
@@ -9,3 +11,5 @@ class ObjectRotateTo : public Behaviour {
   void Update() override;
   void Fields(FieldTable& t) override;
 };
+
+}  // namespace glimmerfold

@@ -1,7 +1,10 @@
 #include "gameplay/spawners/PARRASHOOT.h"
+#include "platform/base/Reflect.h"
 
 #include "gameplay/spawners/Spawning.h"
 #include "platform/base/FieldTable.h"
+
+namespace glimmerfold {
 
 void PARRASHOOT::Update() {
   if (!Spawning::TimeRuns()) return;
@@ -13,6 +16,7 @@ void PARRASHOOT::Update() {
 }
 
 void PARRASHOOT::Fields(FieldTable& table) {
-  table.Add("t", t);
-  table.Add("gamemanager", gamemanager);
+  GF_FIELDS(table, t, gamemanager);
 }
+
+}  // namespace glimmerfold

@@ -8,6 +8,8 @@
 class GameObject;
 class Transform;
 
+namespace glimmerfold {
+
 class PARRASHOOT : public Behaviour {
  public:
   Template rocketPrefab;
@@ -18,3 +20,5 @@ class PARRASHOOT : public Behaviour {
   void Update() override;
   void Fields(FieldTable& table) override;
 };
+
+}  // namespace glimmerfold

@@ -4,9 +4,13 @@
 #include "platform/base/Math.h"
 #include "platform/object/Template.h"
 
+namespace glimmerfold {
+
 struct PlacedTemplate {
   Template prefab;
   Vector3 position{0, 0, 0};
   Quaternion rotation{1, 0, 0, 0};
   explicit operator bool() const { return bool(prefab); }
 };
+
+}  // namespace glimmerfold

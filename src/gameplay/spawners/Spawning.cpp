@@ -6,6 +6,8 @@
 #include "platform/base/Log.h"
 #include "platform/object/Time.h"
 
+namespace glimmerfold {
+
 namespace Spawning {
 bool TimeRuns() { return Time::timeScale > 0.f; }
 
@@ -19,3 +21,5 @@ GameObject* CloneAt(const char* spawner, const Template& t, const Ref<Transform>
   return copy;
 }
 }  // namespace Spawning
+
+}  // namespace glimmerfold

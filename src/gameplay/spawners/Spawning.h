@@ -8,6 +8,8 @@
 class GameObject;
 class Transform;
 
+namespace glimmerfold {
+
 namespace Spawning {
 // The frame-counted spawners count only frames in which time runs: under the mission panel
 // and the pause page (time scale 0) nothing piles up at the spawn points.
@@ -16,3 +18,5 @@ bool TimeRuns();
 // is missing.
 GameObject* CloneAt(const char* spawner, const Template& t, const Ref<Transform>& point, float lifetime);
 }  // namespace Spawning
+
+}  // namespace glimmerfold

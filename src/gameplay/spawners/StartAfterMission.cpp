@@ -6,6 +6,8 @@
 #include "platform/object/Time.h"
 #include "gameplay/TargetPopUp.h"
 
+namespace glimmerfold {
+
 void StartAfterMission::Start() { panel_ = GameObject::FindObjectOfType<TargetPopUp>(); }
 
 void StartAfterMission::Update() {
@@ -19,3 +21,5 @@ void StartAfterMission::Update() {
 }
 
 void StartAfterMission::Fields(FieldTable& t) { GF_FIELDS(t, held, delay); }
+
+}  // namespace glimmerfold

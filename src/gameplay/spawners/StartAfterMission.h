@@ -6,6 +6,9 @@
 #include "platform/object/Behaviour.h"
 
 class GameObject;
+
+namespace glimmerfold {
+
 class TargetPopUp;
 
 class StartAfterMission : public Behaviour {
@@ -21,3 +24,5 @@ class StartAfterMission : public Behaviour {
   Ref<TargetPopUp> panel_;  // the level's mission panel, found at start (none: play has begun)
   float played_ = 0;        // game seconds since the panel closed
 };
+
+}  // namespace glimmerfold

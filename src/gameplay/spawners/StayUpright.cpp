@@ -2,6 +2,10 @@
 
 #include "platform/object/GameObject.h"
 
+namespace glimmerfold {
+
 void StayUpright::Start() { upright_ = transform().rotation(); }
 
 void StayUpright::Update() { transform().SetRotation(upright_); }
+
+}  // namespace glimmerfold

@@ -4,6 +4,8 @@
 #include "platform/base/Math.h"
 #include "platform/object/Behaviour.h"
 
+namespace glimmerfold {
+
 class StayUpright : public Behaviour {
  public:
   void Start() override;
@@ -12,3 +14,5 @@ class StayUpright : public Behaviour {
  private:
   Quaternion upright_ = Quat::identity;  // the world rotation taken at start
 };
+
+}  // namespace glimmerfold

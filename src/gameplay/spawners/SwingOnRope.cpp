@@ -7,6 +7,8 @@
 #include "platform/object/GameObject.h"
 #include "platform/object/Time.h"
 
+namespace glimmerfold {
+
 void SwingOnRope::Update() {
   elapsed_ += Time::deltaTime();
   if (period <= 0) return;
@@ -16,3 +18,5 @@ void SwingOnRope::Update() {
 }
 
 void SwingOnRope::Fields(FieldTable& t) { GF_FIELDS(t, amplitude, period, phase); }
+
+}  // namespace glimmerfold

@@ -4,6 +4,8 @@
 // runs on game time, so it stands still under the mission panel and the pause page.
 #include "platform/object/Behaviour.h"
 
+namespace glimmerfold {
+
 class SwingOnRope : public Behaviour {
  public:
   float amplitude = 35;  // degrees either side of hanging straight down
@@ -16,3 +18,5 @@ class SwingOnRope : public Behaviour {
  private:
   float elapsed_ = 0;  // game seconds swung
 };
+
+}  // namespace glimmerfold

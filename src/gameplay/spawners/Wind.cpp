@@ -6,6 +6,8 @@
 #include "platform/object/GameObject.h"
 #include "platform/physics/Rigidbody.h"
 
+namespace glimmerfold {
+
 void Wind::FixedUpdate() {
   for (BottleCollisionCheck* flying : GameObject::FindObjectsOfType<BottleCollisionCheck>()) {
     if (!flying->isActive) continue;
@@ -22,3 +24,5 @@ Vector3 Wind::Current() {
 }
 
 void Wind::Fields(FieldTable& t) { GF_FIELDS(t, acceleration); }
+
+}  // namespace glimmerfold

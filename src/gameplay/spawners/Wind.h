@@ -5,6 +5,8 @@
 #include "platform/base/Math.h"
 #include "platform/object/Behaviour.h"
 
+namespace glimmerfold {
+
 class Wind : public Behaviour {
  public:
   Vector3 acceleration{2, 0, 0};  // units per second per second, in the world's axes
@@ -15,3 +17,5 @@ class Wind : public Behaviour {
   // The sum of the winds blowing in the scene (what a player reads off the windsocks).
   static Vector3 Current();
 };
+
+}  // namespace glimmerfold

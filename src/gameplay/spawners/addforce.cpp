@@ -4,6 +4,8 @@
 #include "platform/base/FieldTable.h"
 #include "platform/object/GameObject.h"
 
+namespace glimmerfold {
+
 void addforce::Update() {
   if (!cube1) return;
   if (auto* c = cube1->GetComponent<Collider>()) c->SetEnabled(false);
@@ -11,3 +13,5 @@ void addforce::Update() {
 }
 
 void addforce::Fields(FieldTable& t) { t.Add("cube1", cube1); }
+
+}  // namespace glimmerfold

@@ -6,6 +6,8 @@
 
 class GameObject;
 
+namespace glimmerfold {
+
 class addforce : public Behaviour {
  public:
   Ref<GameObject> cube1;
@@ -13,3 +15,5 @@ class addforce : public Behaviour {
   void Update() override;
   void Fields(FieldTable& t) override;
 };
+
+}  // namespace glimmerfold

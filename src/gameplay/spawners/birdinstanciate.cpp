@@ -1,7 +1,10 @@
 #include "gameplay/spawners/birdinstanciate.h"
+#include "platform/base/Reflect.h"
 
 #include "gameplay/spawners/Spawning.h"
 #include "platform/base/FieldTable.h"
+
+namespace glimmerfold {
 
 void birdinstanciate::Update() {
   if (!Spawning::TimeRuns()) return;
@@ -29,8 +32,7 @@ void birdinstanciate::Update() {
 }
 
 void birdinstanciate::Fields(FieldTable& t) {
-  t.Add("a", a);
-  t.Add("b", b);
-  t.Add("c", c);
-  t.Add("d", d);
+  GF_FIELDS(t, a, b, c, d);
 }
+
+}  // namespace glimmerfold

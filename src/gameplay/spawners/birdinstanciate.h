@@ -12,6 +12,8 @@
 
 class Transform;
 
+namespace glimmerfold {
+
 class birdinstanciate : public Behaviour {
  public:
   Template set1, set2, set3, set4;
@@ -21,3 +23,5 @@ class birdinstanciate : public Behaviour {
   void Update() override;
   void Fields(FieldTable& t) override;
 };
+
+}  // namespace glimmerfold

@@ -3,6 +3,8 @@
 #include "gameplay/spawners/Spawning.h"
 #include "platform/base/FieldTable.h"
 
+namespace glimmerfold {
+
 void birdrelease::Update() {
   if (!Spawning::TimeRuns()) return;
   t += 0.01f;
@@ -13,3 +15,5 @@ void birdrelease::Update() {
 }
 
 void birdrelease::Fields(FieldTable& table) { table.Add("t", t); }
+
+}  // namespace glimmerfold

@@ -8,6 +8,8 @@
 class GameObject;
 class Transform;
 
+namespace glimmerfold {
+
 class birdrelease : public Behaviour {
  public:
   Template rocketPrefab;
@@ -17,3 +19,5 @@ class birdrelease : public Behaviour {
   void Update() override;
   void Fields(FieldTable& table) override;
 };
+
+}  // namespace glimmerfold

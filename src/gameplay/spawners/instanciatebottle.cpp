@@ -5,6 +5,8 @@
 #include "platform/object/GameObject.h"
 #include "platform/physics/Rigidbody.h"
 
+namespace glimmerfold {
+
 void instanciatebottle::Update() {
   if (!Spawning::TimeRuns()) return;
   t += 0.01f;
@@ -17,3 +19,5 @@ void instanciatebottle::Update() {
 }
 
 void instanciatebottle::Fields(FieldTable& table) { table.Add("t", t); }
+
+}  // namespace glimmerfold

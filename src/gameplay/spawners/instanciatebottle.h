@@ -9,6 +9,8 @@
 class GameObject;
 class Transform;
 
+namespace glimmerfold {
+
 class instanciatebottle : public Behaviour {
  public:
   Template rocketPrefab;
@@ -18,3 +20,5 @@ class instanciatebottle : public Behaviour {
   void Update() override;
   void Fields(FieldTable& table) override;
 };
+
+}  // namespace glimmerfold

@@ -4,6 +4,8 @@
 #include "platform/object/GameObject.h"
 #include "platform/base/Log.h"
 
+namespace glimmerfold {
+
 void randomrange::Start() {
   if (!prefab) {
     LogWarning("randomrange: no prefab set; nothing placed");
@@ -13,3 +15,5 @@ void randomrange::Start() {
   float z = GameRandom::Range(-10.f, 10.f);
   Instantiate(prefab, Vector3(x, 0, z), Quat::identity);
 }
+
+}  // namespace glimmerfold

@@ -4,9 +4,13 @@
 #include "platform/object/Behaviour.h"
 #include "platform/object/Template.h"
 
+namespace glimmerfold {
+
 class randomrange : public Behaviour {
  public:
   Template prefab;
 
   void Start() override;
 };
+
+}  // namespace glimmerfold

@@ -1,4 +1,5 @@
 #include "platform/anim/Animator.h"
+#include "platform/base/Reflect.h"
 
 #include "platform/base/FieldTable.h"
 #include "platform/object/GameObject.h"
@@ -107,5 +108,5 @@ void Animator::Pose() {
 void Animator::Fields(FieldTable& t) {
   t.Add("state", state_);
   t.Add("normalizedTime", normalized_);
-  t.Add("speed", speed);
+  GF_FIELDS(t, speed);
 }

@@ -1,4 +1,5 @@
 #include "platform/audio/AudioSource.h"
+#include "platform/base/Reflect.h"
 
 #include <algorithm>
 
@@ -73,11 +74,7 @@ void AudioSource::Fields(FieldTable& t) {
   timeField_ = time();
   clipName_ = clip ? clip->name() : std::string();
   t.Add("clip", clipName_);
-  t.Add("volume", volume);
-  t.Add("mute", mute);
-  t.Add("loop", loop);
-  t.Add("pitch", pitch);
-  t.Add("playOnAwake", playOnAwake);
+  GF_FIELDS(t, volume, mute, loop, pitch, playOnAwake);
   t.Add("isPlaying", playingField_);
   t.Add("time", timeField_);
 }

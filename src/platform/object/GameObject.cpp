@@ -20,7 +20,15 @@ std::string Component::TypeName() const {
   char* demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
   std::string out = status == 0 && demangled ? demangled : mangled;
   std::free(demangled);
-  return out;
+  // The class's own name, as scenes and scripts know it: namespaces are left out.
+  int depth = 0;
+  size_t cut = 0;
+  for (size_t i = 0; i + 1 < out.size(); ++i) {
+    if (out[i] == '<') ++depth;
+    if (out[i] == '>') --depth;
+    if (depth == 0 && out[i] == ':' && out[i + 1] == ':') cut = i + 2;
+  }
+  return out.substr(cut);
 }
 
 void FieldTable::Add(std::string name, const Ref<GameObject>& v) {

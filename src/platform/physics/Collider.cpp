@@ -1,4 +1,5 @@
 #include "platform/physics/Collider.h"
+#include "platform/base/Reflect.h"
 
 #include "platform/base/FieldTable.h"
 #include "platform/object/GameObject.h"
@@ -23,6 +24,5 @@ void Collider::OnDisable() {
 Rigidbody* Collider::attachedRigidbody() const { return gameObject().GetComponentInParent<Rigidbody>(); }
 
 void Collider::Fields(FieldTable& t) {
-  t.Add("isTrigger", isTrigger);
-  t.Add("center", center);
+  GF_FIELDS(t, isTrigger, center);
 }

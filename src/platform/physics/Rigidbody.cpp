@@ -1,4 +1,5 @@
 #include "platform/physics/Rigidbody.h"
+#include "platform/base/Reflect.h"
 
 #include "platform/base/FieldTable.h"
 #include "platform/object/GameObject.h"
@@ -79,11 +80,5 @@ bool Rigidbody::IsSleeping() const {
 }
 
 void Rigidbody::Fields(FieldTable& t) {
-  t.Add("mass", mass);
-  t.Add("drag", drag);
-  t.Add("angularDrag", angularDrag);
-  t.Add("useGravity", useGravity);
-  t.Add("isKinematic", isKinematic);
-  t.Add("freezeRotation", freezeRotation);
-  t.Add("allowSleep", allowSleep);
+  GF_FIELDS(t, mass, drag, angularDrag, useGravity, isKinematic, freezeRotation, allowSleep);
 }

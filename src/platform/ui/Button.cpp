@@ -1,4 +1,5 @@
 #include "platform/ui/Button.h"
+#include "platform/base/Reflect.h"
 
 #include "platform/ui/CanvasGroup.h"
 #include "platform/base/FieldTable.h"
@@ -34,5 +35,5 @@ void Button::OnAttached() {
 }
 
 void Button::Fields(FieldTable& t) {
-  t.Add("interactable", interactable);
+  GF_FIELDS(t, interactable);
 }

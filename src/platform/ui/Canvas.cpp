@@ -1,4 +1,5 @@
 #include "platform/ui/Canvas.h"
+#include "platform/base/Reflect.h"
 
 #include <algorithm>
 #include <cmath>
@@ -62,6 +63,5 @@ void Canvas::OnAttached() {
 }
 
 void Canvas::Fields(FieldTable& t) {
-  t.Add("sortingOrder", sortingOrder);
-  t.Add("matchWidthOrHeight", matchWidthOrHeight);
+  GF_FIELDS(t, sortingOrder, matchWidthOrHeight);
 }

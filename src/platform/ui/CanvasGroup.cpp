@@ -1,4 +1,5 @@
 #include "platform/ui/CanvasGroup.h"
+#include "platform/base/Reflect.h"
 
 #include "platform/base/FieldTable.h"
 #include "platform/object/GameObject.h"
@@ -7,7 +8,5 @@
 void CanvasGroup::OnAttached() { RectTransform::Of(gameObject()); }
 
 void CanvasGroup::Fields(FieldTable& t) {
-  t.Add("alpha", alpha);
-  t.Add("interactable", interactable);
-  t.Add("blocksRaycasts", blocksRaycasts);
+  GF_FIELDS(t, alpha, interactable, blocksRaycasts);
 }

@@ -1,10 +1,10 @@
 #include "platform/ui/Image.h"
+#include "platform/base/Reflect.h"
 
 #include "platform/base/FieldTable.h"
 
 void Image::Fields(FieldTable& t) {
-  t.Add("sprite", sprite);
-  t.Add("fillAmount", fillAmount);
+  GF_FIELDS(t, sprite, fillAmount);
   t.Add("alpha", color.a);
-  t.Add("raycastTarget", raycastTarget);
+  GF_FIELDS(t, raycastTarget);
 }

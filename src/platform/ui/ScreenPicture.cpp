@@ -1,4 +1,5 @@
 #include "platform/ui/ScreenPicture.h"
+#include "platform/base/Reflect.h"
 
 #include "platform/base/FieldTable.h"
 #include "platform/object/GameObject.h"
@@ -30,7 +31,7 @@ void ScreenPicture::OnAttached() {
 }
 
 void ScreenPicture::Fields(FieldTable& t) {
-  t.Add("texture", texture);
+  GF_FIELDS(t, texture);
   t.Add("alpha", color.a);
   t.Add("pixelInsetX", pixelInset.x);
   t.Add("pixelInsetY", pixelInset.y);

@@ -1,4 +1,5 @@
 #include "platform/ui/ScreenText.h"
+#include "platform/base/Reflect.h"
 
 #include "platform/base/FieldTable.h"
 #include "platform/object/GameObject.h"
@@ -10,7 +11,6 @@ Vector2 ScreenText::GetScreenPoint() const {
 }
 
 void ScreenText::Fields(FieldTable& t) {
-  t.Add("text", text);
-  t.Add("fontSize", fontSize);
+  GF_FIELDS(t, text, fontSize);
   t.Add("alpha", color.a);
 }

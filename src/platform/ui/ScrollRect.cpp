@@ -1,4 +1,5 @@
 #include "platform/ui/ScrollRect.h"
+#include "platform/base/Reflect.h"
 
 #include <algorithm>
 #include <cmath>
@@ -154,9 +155,8 @@ void ScrollRect::Update() {
 }
 
 void ScrollRect::Fields(FieldTable& t) {
-  t.Add("content", content);
+  GF_FIELDS(t, content);
   t.Add("velocity", velocity_);
   t.Add("dragging", dragging_);
-  t.Add("inertia", inertia);
-  t.Add("dragThreshold", dragThreshold);
+  GF_FIELDS(t, inertia, dragThreshold);
 }

@@ -1,10 +1,10 @@
 #include "platform/ui/Text.h"
+#include "platform/base/Reflect.h"
 
 #include "platform/base/FieldTable.h"
 
 void Text::Fields(FieldTable& t) {
-  t.Add("text", text);
-  t.Add("fontSize", fontSize);
+  GF_FIELDS(t, text, fontSize);
   t.Add("alpha", color.a);
-  t.Add("bold", bold);
+  GF_FIELDS(t, bold);
 }

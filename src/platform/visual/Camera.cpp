@@ -1,4 +1,5 @@
 #include "platform/visual/Camera.h"
+#include "platform/base/Reflect.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -53,7 +54,5 @@ glm::mat4 Camera::ProjectionMatrix() const {
 }
 
 void Camera::Fields(FieldTable& t) {
-  t.Add("fieldOfView", fieldOfView);
-  t.Add("nearClipPlane", nearClipPlane);
-  t.Add("farClipPlane", farClipPlane);
+  GF_FIELDS(t, fieldOfView, nearClipPlane, farClipPlane);
 }

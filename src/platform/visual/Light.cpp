@@ -1,8 +1,8 @@
 #include "platform/visual/Light.h"
+#include "platform/base/Reflect.h"
 
 #include "platform/base/FieldTable.h"
 
 void Light::Fields(FieldTable& t) {
-  t.Add("intensity", intensity);
-  t.Add("range", range);
+  GF_FIELDS(t, intensity, range);
 }

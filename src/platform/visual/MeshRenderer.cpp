@@ -1,4 +1,5 @@
 #include "platform/visual/MeshRenderer.h"
+#include "platform/base/Reflect.h"
 
 #include <algorithm>
 
@@ -37,7 +38,5 @@ Vector3 MeshRenderer::UnitSize() const {
 }
 
 void MeshRenderer::Fields(FieldTable& t) {
-  t.Add("glass", glass);
-  t.Add("emission", emission);
-  t.Add("texture", texture);
+  GF_FIELDS(t, glass, emission, texture);
 }

@@ -1,4 +1,5 @@
 #include "platform/visual/ParticleBurst.h"
+#include "platform/base/Reflect.h"
 
 #include <atomic>
 #include <cmath>
@@ -95,7 +96,7 @@ void ParticleBurst::Update() {
 
 void ParticleBurst::Fields(FieldTable& t) {
   aliveField_ = aliveCount();
-  t.Add("count", count);
+  GF_FIELDS(t, count);
   t.Add("alive", aliveField_);
-  t.Add("lifetime", lifetime);
+  GF_FIELDS(t, lifetime);
 }

@@ -1,9 +1,8 @@
 #include "platform/visual/TextMesh.h"
+#include "platform/base/Reflect.h"
 
 #include "platform/base/FieldTable.h"
 
 void TextMesh::Fields(FieldTable& t) {
-  t.Add("text", text);
-  t.Add("characterSize", characterSize);
-  t.Add("fontSize", fontSize);
+  GF_FIELDS(t, text, characterSize, fontSize);
 }

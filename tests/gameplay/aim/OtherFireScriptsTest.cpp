@@ -13,6 +13,8 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/object/Time.h"
 
+using namespace glimmerfold;
+
 namespace {
 
 TEST(OtherFireScripts, ShootingCountsOnlyFiredShotsOnTheNextFrame) {

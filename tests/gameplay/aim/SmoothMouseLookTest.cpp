@@ -9,6 +9,8 @@
 #include "platform/services/Screen.h"
 #include "platform/object/Time.h"
 
+using namespace glimmerfold;
+
 namespace {
 
 // A blue bottle in the crosshair, a yellow one off to the right.

@@ -4,6 +4,8 @@
 #include "gameplay/hits/BottleCollisionCheck.h"
 #include "menus/MenuCs.h"
 
+using namespace glimmerfold;
+
 namespace {
 
 // Real lobs onto the real ground of a level scene.

@@ -12,6 +12,8 @@
 #include "platform/ui/Text.h"
 #include "menus/MenuCs.h"
 
+using namespace glimmerfold;
+
 namespace {
 
 class HitTableTest : public ::testing::Test {

@@ -7,6 +7,8 @@
 #include "platform/anim/Animator.h"
 #include "platform/physics/Rigidbody.h"
 
+using namespace glimmerfold;
+
 namespace {
 
 TEST(TargetCharacter, ADeathDropsTheFruitWhichBurstsOnTheGround) {

@@ -17,6 +17,8 @@
 #include "platform/object/GameObject.h"
 #include "platform/object/Time.h"
 
+using namespace glimmerfold;
+
 namespace {
 
 void ClosePanel(GameTestWorld& world) {

@@ -18,6 +18,8 @@
 #include "platform/ui/Text.h"
 #include "platform/object/Time.h"
 
+using namespace glimmerfold;
+
 namespace {
 
 class ScreenUtilitiesTest : public ::testing::Test {

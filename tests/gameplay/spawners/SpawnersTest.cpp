@@ -31,6 +31,8 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/object/Time.h"
 
+using namespace glimmerfold;
+
 namespace {
 
 class SpawnersTest : public ::testing::Test {

@@ -1,9 +1,12 @@
 #include "gameplay/aim/variants/DelayedKeyLook.h"
+#include "platform/base/Reflect.h"
 
 #include "platform/base/FieldTable.h"
 #include "platform/object/GameObject.h"
 #include "platform/services/Input.h"
 #include "platform/object/Time.h"
+
+namespace glimmerfold {
 
 test::test() { RegisterMethod("Look", [this] { Look(); }); }
 
@@ -16,6 +19,7 @@ void test::Look() {
 }
 
 void test::Fields(FieldTable& t) {
-  t.Add("rotationX", rotationX);
-  t.Add("rotationY", rotationY);
+  GF_FIELDS(t, rotationX, rotationY);
 }
+
+}  // namespace glimmerfold

@@ -4,6 +4,8 @@
 // (yaw, 20 degrees per second, within +-45).
 #include "platform/object/Behaviour.h"
 
+namespace glimmerfold {
+
 class test : public Behaviour {
  public:
   float rotationX = 0, rotationY = 0;  // degrees
@@ -15,3 +17,5 @@ class test : public Behaviour {
  private:
   void Look();
 };
+
+}  // namespace glimmerfold

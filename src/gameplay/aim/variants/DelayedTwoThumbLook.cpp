@@ -1,4 +1,5 @@
 #include "gameplay/aim/variants/DelayedTwoThumbLook.h"
+#include "platform/base/Reflect.h"
 
 #include "gameplay/aim/SmoothMouseLook.h"
 #include "core/SoundController.h"
@@ -6,6 +7,8 @@
 #include "platform/object/GameObject.h"
 #include "platform/services/Input.h"
 #include "platform/ui/ScreenPicture.h"
+
+namespace glimmerfold {
 
 multitouch::multitouch() { RegisterMethod("Step", [this] { Step(); }); }
 
@@ -29,8 +32,7 @@ void multitouch::Step() {
 }
 
 void multitouch::Fields(FieldTable& t) {
-  t.Add("rotationX", rotationX);
-  t.Add("rotationY", rotationY);
-  t.Add("offset", offset);
-  t.Add("offset1", offset1);
+  GF_FIELDS(t, rotationX, rotationY, offset, offset1);
 }
+
+}  // namespace glimmerfold

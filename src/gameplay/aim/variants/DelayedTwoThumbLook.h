@@ -11,6 +11,8 @@
 class GameObject;
 class ScreenPicture;
 
+namespace glimmerfold {
+
 class multitouch : public Behaviour, public DragLook {
  public:
   Ref<ScreenPicture> shootbutton, left, right;
@@ -26,3 +28,5 @@ class multitouch : public Behaviour, public DragLook {
  private:
   void Step();
 };
+
+}  // namespace glimmerfold

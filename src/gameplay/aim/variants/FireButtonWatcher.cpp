@@ -2,4 +2,8 @@
 
 #include "platform/services/Input.h"
 
+namespace glimmerfold {
+
 void rotate::Update() { firing = Input::GetButton("Fire1"); }
+
+}  // namespace glimmerfold

@@ -3,6 +3,8 @@
 // itself: nothing is turned.
 #include "platform/object/Behaviour.h"
 
+namespace glimmerfold {
+
 class cameraangle : public Behaviour {
  public:
   float angle = 0;  // degrees, -7..7
@@ -10,3 +12,5 @@ class cameraangle : public Behaviour {
   void Update() override;
   void Fields(FieldTable& t) override;
 };
+
+}  // namespace glimmerfold

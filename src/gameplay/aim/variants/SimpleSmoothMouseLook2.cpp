@@ -1,8 +1,11 @@
 #include "gameplay/aim/variants/SimpleSmoothMouseLook2.h"
+#include "platform/base/Reflect.h"
 
 #include "platform/base/FieldTable.h"
 #include "platform/object/GameObject.h"
 #include "platform/services/Input.h"
+
+namespace glimmerfold {
 
 void SimpleSmoothMouseLook2::Start() {
   if (lockCursor) cursorLocked = true;
@@ -20,7 +23,7 @@ void SimpleSmoothMouseLook2::FixedUpdate() {
 }
 
 void SimpleSmoothMouseLook2::Fields(FieldTable& t) {
-  t.Add("smoothing", smoothing);
-  t.Add("sensitivity", sensitivity);
-  t.Add("lockCursor", lockCursor);
+  GF_FIELDS(t, smoothing, sensitivity, lockCursor);
 }
+
+}  // namespace glimmerfold

@@ -4,6 +4,8 @@
 // cursor is held at start and on each press.
 #include "platform/object/Behaviour.h"
 
+namespace glimmerfold {
+
 class SimpleSmoothMouseLook2 : public Behaviour {
  public:
   float smoothing = 10;
@@ -16,3 +18,5 @@ class SimpleSmoothMouseLook2 : public Behaviour {
   void FixedUpdate() override;
   void Fields(FieldTable& t) override;
 };
+
+}  // namespace glimmerfold

@@ -5,6 +5,8 @@
 #include "platform/services/Screen.h"
 #include "platform/ui/ScreenPicture.h"
 
+namespace glimmerfold {
+
 void SmoothMouseLook111::Start() {
   if (auto* look = gameObject().GetComponent<SmoothMouseLook>()) look->SetEnabled(true);
   SetEnabled(false);
@@ -13,3 +15,5 @@ void SmoothMouseLook111::Start() {
   if (GameObject* dummy = GameObject::Find("dummy"))
     if (auto* cross = dummy->GetComponent<ScreenPicture>()) cross->pixelInset = {-0.025f * w, -0.025f * w, 0.05f * w, 0.05f * w};
 }
+
+}  // namespace glimmerfold

@@ -6,6 +6,8 @@
 
 class GameObject;
 
+namespace glimmerfold {
+
 class SmoothMouseLook111 : public Behaviour {
  public:
   void Start() override;
@@ -13,3 +15,5 @@ class SmoothMouseLook111 : public Behaviour {
  private:
   Ref<GameObject> gameManager_;
 };
+
+}  // namespace glimmerfold

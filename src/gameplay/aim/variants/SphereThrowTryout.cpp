@@ -5,6 +5,8 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 
+namespace glimmerfold {
+
 void testing::OnMouseDown() {
   GameObject* ball = GameObject::Create("Sphere");
   ball->transform().SetPosition(Vector3(0, 0, -5));
@@ -12,3 +14,5 @@ void testing::OnMouseDown() {
   ball->AddComponent<SphereCollider>();
   ball->AddComponent<Rigidbody>()->AddForce(Vector3(0, 300, 300));
 }
+
+}  // namespace glimmerfold

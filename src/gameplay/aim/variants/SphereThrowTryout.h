@@ -3,7 +3,11 @@
 // and throws it with a force of (0, 300, 300).
 #include "platform/object/Behaviour.h"
 
+namespace glimmerfold {
+
 class testing : public Behaviour {
  public:
   void OnMouseDown() override;
 };
+
+}  // namespace glimmerfold

@@ -5,6 +5,8 @@
 #include "platform/services/Input.h"
 #include "platform/object/Time.h"
 
+namespace glimmerfold {
+
 void tilt::Update() {
   Vector3 a = Input::acceleration();
   Vector3 dir(a.x, a.y, 0);
@@ -13,3 +15,5 @@ void tilt::Update() {
 }
 
 void tilt::Fields(FieldTable& t) { t.Add("speed", speed); }
+
+}  // namespace glimmerfold

@@ -3,6 +3,8 @@
 // times speed per second.
 #include "platform/object/Behaviour.h"
 
+namespace glimmerfold {
+
 class tilt : public Behaviour {
  public:
   float speed = 30;
@@ -10,3 +12,5 @@ class tilt : public Behaviour {
   void Update() override;
   void Fields(FieldTable& t) override;
 };
+
+}  // namespace glimmerfold
