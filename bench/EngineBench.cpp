@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <numeric>
@@ -16,17 +16,17 @@
 #include <vector>
 
 #include "BenchRun.h"
-#include "platform/physics/BoxCollider.h"
-#include "platform/physics/PlaneCollider.h"
-#include "platform/visual/Camera.h"
+#include "platform/base/Log.h"
 #include "platform/object/Engine.h"
 #include "platform/object/GameObject.h"
-#include "platform/base/Log.h"
+#include "platform/object/Time.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsWorld.h"
-#include "platform/services/PrefStore.h"
+#include "platform/physics/PlaneCollider.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/object/Time.h"
+#include "platform/services/PrefStore.h"
+#include "platform/visual/Camera.h"
 
 namespace {
 
@@ -303,7 +303,8 @@ void BM_BottleField(benchmark::State& state) {
       "bottle field N=%d (+%d thrown)%s, %d frames, %lld physics steps; microseconds per frame:\n"
       "  frame mean %.1f  median %.1f  settle (1-150) %.1f  steady (last 150) %.1f\n"
       "  physics mean %.1f  settle %.1f  steady %.1f\n"
-      "  (rays %d, hit %d, on bodies %d; bodies awake at the end: %d; bottles that went below 0.05: %d, below 0.1 at the end: %d)\n"
+      "  (rays %d, hit %d, on bodies %d; bodies awake at the end: %d; bottles that went below 0.05: %d, below 0.1 at "
+      "the end: %d)\n"
       "RESULT n=%d sleep=%d frames=%d mean_us=%.1f median_us=%.1f settle_us=%.1f steady_us=%.1f "
       "physics_mean_us=%.1f physics_settle_us=%.1f physics_steady_us=%.1f ray_hits=%d awake=%d\n",
       n, std::max(1, n / 10), canSleep ? "" : ", no sleeping", frames, static_cast<long long>(steps), sf.mean,

@@ -14,12 +14,12 @@
 
 #include "BenchRun.h"
 #include "RenderWorkload.h"
-#include "platform/ui/Button.h"
+#include "platform/base/Log.h"
 #include "platform/object/Engine.h"
 #include "platform/object/GameObject.h"
-#include "platform/base/Log.h"
 #include "platform/object/SceneManager.h"
 #include "platform/services/Screen.h"
+#include "platform/ui/Button.h"
 #include "render/Frontend.h"
 #include "scenes/SceneRegistry.h"
 
@@ -84,7 +84,12 @@ void BM_RenderBottleYard(benchmark::State& state) {
   front.Detach();
   gf::log::SetStderr(true);
 }
-BENCHMARK(BM_RenderBottleYard)->Arg(30)->Arg(300)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(gf::bench::MinSeconds(2.0));
+BENCHMARK(BM_RenderBottleYard)
+    ->Arg(30)
+    ->Arg(300)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(gf::bench::MinSeconds(2.0));
 
 // A real level while it is being played (its mission panel closed).
 void BM_RenderLevel(benchmark::State& state) {
@@ -101,6 +106,11 @@ void BM_RenderLevel(benchmark::State& state) {
   front.Detach();
   gf::log::SetStderr(true);
 }
-BENCHMARK(BM_RenderLevel)->Arg(1)->Arg(20)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(gf::bench::MinSeconds(2.0));
+BENCHMARK(BM_RenderLevel)
+    ->Arg(1)
+    ->Arg(20)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(gf::bench::MinSeconds(2.0));
 
 }  // namespace

@@ -3,17 +3,17 @@
 #include <cmath>
 #include <string>
 
-#include "platform/ui/Button.h"
-#include "platform/visual/Camera.h"
-#include "platform/ui/Canvas.h"
 #include "platform/object/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
-#include "platform/visual/Light.h"
-#include "platform/visual/MeshRenderer.h"
-#include "platform/visual/ParticleBurst.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScreenPicture.h"
 #include "platform/ui/Text.h"
+#include "platform/visual/Camera.h"
+#include "platform/visual/Light.h"
+#include "platform/visual/MeshRenderer.h"
+#include "platform/visual/ParticleBurst.h"
 #include "platform/visual/TextMesh.h"
 
 namespace gf::bench {
@@ -140,7 +140,8 @@ GameObject* RenderWorkload::Build() const {
         ->GetComponent<MeshRenderer>()
         ->texture = "Wood";
     for (float cx : {-1.9f, 1.9f}) {
-      GameObject* crate = Mesh("Crate", MeshRenderer::Shape::Box, {x + cx, (y - 0.12f) * 0.5f, z}, Vector3((y - 0.12f)), Color::White());
+      GameObject* crate = Mesh("Crate", MeshRenderer::Shape::Box, {x + cx, (y - 0.12f) * 0.5f, z}, Vector3((y - 0.12f)),
+                               Color::White());
       crate->tag = "Box";
     }
     for (int i = 0; i < perShelf && placed < bottles; ++i, ++placed) {
@@ -193,7 +194,8 @@ GameObject* RenderWorkload::Build() const {
     bar->AddComponent<Image>()->color = {0.08f, 0.1f, 0.16f, 0.7f};
     const char* labels[] = {"Score 1250", "Targets 12/20", "Time 0:42", "Bullets 9"};
     for (int i = 0; i < 4; ++i) {
-      GameObject* cell = Ui(std::string("Cell") + std::to_string(i), bar, {0, 0.5f}, {0, 0.5f}, {30 + 290.f * float(i), 0}, {270, 56});
+      GameObject* cell =
+          Ui(std::string("Cell") + std::to_string(i), bar, {0, 0.5f}, {0, 0.5f}, {30 + 290.f * float(i), 0}, {270, 56});
       Label(cell, labels[i], 30, TextAnchor::MiddleCenter);
     }
     GameObject* shoot = Ui("ShootButton", canvas, {1, 0}, {1, 0}, {-40, 40}, {170, 170});

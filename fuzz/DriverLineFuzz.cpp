@@ -1,10 +1,9 @@
 // Fuzzes the automation driver's line handler over the real boot scene: every line gets
 // one answer that is one JSON object with "ok", whatever its bytes.
-#include <nlohmann/json.hpp>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 

@@ -7,6 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 python3 tools/check_layers.py
+bash tools/check_format.sh
 jobs="$(nproc)"
 for preset in ci ci-clang; do
   dir=build; [ "$preset" = ci-clang ] && dir=build-clang

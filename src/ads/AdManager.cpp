@@ -4,21 +4,20 @@
 
 #include "ads/AdController.h"
 #include "ads/CallbacksController.h"
-#include "engagement/MenuAdPage.h"
 #include "core/PrefKeys.h"
+#include "engagement/MenuAdPage.h"
 #include "engagement/WelcomeGiftPage.h"
 #include "platform/base/BuildSettings.h"
 #include "platform/base/FieldTable.h"
-#include "platform/base/Reflect.h"
-#include "platform/object/GameObject.h"
 #include "platform/base/Log.h"
 #include "platform/base/Reflect.h"
-#include "platform/visual/Picture.h"
-#include "platform/services/PrefStore.h"
-#include "platform/services/Reachability.h"
+#include "platform/object/GameObject.h"
 #include "platform/object/SceneManager.h"
 #include "platform/object/Time.h"
+#include "platform/services/PrefStore.h"
+#include "platform/services/Reachability.h"
 #include "platform/services/Screen.h"
+#include "platform/visual/Picture.h"
 
 namespace glimmerfold {
 
@@ -31,27 +30,42 @@ std::string AddressOr(const char* addressKey, const char* hostKey, const char* p
 
 const char* CategoryFile(AdManager::GameCategory category) {
   switch (category) {
-    case AdManager::GameCategory::Driving: return "Driving.xml";
-    case AdManager::GameCategory::Simulation: return "Simulation.xml";
-    case AdManager::GameCategory::Action: return "Action.xml";
-    case AdManager::GameCategory::Racing: return "Racing.xml";
-    case AdManager::GameCategory::Casual: return "Casual.xml";
-    case AdManager::GameCategory::Tapping: return "Tapping.xml";
-    case AdManager::GameCategory::Match3: return "Match3.xml";
-    case AdManager::GameCategory::Other: return "Innovative.xml";
+    case AdManager::GameCategory::Driving:
+      return "Driving.xml";
+    case AdManager::GameCategory::Simulation:
+      return "Simulation.xml";
+    case AdManager::GameCategory::Action:
+      return "Action.xml";
+    case AdManager::GameCategory::Racing:
+      return "Racing.xml";
+    case AdManager::GameCategory::Casual:
+      return "Casual.xml";
+    case AdManager::GameCategory::Tapping:
+      return "Tapping.xml";
+    case AdManager::GameCategory::Match3:
+      return "Match3.xml";
+    case AdManager::GameCategory::Other:
+      return "Innovative.xml";
   }
   return nullptr;
 }
 
 const char* PageName(AdManager::PageType page) {
   switch (page) {
-    case AdManager::PageType::Menu: return "Menu";
-    case AdManager::PageType::LvlSelection: return "LvlSelection";
-    case AdManager::PageType::Upgrade: return "Upgrade";
-    case AdManager::PageType::InGame: return "InGame";
-    case AdManager::PageType::LC: return "LC";
-    case AdManager::PageType::LF: return "LF";
-    case AdManager::PageType::PreLF: return "PreLF";
+    case AdManager::PageType::Menu:
+      return "Menu";
+    case AdManager::PageType::LvlSelection:
+      return "LvlSelection";
+    case AdManager::PageType::Upgrade:
+      return "Upgrade";
+    case AdManager::PageType::InGame:
+      return "InGame";
+    case AdManager::PageType::LC:
+      return "LC";
+    case AdManager::PageType::LF:
+      return "LF";
+    case AdManager::PageType::PreLF:
+      return "PreLF";
   }
   return "unknown";
 }
@@ -95,8 +109,8 @@ bool HasCode(const std::vector<int>& list, int code) {
 
 AdManager::AdManager() {
   // Delayed calls and the menu's buttons reach these by name.
-  GF_METHODS(LoadFirstScene, ShowAd, RequestAdWithDelay, ShowRatePopUp, ShowSharePopUp, ShowMoreGames,
-             ShowAchievements, ShowLeaderBoards);
+  GF_METHODS(LoadFirstScene, ShowAd, RequestAdWithDelay, ShowRatePopUp, ShowSharePopUp, ShowMoreGames, ShowAchievements,
+             ShowLeaderBoards);
   AllCommonUrl = AddressOr("common_xml_url", "remote_host", "/ads2018/allcomman.xml");
   ShareUrl = BuildSettings::GetString("share_host") + "/halvornbrellix/fb";
 }
@@ -264,7 +278,8 @@ void AdManager::RequestRewardVideo() {
   // MediationNetwork loads its videos by itself.
   for (int code : RotationVideoAdsList)
     if (code == 2) Adapter("RequestAdUnitRewardedVideo", &AdController::RequestAdUnitRewardedVideo);
-  if (HasCode(RotationVideoAdsList, 3) && AdController::instance) AdController::instance->IsEnablePlacementReward = true;
+  if (HasCode(RotationVideoAdsList, 3) && AdController::instance)
+    AdController::instance->IsEnablePlacementReward = true;
 }
 
 void AdManager::ShowAd() {
@@ -275,10 +290,18 @@ void AdManager::ShowAd() {
     return;
   }
   switch (EntryAt(RotationAdsList, AdIndexAtRAdsList)) {
-    case 1: Adapter("ShowMediationInterstitial", &AdController::ShowMediationInterstitial); break;
-    case 2: Adapter("ShowAdUnitInterstitial", &AdController::ShowAdUnitInterstitial); break;
-    case 3: Adapter("ShowPlacementInterstitial", &AdController::ShowPlacementInterstitial); break;
-    default: LogError("----------- Ads Not Activated"); break;
+    case 1:
+      Adapter("ShowMediationInterstitial", &AdController::ShowMediationInterstitial);
+      break;
+    case 2:
+      Adapter("ShowAdUnitInterstitial", &AdController::ShowAdUnitInterstitial);
+      break;
+    case 3:
+      Adapter("ShowPlacementInterstitial", &AdController::ShowPlacementInterstitial);
+      break;
+    default:
+      LogError("----------- Ads Not Activated");
+      break;
   }
   // The delay restarts and the rotation moves whatever the network had ready.
   LastAdShownTime = now;
@@ -290,10 +313,18 @@ bool AdManager::ShowCurrentRewardVideo() {
   if (AdIndexAtVideoRAdsList < 0 || RotationVideoAdsList.empty()) return false;
   bool asked = true;
   switch (EntryAt(RotationVideoAdsList, AdIndexAtVideoRAdsList)) {
-    case 1: Adapter("ShowMediationRewardedVideo", &AdController::ShowMediationRewardedVideo); break;
-    case 2: Adapter("ShowAdUnitRewardedVideo", &AdController::ShowAdUnitRewardedVideo); break;
-    case 3: Adapter("ShowPlacementRewardedVideo", &AdController::ShowPlacementRewardedVideo); break;
-    default: asked = false; break;
+    case 1:
+      Adapter("ShowMediationRewardedVideo", &AdController::ShowMediationRewardedVideo);
+      break;
+    case 2:
+      Adapter("ShowAdUnitRewardedVideo", &AdController::ShowAdUnitRewardedVideo);
+      break;
+    case 3:
+      Adapter("ShowPlacementRewardedVideo", &AdController::ShowPlacementRewardedVideo);
+      break;
+    default:
+      asked = false;
+      break;
   }
   RotationVideoAdCheckCount = 0;
   setNextVideoAdIndex();
@@ -344,11 +375,11 @@ void AdManager::VideoWatchedSuccessfully(bool isRewarded) {
 
 void AdManager::Fields(FieldTable& t) {
   GF_FIELDS(t, Loading, SessionCount, AllCommonUrl, MenuAdUrl, IsMenuLoaded, IsMenuAdOpened, WelcomeGiftReward,
-            RewardToWatchAnotherVideo, RatingPopInLevels, SharingPopInLevels, PopUpDelayTime, RateCoins,
-            ShareCoins, RateDesc, ShareDesc, ShareUrl, AdInPages, RotationAdsList, RotationVideoAdsList,
-            AdIndexAtRAdsList, AdIndexAtVideoRAdsList, RotationAdCheckCount, RotationVideoAdCheckCount,
-            AdDelay, LastAdShownTime, LsAdDelay, UpgradeAdDelay, LcAdDelay, LfAdDelay, PreLfAdDelay,
-            menuAdDelay, MenuAdImgLink, MenuAdLinkTo, MgLink, ExitLink, VideoRewardCoins);
+            RewardToWatchAnotherVideo, RatingPopInLevels, SharingPopInLevels, PopUpDelayTime, RateCoins, ShareCoins,
+            RateDesc, ShareDesc, ShareUrl, AdInPages, RotationAdsList, RotationVideoAdsList, AdIndexAtRAdsList,
+            AdIndexAtVideoRAdsList, RotationAdCheckCount, RotationVideoAdCheckCount, AdDelay, LastAdShownTime,
+            LsAdDelay, UpgradeAdDelay, LcAdDelay, LfAdDelay, PreLfAdDelay, menuAdDelay, MenuAdImgLink, MenuAdLinkTo,
+            MgLink, ExitLink, VideoRewardCoins);
 }
 
 }  // namespace glimmerfold

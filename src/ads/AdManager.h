@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/Ref.h"
 #include "platform/object/Behaviour.h"
 #include "platform/object/Coroutine.h"
-#include "platform/base/Ref.h"
 
 class GameObject;
 struct Picture;
@@ -29,7 +29,16 @@ class AdManager : public Behaviour {
   enum class PageType { Menu = 0, LvlSelection = 1, Upgrade = 2, InGame = 3, LC = 4, LF = 5, PreLF = 6 };
   enum class RewardType { WelcomeGift = 0, Coins = 1, DoubleCoins = 2, Resume = 3, WatchVideoAgain = 4 };
   enum class RewardDescType { WelcomeGift = 0, WatchVideo = 1, Sharing = 2, Rating = 3, Notification = 4, Other = 5 };
-  enum class GameCategory { Driving = 0, Simulation = 1, Action = 2, Racing = 3, Casual = 4, Tapping = 5, Match3 = 6, Other = 7 };
+  enum class GameCategory {
+    Driving = 0,
+    Simulation = 1,
+    Action = 2,
+    Racing = 3,
+    Casual = 4,
+    Tapping = 5,
+    Match3 = 6,
+    Other = 7
+  };
   using RewardVideoCallback = std::function<void(bool rewarded)>;
 
   Ref<GameObject> Loading;             // full-screen loading overlay of the boot scene
@@ -53,37 +62,38 @@ class AdManager : public Behaviour {
   // Page advert switches: slot k is on when it holds exactly k + 1 (0 menu advert,
   // 1 level page, 2 gun page, 3 level complete, 4 page before level failed, 5 level failed).
   std::vector<int> AdInPages{1, 0, 0, 4, 0, 6};
-  std::vector<int> RotationAdsList{1, 2, 3};       // interstitial rotation: 1 MediationNetwork, 2 AdUnitNetwork, 3 PlacementNetwork, else an empty turn
+  std::vector<int> RotationAdsList{
+      1, 2, 3};  // interstitial rotation: 1 MediationNetwork, 2 AdUnitNetwork, 3 PlacementNetwork, else an empty turn
   std::vector<int> RotationVideoAdsList{1, 2, 3};  // rewarded-video rotation, the same codes
-  int AdIndexAtRAdsList = 0;          // current position in RotationAdsList (-1: none)
-  int AdIndexAtVideoRAdsList = 0;     // current position in RotationVideoAdsList (-1: none)
-  int RotationAdCheckCount = 0;       // positions looked at by the current interstitial advance (limit 3)
-  int RotationVideoAdCheckCount = 0;  // the same for the video rotation
-  int AdDelay = 90;                   // minimum seconds between two interstitials
-  float LastAdShownTime = -90;        // game time of the last interstitial; -AdDelay: the first needs no wait
-  float LsAdDelay = 0;                // seconds from the level page's opening to its interstitial
-  float UpgradeAdDelay = 0;           // the same for the gun page
-  float LcAdDelay = 0;                // the same for the level complete page
-  float LfAdDelay = 0;                // the same for the level failed page
-  float PreLfAdDelay = 0;             // the same for the page before level failed
-  float menuAdDelay = 1;              // seconds before the menu advert shows
-  std::string MenuAdImgLink;          // address of the menu advert picture; empty: no menu advert
-  std::string MenuAdLinkTo;           // link opened when the menu advert is tapped
-  std::string MgLink;                 // the more-games page
-  std::string ExitLink;               // the exit page
+  int AdIndexAtRAdsList = 0;                       // current position in RotationAdsList (-1: none)
+  int AdIndexAtVideoRAdsList = 0;                  // current position in RotationVideoAdsList (-1: none)
+  int RotationAdCheckCount = 0;                    // positions looked at by the current interstitial advance (limit 3)
+  int RotationVideoAdCheckCount = 0;               // the same for the video rotation
+  int AdDelay = 90;                                // minimum seconds between two interstitials
+  float LastAdShownTime = -90;  // game time of the last interstitial; -AdDelay: the first needs no wait
+  float LsAdDelay = 0;          // seconds from the level page's opening to its interstitial
+  float UpgradeAdDelay = 0;     // the same for the gun page
+  float LcAdDelay = 0;          // the same for the level complete page
+  float LfAdDelay = 0;          // the same for the level failed page
+  float PreLfAdDelay = 0;       // the same for the page before level failed
+  float menuAdDelay = 1;        // seconds before the menu advert shows
+  std::string MenuAdImgLink;    // address of the menu advert picture; empty: no menu advert
+  std::string MenuAdLinkTo;     // link opened when the menu advert is tapped
+  std::string MgLink;           // the more-games page
+  std::string ExitLink;         // the exit page
 
   // ---- the rewarded video under way
-  int VideoRewardCoins = 0;                           // coins promised for it
+  int VideoRewardCoins = 0;                              // coins promised for it
   RewardType VideoRewardType = RewardType::WelcomeGift;  // what it pays for
-  RewardVideoCallback RewardSuccessEvent;             // the caller waiting for its result, or none
+  RewardVideoCallback RewardSuccessEvent;                // the caller waiting for its result, or none
 
   // ---- where the remote documents come from, and the more-games lists they fill
-  std::string AllCommonUrl;          // the common document; default from the settings (remote host)
-  std::string MenuAdUrl;             // the menu-ad document; chosen by Game_Category when created
+  std::string AllCommonUrl;                            // the common document; default from the settings (remote host)
+  std::string MenuAdUrl;                               // the menu-ad document; chosen by Game_Category when created
   GameCategory Game_Category = GameCategory::Driving;  // picks the menu-ad document (setting "game_category")
-  std::vector<std::string> MgImgLinkList;  // more-games picture addresses, packed
-  std::vector<std::string> MgLinkToList;   // more-games link targets, packed
-  std::vector<std::shared_ptr<Picture>> MgImgList;  // one slot per more-games entry; null until fetched
+  std::vector<std::string> MgImgLinkList;              // more-games picture addresses, packed
+  std::vector<std::string> MgLinkToList;               // more-games link targets, packed
+  std::vector<std::shared_ptr<Picture>> MgImgList;     // one slot per more-games entry; null until fetched
 
   static inline Ref<AdManager> instance;
 

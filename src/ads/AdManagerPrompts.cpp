@@ -69,11 +69,13 @@ void AdManager::ShowSharePopUp() {
 }
 
 void AdManager::ShowSocialBtns() {
-  if (!Missing(bool(SocialBtnsController::instance), "ShowSocialBtns", "SocialBtnsController")) SocialBtnsController::instance->Open();
+  if (!Missing(bool(SocialBtnsController::instance), "ShowSocialBtns", "SocialBtnsController"))
+    SocialBtnsController::instance->Open();
 }
 
 void AdManager::HideSocialBtns() {
-  if (!Missing(bool(SocialBtnsController::instance), "HideSocialBtns", "SocialBtnsController")) SocialBtnsController::instance->Close();
+  if (!Missing(bool(SocialBtnsController::instance), "HideSocialBtns", "SocialBtnsController"))
+    SocialBtnsController::instance->Close();
 }
 
 void AdManager::ShowLeaderBoards() {
@@ -87,17 +89,20 @@ void AdManager::ShowAchievements() {
 }
 
 void AdManager::SubmitScore(int score) {
-  if (!Missing(bool(PlayServicesController::instance), "SubmitScore " + std::to_string(score), "PlayServicesController"))
+  if (!Missing(bool(PlayServicesController::instance), "SubmitScore " + std::to_string(score),
+               "PlayServicesController"))
     PlayServicesController::instance->SubmitScoreToLB(score);
 }
 
 void AdManager::UnlockAchievements(int LvlNo) {
-  if (!Missing(bool(PlayServicesController::instance), "UnlockAchievements " + std::to_string(LvlNo), "PlayServicesController"))
+  if (!Missing(bool(PlayServicesController::instance), "UnlockAchievements " + std::to_string(LvlNo),
+               "PlayServicesController"))
     PlayServicesController::instance->Check_UnlockAchievement(LvlNo);
 }
 
 void AdManager::ShowMoreGames() {
-  if (!Missing(bool(WebViewController::instance), "ShowMoreGames", "WebViewController")) WebViewController::instance->ShowMoreGames();
+  if (!Missing(bool(WebViewController::instance), "ShowMoreGames", "WebViewController"))
+    WebViewController::instance->ShowMoreGames();
 }
 
 void AdManager::ShowLCMoreGames() {

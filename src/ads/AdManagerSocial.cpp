@@ -5,11 +5,11 @@
 
 #include "ads/AdManager.h"
 #include "core/PrefKeys.h"
-#include "platform/services/Application.h"
 #include "platform/base/Log.h"
+#include "platform/sdk/WebViewPlugin.h"
+#include "platform/services/Application.h"
 #include "platform/services/PlatformClasses.h"
 #include "platform/services/PrefStore.h"
-#include "platform/sdk/WebViewPlugin.h"
 
 namespace glimmerfold {
 
@@ -50,6 +50,8 @@ void Follow(AdManager& ads, const char* link, const char* usedKey, int rewardCoi
 void AdManager::YoutubeSubscribe(int rewardCoins) { Follow(*this, kYoutubeLink, PrefKeys::YoutubeUsed, rewardCoins); }
 void AdManager::TwitterFollow(int rewardCoins) { Follow(*this, kTwitterLink, PrefKeys::TwitterUsed, rewardCoins); }
 void AdManager::FBLike(int rewardCoins) { Follow(*this, kFacebookLink, PrefKeys::FacebookUsed, rewardCoins); }
-void AdManager::InstagramFollow(int rewardCoins) { Follow(*this, kInstagramLink, PrefKeys::InstagramUsed, rewardCoins); }
+void AdManager::InstagramFollow(int rewardCoins) {
+  Follow(*this, kInstagramLink, PrefKeys::InstagramUsed, rewardCoins);
+}
 
 }  // namespace glimmerfold

@@ -1,31 +1,30 @@
 #include "app/AutomationDriver.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <cmath>
 #include <istream>
+#include <nlohmann/json.hpp>
 #include <ostream>
 
 #include "ads/AdController.h"
-#include "app/TapTargets.h"
 #include "ads/AdManager.h"
-#include "platform/object/Behaviour.h"
-#include "platform/object/Engine.h"
+#include "app/TapTargets.h"
 #include "platform/base/FieldTable.h"
-#include "platform/object/GameObject.h"
-#include "platform/services/Application.h"
-#include "platform/services/DeviceClock.h"
-#include "platform/services/Input.h"
 #include "platform/base/Inspector.h"
 #include "platform/base/Log.h"
-#include "platform/services/PrefStore.h"
-#include "platform/services/Reachability.h"
+#include "platform/object/Behaviour.h"
+#include "platform/object/Engine.h"
+#include "platform/object/GameObject.h"
 #include "platform/object/SceneManager.h"
 #include "platform/object/Time.h"
 #include "platform/sdk/GameServices.h"
 #include "platform/sdk/SdkOverlay.h"
 #include "platform/sdk/SimulatedAdNetworks.h"
+#include "platform/services/Application.h"
+#include "platform/services/DeviceClock.h"
+#include "platform/services/Input.h"
+#include "platform/services/PrefStore.h"
+#include "platform/services/Reachability.h"
 
 namespace glimmerfold {
 
@@ -147,7 +146,8 @@ json OpAds(const json& cmd) {
   SimulatedAdNetworks& nets = SimulatedAdNetworks::Get();
   std::vector<Network> targets = {Network::MediationNetwork, Network::AdUnitNetwork, Network::PlacementNetwork};
   if (cmd.contains("network")) {
-    auto n = cmd["network"].is_string() ? SimulatedAdNetworks::FromName(cmd["network"].get<std::string>()) : std::nullopt;
+    auto n =
+        cmd["network"].is_string() ? SimulatedAdNetworks::FromName(cmd["network"].get<std::string>()) : std::nullopt;
     if (!n) return Failed("\"network\" must be MediationNetwork, AdUnitNetwork or PlacementNetwork");
     targets = {*n};
   }
@@ -155,28 +155,34 @@ json OpAds(const json& cmd) {
   std::optional<SimulatedAdSettings::Rewarded> rewarded;
   std::optional<float> latency;
   if (cmd.contains("interstitial")) {
-    if (cmd["interstitial"].is_string()) interstitial = SimulatedAdSettings::InterstitialFromText(cmd["interstitial"].get<std::string>());
+    if (cmd["interstitial"].is_string())
+      interstitial = SimulatedAdSettings::InterstitialFromText(cmd["interstitial"].get<std::string>());
     if (!interstitial) return Failed("\"interstitial\" must be ready, none or fail");
   }
   if (cmd.contains("rewarded")) {
-    if (cmd["rewarded"].is_string()) rewarded = SimulatedAdSettings::RewardedFromText(cmd["rewarded"].get<std::string>());
+    if (cmd["rewarded"].is_string())
+      rewarded = SimulatedAdSettings::RewardedFromText(cmd["rewarded"].get<std::string>());
     if (!rewarded) return Failed("\"rewarded\" must be watch, skip, fail or none");
   }
   if (cmd.contains("latency_s")) {
     const json& l = cmd["latency_s"];
-    if (!l.is_number() || !(l.get<double>() >= 0 && l.get<double>() <= 3600)) return Failed("\"latency_s\" must be seconds from 0 to 3600");
+    if (!l.is_number() || !(l.get<double>() >= 0 && l.get<double>() <= 3600))
+      return Failed("\"latency_s\" must be seconds from 0 to 3600");
     latency = float(l.get<double>());
   }
   std::optional<std::string> show;
   if (cmd.contains("show")) {
     if (cmd["show"].is_string()) show = cmd["show"].get<std::string>();
-    if (!show || (*show != "rewarded" && *show != "interstitial")) return Failed("\"show\" must be rewarded or interstitial");
+    if (!show || (*show != "rewarded" && *show != "interstitial"))
+      return Failed("\"show\" must be rewarded or interstitial");
   }
   AdManager::RewardType reward = AdManager::RewardType::Coins;
   if (cmd.contains("reward")) {
     static const std::pair<const char*, AdManager::RewardType> kRewards[] = {
-        {"WelcomeGift", AdManager::RewardType::WelcomeGift}, {"Coins", AdManager::RewardType::Coins},
-        {"DoubleCoins", AdManager::RewardType::DoubleCoins}, {"Resume", AdManager::RewardType::Resume},
+        {"WelcomeGift", AdManager::RewardType::WelcomeGift},
+        {"Coins", AdManager::RewardType::Coins},
+        {"DoubleCoins", AdManager::RewardType::DoubleCoins},
+        {"Resume", AdManager::RewardType::Resume},
         {"WatchVideoAgain", AdManager::RewardType::WatchVideoAgain}};
     bool found = false;
     for (auto& [name, type] : kRewards)
@@ -188,7 +194,8 @@ json OpAds(const json& cmd) {
   }
   int coins = 0;
   if (cmd.contains("coins")) {
-    if (!cmd["coins"].is_number_integer() || cmd["coins"].get<long long>() < 0 || cmd["coins"].get<long long>() > 1000000000)
+    if (!cmd["coins"].is_number_integer() || cmd["coins"].get<long long>() < 0 ||
+        cmd["coins"].get<long long>() > 1000000000)
       return Failed("\"coins\" must be a whole number from 0 to 1000000000");
     coins = cmd["coins"].get<int>();
   }
@@ -282,11 +289,9 @@ json OpClock(const json& cmd) {
 // {"op":"load","scene":"NAME"}: asks for a registered scene by name; it is built at the end
 // of the next frame the driver runs. An unknown name is refused with the reason.
 json OpLoad(const json& cmd) {
-  if (!cmd.contains("scene") || !cmd["scene"].is_string())
-    return Failed("load needs \"scene\"");
+  if (!cmd.contains("scene") || !cmd["scene"].is_string()) return Failed("load needs \"scene\"");
   const std::string scene = cmd["scene"];
-  if (!SceneManager::HasScene(scene))
-    return Failed("no scene named '" + scene + "' is registered");
+  if (!SceneManager::HasScene(scene)) return Failed("no scene named '" + scene + "' is registered");
   SceneManager::LoadScene(scene);
   return json{{"ok", true}, {"loading", scene}};
 }
@@ -295,7 +300,7 @@ json OpLoad(const json& cmd) {
 
 AutomationDriver::AutomationDriver(Engine& engine, Hooks hooks) : engine_(engine), hooks_(std::move(hooks)) {
   logSink_ = gf::log::AddSink([this](LogLevel level, std::string_view line) {
-    std::string text = level == LogLevel::Error ? "error: " + std::string(line)
+    std::string text = level == LogLevel::Error     ? "error: " + std::string(line)
                        : level == LogLevel::Warning ? "warning: " + std::string(line)
                                                     : std::string(line);
     logLines_.push_back(text);
@@ -371,7 +376,8 @@ const std::vector<AutomationDriver::Command>& AutomationDriver::Commands() {
 }
 
 std::string AutomationDriver::Handle(std::string_view line) {
-  if (line.find_first_not_of(" \t\r\n") == std::string_view::npos) return Line(Fail("empty line: one JSON command per line"));
+  if (line.find_first_not_of(" \t\r\n") == std::string_view::npos)
+    return Line(Fail("empty line: one JSON command per line"));
   json cmd = json::parse(line, nullptr, false);
   if (cmd.is_discarded() || !cmd.is_object()) return Line(Fail("not a JSON object: " + Excerpt(line)));
   if (!cmd.contains("op") || !cmd["op"].is_string()) return Line(Fail("missing \"op\""));
@@ -453,7 +459,8 @@ AutomationDriver::Answer AutomationDriver::OpTap(const json& cmd) {
 AutomationDriver::Answer AutomationDriver::OpTouch(const json& cmd) {
   auto phase = Str(cmd, "phase");
   auto x = Num(cmd, "x"), y = Num(cmd, "y");
-  if (!phase || !PhaseFromName(*phase)) return Fail("touch needs \"phase\": began, moved, stationary, ended or cancelled");
+  if (!phase || !PhaseFromName(*phase))
+    return Fail("touch needs \"phase\": began, moved, stationary, ended or cancelled");
   if (!x || !y) return Fail("touch needs \"x\" and \"y\" in pixels");
   // Coordinates far off any screen would turn the view by infinite angles.
   if (std::fabs(*x) > kMaxPixels || std::fabs(*y) > kMaxPixels)
@@ -496,13 +503,17 @@ AutomationDriver::Answer AutomationDriver::OpFind(const json& cmd) {
   if (SdkOverlay* overlay = ShownOverlay())
     if (auto c = overlay->FindControl(*name)) {
       Vector2 p = Centre(c->rect);
-      return json{{"ok", true}, {"exists", true}, {"active", true}, {"screen", {p.x, p.y}}, {"text", c->label},
-                  {"overlay", SdkOverlay::KindName(overlay->current()->kind)}};
+      return json{{"ok", true},       {"exists", true},
+                  {"active", true},   {"screen", {p.x, p.y}},
+                  {"text", c->label}, {"overlay", SdkOverlay::KindName(overlay->current()->kind)}};
     }
   GameObject* g = FindTappable(*name);
   if (!g) g = FindAny(*name);
   if (!g) return json{{"ok", true}, {"exists", false}};
-  json a{{"ok", true}, {"exists", true}, {"active", g->activeInHierarchy()}, {"tag", g->tag},
+  json a{{"ok", true},
+         {"exists", true},
+         {"active", g->activeInHierarchy()},
+         {"tag", g->tag},
          {"position", Vec(g->transform().position())}};
   if (auto p = ScreenPointOf(*g)) a["screen"] = {p->x, p->y};
   if (auto t = TapTargets::TextOf(*g)) a["text"] = *t;
@@ -578,9 +589,12 @@ AutomationDriver::Answer AutomationDriver::OpState(const json&) {
   if (Inspector::openPopups)
     for (auto& p : Inspector::openPopups()) popups.push_back(p);
   if (SdkOverlay* overlay = ShownOverlay()) popups.push_back(SdkOverlay::KindName(overlay->current()->kind));
-  return json{{"ok", true},         {"scene", SceneManager::GetActiveScene().name},
-              {"frame", Time::frameCount()}, {"time", Time::time()},
-              {"timeScale", Time::timeScale}, {"page", page},
+  return json{{"ok", true},
+              {"scene", SceneManager::GetActiveScene().name},
+              {"frame", Time::frameCount()},
+              {"time", Time::time()},
+              {"timeScale", Time::timeScale},
+              {"page", page},
               {"popups", popups}};
 }
 

@@ -2,10 +2,9 @@
 // The automation driver: one JSON command per line in, one JSON answer per line out.
 // It drives the game only through the input a player makes (touches, the back key),
 // plus the platform settings a test needs (stored values, the network, adverts).
-#include <nlohmann/json_fwd.hpp>
-
 #include <functional>
 #include <iosfwd>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -91,7 +90,7 @@ class AutomationDriver {
   Hooks hooks_;
   int frames_ = 0;
   int logSink_ = 0;
-  std::vector<std::string> logLines_;   // since the last "log" command
+  std::vector<std::string> logLines_;    // since the last "log" command
   std::vector<std::string> untilLines_;  // since the current "until" began
   bool quit_ = false;
 };

@@ -1,8 +1,8 @@
 #include "app/DemoBot.h"
 
-#include <cstdint>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <map>
 #include <optional>
@@ -16,17 +16,17 @@
 #include "gameplay/hits/HitTable.h"
 #include "gameplay/screen/SlowMotion.h"
 #include "gameplay/spawners/Wind.h"
-#include "platform/visual/Camera.h"
-#include "platform/physics/Collider.h"
-#include "platform/object/GameObject.h"
-#include "platform/services/Input.h"
 #include "platform/base/Log.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/SceneManager.h"
+#include "platform/object/Time.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/object/SceneManager.h"
+#include "platform/services/Input.h"
 #include "platform/services/Screen.h"
 #include "platform/ui/ScreenPicture.h"
-#include "platform/object/Time.h"
+#include "platform/visual/Camera.h"
 
 namespace glimmerfold {
 
@@ -39,7 +39,8 @@ constexpr int kShootFinger = 1;
 // short look before the next (skipped while a thrown bottle is in the air).
 constexpr float kMaxDragPerFrame = 30;  // pixels
 constexpr int kSettleFrames = 24;
-const char* const kTargetTags[] = {"bottleblue", "bottleGreen", "bottleYellow", "bottlePink", "Spclbottle", "Box", "Glass"};
+const char* const kTargetTags[] = {"bottleblue", "bottleGreen", "bottleYellow", "bottlePink",
+                                   "Spclbottle", "Box",         "Glass"};
 
 float Wrap180(float deg) {
   float r = std::fmod(deg, 360.f);
@@ -195,8 +196,9 @@ bool MustCatch(GameObject& g) {
 float Tolerance(const Collider& c, float distance) {
   Collider::Shape s = c.shape();
   Vector3 scale = c.gameObject().transform().lossyScale();
-  float r = s.kind == Collider::Shape::Kind::Box ? 0.5f * std::min({s.size.x * scale.x, s.size.y * scale.y, s.size.z * scale.z})
-                                                 : s.radius * std::max({scale.x, scale.y, scale.z});
+  float r = s.kind == Collider::Shape::Kind::Box
+                ? 0.5f * std::min({s.size.x * scale.x, s.size.y * scale.y, s.size.z * scale.z})
+                : s.radius * std::max({scale.x, scale.y, scale.z});
   return std::max(0.05f, std::atan2(0.45f * r, std::max(distance, 0.1f)) * Mathf::Rad2Deg);
 }
 
@@ -280,7 +282,8 @@ void Player::NoteSeen() {
     for (auto& s : seen_) known = known || s.first.get() == g;
     if (known) continue;
     Collider* c = SolidCollider(*g);
-    if (c && InClearView(*view, *g, Tracker::AimPoint(*g, *c))) seen_.emplace_back(Ref<GameObject>(g), Time::timeAsDouble());
+    if (c && InClearView(*view, *g, Tracker::AimPoint(*g, *c)))
+      seen_.emplace_back(Ref<GameObject>(g), Time::timeAsDouble());
   }
 }
 
@@ -338,7 +341,7 @@ std::optional<Candidate> Player::Choose(const View& view) {
     float score = glm::length(drag) * kDegreesPerPixel;  // degrees to turn
     if (MustCatch(*g)) score -= 10000 - point.y * 100;   // the lowest thrown bottle first
     if (box) score -= 5000;
-    if (pane) score += 3000;  // the targets in clear view first
+    if (pane) score += 3000;                                             // the targets in clear view first
     if (g->CompareTag("bottleGreen") && gm->Tgcount > 1) score += 1000;  // the green one last
     // A person at a slow pace leaves the bottles that fly past for the ones that stay.
     if (pace_ > 0 && !MustCatch(*g))
@@ -507,7 +510,8 @@ DemoBot::Result Player::Run(int level) {
   for (auto& s : seen_) s.second = std::max(s.second, start);
   std::string failure;  // the game's own account of a failure, from its log
   int sink = gf::log::AddSink([&failure](LogLevel, std::string_view line) {
-    if (failure.empty() && (line.find(" landed") != std::string_view::npos || line.find(" was hit") != std::string_view::npos))
+    if (failure.empty() &&
+        (line.find(" landed") != std::string_view::npos || line.find(" was hit") != std::string_view::npos))
       failure = std::string(line);
   });
   const int64_t limit = int64_t(GameManager::instance ? GameManager::instance->time : 3600) + 60 * 10;

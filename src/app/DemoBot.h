@@ -23,9 +23,9 @@ class DemoBot {
  public:
   struct Result {
     bool completed = false;
-    std::string why;     // what failed, when not completed
-    double seconds = 0;  // game seconds from the panel closing to the end
-    int shots = 0;       // taps of the shoot button
+    std::string why;          // what failed, when not completed
+    double seconds = 0;       // game seconds from the panel closing to the end
+    int shots = 0;            // taps of the shoot button
     bool slowMotion = false;  // the slow-motion episode of a last green bottle was seen
     int spareBullets = 0;     // HUD bullets left at the end
     double spareSeconds = 0;  // countdown seconds left at the end

@@ -11,27 +11,26 @@
 #include "app/DemoBot.h"
 #include "app/DifficultyTable.h"
 #include "app/ScreenshotTour.h"
-#include "platform/services/Application.h"
 #include "content/GameContent.h"
+#include "core/Loading.h"
+#include "core/StoredCounts.h"
+#include "gameplay/spawners/GameRandom.h"
+#include "menus/MenuCs.h"
+#include "platform/base/BuildSettings.h"
 #include "platform/base/DataDir.h"
-#include "platform/object/Engine.h"
 #include "platform/base/Log.h"
+#include "platform/object/Engine.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/SceneManager.h"
+#include "platform/object/Time.h"
+#include "platform/sdk/GameServices.h"
+#include "platform/services/Application.h"
 #include "platform/services/PrefStore.h"
 #include "platform/services/Reachability.h"
-#include "platform/object/SceneManager.h"
 #include "platform/services/Screen.h"
-#include "platform/base/BuildSettings.h"
-#include "platform/object/Time.h"
 #include "platform/services/Web.h"
-#include "core/Loading.h"
-#include "menus/MenuCs.h"
-#include "platform/object/GameObject.h"
 #include "progression/LevelSelectionCs.h"
-#include "platform/sdk/GameServices.h"
-#include "core/StoredCounts.h"
 #include "render/Frontend.h"
-#include "gameplay/spawners/GameRandom.h"
-#include "progression/LevelSelectionCs.h"
 #include "scenes/SceneRegistry.h"
 
 namespace glimmerfold {
@@ -259,7 +258,8 @@ int GameApp::RunWindowed() {
   if (options_.levelGiven) StartLevelAfterBoot(options_.level);
   SceneManager::LoadScene(0);
   // --frames N ends the windowed run after N drawn frames (start-up and frame-time checks).
-  for (int i = 0; (options_.frames < 0 || i < options_.frames) && front.PumpEvents() && !Application::quitRequested(); ++i) {
+  for (int i = 0; (options_.frames < 0 || i < options_.frames) && front.PumpEvents() && !Application::quitRequested();
+       ++i) {
     engine.Frame(front.NextFrameSeconds());
     front.Present();
   }

@@ -1,10 +1,9 @@
 #include "app/ScreenshotTour.h"
 
-#include <nlohmann/json.hpp>
-
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -53,8 +52,9 @@ std::vector<std::string> FlingTheStrip(AutomationDriver& driver) {
 std::vector<Step> Road() {
   return {
       {"01-welcome-gift", {R"({"op":"frames","n":30})"}},
-      {"02-sign-in", {R"({"op":"tap","name":"welcomeClaimBtn"})", R"({"op":"until","scene":"Menu","max_s":12})",
-                      R"({"op":"until","active":"sheetCancelBtn","max_s":3})", R"({"op":"seconds","s":0.5})"}},
+      {"02-sign-in",
+       {R"({"op":"tap","name":"welcomeClaimBtn"})", R"({"op":"until","scene":"Menu","max_s":12})",
+        R"({"op":"until","active":"sheetCancelBtn","max_s":3})", R"({"op":"seconds","s":0.5})"}},
       {"02-menu", {R"({"op":"tap","name":"sheetCancelBtn"})", R"({"op":"seconds","s":2.5})"}},
       {"03-settings", {R"({"op":"tap","name":"settingsBtn"})", R"({"op":"seconds","s":1.2})"}},
       {"", {R"({"op":"tap","name":"settingsBackBtn"})", R"({"op":"seconds","s":2.5})"}},
@@ -62,7 +62,8 @@ std::vector<Step> Road() {
       {"05-level-selection", {R"({"op":"tap","name":"gunContinueBtn"})", R"({"op":"seconds","s":1.5})"}},
       {"05b-level-selection-fling", {}, FlingTheStrip},
       {"06-loading", {R"({"op":"tap","name":"lsContinueBtn"})", R"({"op":"seconds","s":1.5})"}},
-      {"07-level-mission-panel", {R"({"op":"until","active":"missionCloseBtn","max_s":10})", R"({"op":"seconds","s":0.6})"}},
+      {"07-level-mission-panel",
+       {R"({"op":"until","active":"missionCloseBtn","max_s":10})", R"({"op":"seconds","s":0.6})"}},
       {"08-level", {R"({"op":"tap","name":"missionCloseBtn"})", R"({"op":"seconds","s":0.5})"}},
       {"09-pause-page", {R"({"op":"tap","name":"Pausebutton"})", R"({"op":"frames","n":2})"}},
       {"", {R"({"op":"tap","name":"resumeBtn"})", R"({"op":"frames","n":2})"}},
@@ -77,15 +78,16 @@ std::vector<Step> OlderRoad() {
       {"20-older-main-menu", {R"({"op":"load","scene":"MainMenu"})", R"({"op":"frames","n":3})"}},
       {"21-older-settings-panel", {R"({"op":"tap","name":"Settingsbtn"})", R"({"op":"seconds","s":0.6})"}},
       {"22-older-settings-popup", {R"({"op":"tap","name":"settingsNewBtn"})", R"({"op":"seconds","s":0.6})"}},
-      {"23-older-help", {R"({"op":"key","key":"back"})", R"({"op":"frames","n":3})",
-                         R"({"op":"tap","name":"helpbtn"})", R"({"op":"seconds","s":0.5})"}},
+      {"23-older-help",
+       {R"({"op":"key","key":"back"})", R"({"op":"frames","n":3})", R"({"op":"tap","name":"helpbtn"})",
+        R"({"op":"seconds","s":0.5})"}},
       {"", {R"({"op":"tap","name":"helpcloseback"})", R"({"op":"tap","name":"Back"})", R"({"op":"seconds","s":0.6})"}},
       {"24-older-quit-prompt", {R"({"op":"key","key":"back"})", R"({"op":"seconds","s":0.6})"}},
       {"", {R"({"op":"tap","name":"nooo"})"}},
       {"25-theme-selection", {R"({"op":"load","scene":"ThemeSelection"})", R"({"op":"frames","n":3})"}},
-      {"26-theme1-rate-prompt", {R"({"op":"setpref","key":"UnlockTheme1","int":4})",
-                                 R"({"op":"setpref","key":"IsClickedRate","int":0})",
-                                 R"({"op":"load","scene":"LevelSelection1"})", R"({"op":"seconds","s":1.0})"}},
+      {"26-theme1-rate-prompt",
+       {R"({"op":"setpref","key":"UnlockTheme1","int":4})", R"({"op":"setpref","key":"IsClickedRate","int":0})",
+        R"({"op":"load","scene":"LevelSelection1"})", R"({"op":"seconds","s":1.0})"}},
       {"27-theme1-locked-notice", {R"({"op":"tap","name":"RateClose"})", R"x({"op":"tap","name":"T1Levels(7)"})x"}},
       {"28-theme2", {R"({"op":"load","scene":"LevelSelection2"})", R"({"op":"frames","n":3})"}},
       {"29-theme3", {R"({"op":"load","scene":"LevelSelection3"})", R"({"op":"frames","n":3})"}},
@@ -154,7 +156,8 @@ int ScreenshotTour::Run(AutomationDriver& driver, const std::string& dir) {
     if (!showing) return;
     if (!name.empty()) shoot(name);
     driver.Handle(R"({"op":"until","active":"adCloseBtn","max_s":10})");
-    if (!Ok(driver.Handle(R"({"op":"tap","name":"adCloseBtn"})"))) LogWarning("Screenshot tour: the advert did not close");
+    if (!Ok(driver.Handle(R"({"op":"tap","name":"adCloseBtn"})")))
+      LogWarning("Screenshot tour: the advert did not close");
     driver.Handle(R"({"op":"seconds","s":0.5})");
   };
   for (const Step& step : Road()) {
@@ -209,7 +212,8 @@ int ScreenshotTour::Run(AutomationDriver& driver, const std::string& dir) {
     int level;
     const char* shot;
   };
-  for (Look look : {Look{9, "13-look-farmyard-day"}, Look{20, "14-look-canyon-evening"}, Look{40, "15-look-harbour-night"}}) {
+  for (Look look :
+       {Look{9, "13-look-farmyard-day"}, Look{20, "14-look-canyon-evening"}, Look{40, "15-look-harbour-night"}}) {
     driver.Handle(nlohmann::json{{"op", "load"}, {"scene", "Level" + std::to_string(look.level)}}.dump());
     driver.Handle(R"({"op":"until","active":"missionCloseBtn","max_s":10})");
     driver.Handle(R"({"op":"seconds","s":0.6})");

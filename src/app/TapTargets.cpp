@@ -1,13 +1,13 @@
 #include "app/TapTargets.h"
 
-#include "platform/visual/Camera.h"
 #include "platform/object/GameObject.h"
+#include "platform/services/Screen.h"
 #include "platform/ui/ScreenPicture.h"
 #include "platform/ui/ScreenText.h"
-#include "platform/services/Screen.h"
 #include "platform/ui/Text.h"
-#include "platform/visual/TextMesh.h"
 #include "platform/ui/UISystem.h"
+#include "platform/visual/Camera.h"
+#include "platform/visual/TextMesh.h"
 
 namespace glimmerfold {
 

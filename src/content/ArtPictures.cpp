@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <cstdint>
-#include <cctype>
 #include <functional>
 
 #include "platform/base/Math.h"
@@ -36,7 +36,7 @@ float Polygon(V2 p, const std::vector<V2>& v) {
     V2 e = v[j] - v[i], w = p - v[i];
     V2 b = w - e * std::clamp(glm::dot(w, e) / glm::dot(e, e), 0.f, 1.f);
     d = std::min(d, glm::dot(b, b));
-    bool c1 = p.y >= v[i].y, c2 = p.y < v[j].y, c3 = e.x * w.y > e.y * w.x;
+    bool c1 = p.y >= v[i].y, c2 = p.y<v[j].y, c3 = e.x * w.y> e.y * w.x;
     if ((c1 && c2 && c3) || (!c1 && !c2 && !c3)) s = -s;
   }
   return s * std::sqrt(d);
@@ -188,7 +188,8 @@ Picture PaintCrate() {
   c.Stroke([&](V2 p) { return Box(p, V2(0.5f), V2(0.5f - fw)); }, 0.01f, gap);
   c.Stroke([&](V2 p) { return Box(p, V2(0.5f), V2(0.497f)); }, 0.012f, C(0.3f, 0.18f, 0.08f));
   // Nails at the corners of the frame.
-  for (V2 n : {V2(fw * 0.5f, fw * 0.5f), V2(1 - fw * 0.5f, fw * 0.5f), V2(fw * 0.5f, 1 - fw * 0.5f), V2(1 - fw * 0.5f, 1 - fw * 0.5f)}) {
+  for (V2 n : {V2(fw * 0.5f, fw * 0.5f), V2(1 - fw * 0.5f, fw * 0.5f), V2(fw * 0.5f, 1 - fw * 0.5f),
+               V2(1 - fw * 0.5f, 1 - fw * 0.5f)}) {
     c.Fill([n](V2 p) { return Circle(p, n, 0.016f); }, C(0.25f, 0.25f, 0.27f));
     c.Fill([n](V2 p) { return Circle(p, n + V2(-0.004f, 0.004f), 0.006f); }, C(0.7f, 0.7f, 0.72f));
   }
@@ -202,7 +203,8 @@ Picture PaintWood() {
     return Scale(WoodAt(p + V2(0.29f * float(plank), 0), 51 + plank, C(0.78f, 0.58f, 0.35f), C(0.55f, 0.37f, 0.19f)),
                  0.9f + 0.1f * Hash(plank, 1, 9));
   });
-  for (int i = 0; i < 5; ++i) c.Fill([i](V2 p) { return std::fabs(p.y - float(i) / 5.f) - 0.005f; }, C(0.25f, 0.15f, 0.07f));
+  for (int i = 0; i < 5; ++i)
+    c.Fill([i](V2 p) { return std::fabs(p.y - float(i) / 5.f) - 0.005f; }, C(0.25f, 0.15f, 0.07f));
   return c.Take();
 }
 
@@ -264,7 +266,9 @@ Picture PaintHead() {
   const Rgba skin = C(0.98f, 0.80f, 0.64f), skinDark = C(0.86f, 0.62f, 0.47f);
   c.Fill(ears, skinDark);
   c.Shade(face, [&](V2 p) { return Mix(skin, skinDark, std::clamp((0.5f - p.y) * 0.8f + 0.2f, 0.f, 1.f)); });
-  c.Shade(hair, [](V2 p) { return Mix(C(0.30f, 0.18f, 0.09f), C(0.45f, 0.28f, 0.14f), Fbm(V2(p.x * 30.f, p.y * 6.f), 30, 3, 2)); });
+  c.Shade(hair, [](V2 p) {
+    return Mix(C(0.30f, 0.18f, 0.09f), C(0.45f, 0.28f, 0.14f), Fbm(V2(p.x * 30.f, p.y * 6.f), 30, 3, 2));
+  });
   // Eyes, brows, nose, cheeks and a wide smile.
   for (float s : {-1.f, 1.f}) {
     V2 e = o + V2(s * 0.12f, 0.02f);
@@ -272,8 +276,11 @@ Picture PaintHead() {
     c.Fill([e, s](V2 p) { return Circle(p, e + V2(s * 0.01f, -0.01f), 0.032f); }, C(0.15f, 0.28f, 0.45f));
     c.Fill([e, s](V2 p) { return Circle(p, e + V2(s * 0.01f, -0.01f), 0.016f); }, C(0.05f, 0.05f, 0.06f));
     c.Fill([e](V2 p) { return Circle(p, e + V2(-0.012f, 0.01f), 0.008f); }, C(1, 1, 1));
-    c.Fill([e, s](V2 p) { return Segment(p, e + V2(-0.05f, 0.085f + s * 0.0f), e + V2(0.05f, 0.1f - s * 0.012f), 0.013f); },
-           C(0.28f, 0.16f, 0.08f));
+    c.Fill(
+        [e, s](V2 p) {
+          return Segment(p, e + V2(-0.05f, 0.085f + s * 0.0f), e + V2(0.05f, 0.1f - s * 0.012f), 0.013f);
+        },
+        C(0.28f, 0.16f, 0.08f));
     c.Fill([o, s](V2 p) { return Circle(p, o + V2(s * 0.19f, -0.12f), 0.05f); }, C(0.95f, 0.5f, 0.45f, 0.45f));
   }
   c.Fill([o](V2 p) { return Segment(p, o + V2(0.0f, -0.02f), o + V2(0.02f, -0.09f), 0.018f); }, skinDark);
@@ -288,7 +295,8 @@ Picture PaintBody() {
   Canvas c(256);
   auto shirt = [](V2 p) {
     float torso = Box(p, V2(0.5f, 0.62f), V2(0.30f, 0.30f), 0.10f);
-    float sleeves = std::min(Segment(p, V2(0.24f, 0.86f), V2(0.08f, 0.55f), 0.085f), Segment(p, V2(0.76f, 0.86f), V2(0.92f, 0.55f), 0.085f));
+    float sleeves = std::min(Segment(p, V2(0.24f, 0.86f), V2(0.08f, 0.55f), 0.085f),
+                             Segment(p, V2(0.76f, 0.86f), V2(0.92f, 0.55f), 0.085f));
     return std::min(torso, sleeves);
   };
   auto legs = [](V2 p) {
@@ -303,9 +311,18 @@ Picture PaintBody() {
     float stripe = std::fabs(std::fmod(p.x * 12.f + 100.f, 1.f) - 0.5f) < 0.12f ? 0.9f : 1.f;
     return Scale(C(0.96f, 0.96f, 0.96f), stripe * (0.9f + 0.1f * p.y));
   });
-  c.Fill([](V2 p) { return Polygon(p, {V2(0.38f, 0.92f), V2(0.5f, 0.80f), V2(0.62f, 0.92f)}); }, C(0.98f, 0.80f, 0.64f));
-  c.Stroke([](V2 p) { return Polygon(p, {V2(0.38f, 0.92f), V2(0.5f, 0.80f), V2(0.62f, 0.92f)}); }, 0.012f, C(0.6f, 0.6f, 0.6f));
-  for (float y : {0.72f, 0.60f, 0.48f}) c.Fill([y](V2 p) { return Circle(p, V2(0.5f, y), 0.017f); }, C(0.35f, 0.35f, 0.4f));
+  c.Fill(
+      [](V2 p) {
+        return Polygon(p, {V2(0.38f, 0.92f), V2(0.5f, 0.80f), V2(0.62f, 0.92f)});
+      },
+      C(0.98f, 0.80f, 0.64f));
+  c.Stroke(
+      [](V2 p) {
+        return Polygon(p, {V2(0.38f, 0.92f), V2(0.5f, 0.80f), V2(0.62f, 0.92f)});
+      },
+      0.012f, C(0.6f, 0.6f, 0.6f));
+  for (float y : {0.72f, 0.60f, 0.48f})
+    c.Fill([y](V2 p) { return Circle(p, V2(0.5f, y), 0.017f); }, C(0.35f, 0.35f, 0.4f));
   c.Fill([](V2 p) { return Box(p, V2(0.5f, 0.35f), V2(0.035f, 0.035f)); }, C(0.85f, 0.7f, 0.2f));
   c.Stroke(all, 0.012f, C(0.2f, 0.15f, 0.12f));
   return c.Take();
@@ -368,8 +385,9 @@ Picture PaintCrosshair() {
   Canvas c(128);
   auto ring = [](V2 p) { return Ring(p, V2(0.5f), 0.30f, 0.025f); };
   auto ticks = [](V2 p) {
-    return std::min({Segment(p, V2(0.5f, 0.04f), V2(0.5f, 0.26f), 0.022f), Segment(p, V2(0.5f, 0.74f), V2(0.5f, 0.96f), 0.022f),
-                     Segment(p, V2(0.04f, 0.5f), V2(0.26f, 0.5f), 0.022f), Segment(p, V2(0.74f, 0.5f), V2(0.96f, 0.5f), 0.022f)});
+    return std::min(
+        {Segment(p, V2(0.5f, 0.04f), V2(0.5f, 0.26f), 0.022f), Segment(p, V2(0.5f, 0.74f), V2(0.5f, 0.96f), 0.022f),
+         Segment(p, V2(0.04f, 0.5f), V2(0.26f, 0.5f), 0.022f), Segment(p, V2(0.74f, 0.5f), V2(0.96f, 0.5f), 0.022f)});
   };
   auto dot = [](V2 p) { return Circle(p, V2(0.5f), 0.035f); };
   auto all = [&](V2 p) { return std::min({ring(p), ticks(p), dot(p)}); };
@@ -393,13 +411,16 @@ Picture PaintShootButton() {
   Canvas c(256);
   V2 o(0.5f);
   c.Fill([&](V2 p) { return Circle(p, o + V2(0, -0.015f), 0.47f); }, C(0, 0, 0, 0.35f));
-  c.Shade([&](V2 p) { return Circle(p, o, 0.46f); }, [](V2 p) { return Mix(C(0.70f, 0.08f, 0.06f), C(0.98f, 0.32f, 0.22f), p.y); });
+  c.Shade([&](V2 p) { return Circle(p, o, 0.46f); },
+          [](V2 p) { return Mix(C(0.70f, 0.08f, 0.06f), C(0.98f, 0.32f, 0.22f), p.y); });
   c.Stroke([&](V2 p) { return Circle(p, o, 0.40f); }, 0.03f, C(1, 1, 1, 0.85f));
   // A target with a cross.
   c.Stroke([&](V2 p) { return Circle(p, o, 0.22f); }, 0.035f, C(1, 1, 1));
   c.Fill([&](V2 p) { return Circle(p, o, 0.06f); }, C(1, 1, 1));
-  for (auto [a, b] : {std::pair{V2(0.5f, 0.18f), V2(0.5f, 0.34f)}, {V2(0.5f, 0.66f), V2(0.5f, 0.82f)},
-                      {V2(0.18f, 0.5f), V2(0.34f, 0.5f)}, {V2(0.66f, 0.5f), V2(0.82f, 0.5f)}})
+  for (auto [a, b] : {std::pair{V2(0.5f, 0.18f), V2(0.5f, 0.34f)},
+                      {V2(0.5f, 0.66f), V2(0.5f, 0.82f)},
+                      {V2(0.18f, 0.5f), V2(0.34f, 0.5f)},
+                      {V2(0.66f, 0.5f), V2(0.82f, 0.5f)}})
     c.Fill([a = a, b = b](V2 p) { return Segment(p, a, b, 0.022f); }, C(1, 1, 1));
   c.Fill([&](V2 p) { return std::max(Circle(p, o, 0.44f), -Circle(p, o + V2(0, -0.06f), 0.46f)); }, C(1, 1, 1, 0.25f));
   return c.Take();
@@ -408,7 +429,8 @@ Picture PaintShootButton() {
 Picture PaintShootButtonPressed() {
   Canvas c(256);
   V2 o(0.5f, 0.49f);
-  c.Shade([&](V2 p) { return Circle(p, o, 0.45f); }, [](V2 p) { return Mix(C(0.55f, 0.05f, 0.04f), C(0.80f, 0.2f, 0.14f), p.y); });
+  c.Shade([&](V2 p) { return Circle(p, o, 0.45f); },
+          [](V2 p) { return Mix(C(0.55f, 0.05f, 0.04f), C(0.80f, 0.2f, 0.14f), p.y); });
   c.Stroke([&](V2 p) { return Circle(p, o, 0.39f); }, 0.03f, C(1, 0.85f, 0.8f, 0.8f));
   c.Stroke([&](V2 p) { return Circle(p, o, 0.21f); }, 0.035f, C(1, 0.9f, 0.85f));
   c.Fill([&](V2 p) { return Circle(p, o, 0.06f); }, C(1, 0.9f, 0.85f));
@@ -439,8 +461,12 @@ Picture PaintPauseButton() {
   V2 o(0.5f);
   c.Fill([&](V2 p) { return Circle(p, o, 0.46f); }, C(0.08f, 0.1f, 0.16f, 0.65f));
   c.Stroke([&](V2 p) { return Circle(p, o, 0.43f); }, 0.04f, C(1, 1, 1, 0.9f));
-  c.Fill([](V2 p) { return std::min(Box(p, V2(0.40f, 0.5f), V2(0.055f, 0.19f), 0.02f), Box(p, V2(0.60f, 0.5f), V2(0.055f, 0.19f), 0.02f)); },
-         C(1, 1, 1));
+  c.Fill(
+      [](V2 p) {
+        return std::min(Box(p, V2(0.40f, 0.5f), V2(0.055f, 0.19f), 0.02f),
+                        Box(p, V2(0.60f, 0.5f), V2(0.055f, 0.19f), 0.02f));
+      },
+      C(1, 1, 1));
   return c.Take();
 }
 
@@ -463,9 +489,10 @@ Sdf Speaker() {
 
 Sdf Note() {
   return [](V2 p) {
-    return std::min({Box(p, V2(0.30f, 0.27f), V2(0.11f, 0.08f), 0.08f), Box(p, V2(0.66f, 0.33f), V2(0.11f, 0.08f), 0.08f),
-                     Segment(p, V2(0.39f, 0.28f), V2(0.39f, 0.78f), 0.035f), Segment(p, V2(0.75f, 0.34f), V2(0.75f, 0.84f), 0.035f),
-                     Segment(p, V2(0.39f, 0.76f), V2(0.75f, 0.84f), 0.06f)});
+    return std::min(
+        {Box(p, V2(0.30f, 0.27f), V2(0.11f, 0.08f), 0.08f), Box(p, V2(0.66f, 0.33f), V2(0.11f, 0.08f), 0.08f),
+         Segment(p, V2(0.39f, 0.28f), V2(0.39f, 0.78f), 0.035f), Segment(p, V2(0.75f, 0.34f), V2(0.75f, 0.84f), 0.035f),
+         Segment(p, V2(0.39f, 0.76f), V2(0.75f, 0.84f), 0.06f)});
   };
 }
 
@@ -475,7 +502,9 @@ Picture PaintIcon(std::string_view name) {
   if (name == "IconPlay") {
     c.Icon([](V2 p) { return Polygon(p, {V2(0.32f, 0.2f), V2(0.82f, 0.5f), V2(0.32f, 0.8f)}) - 0.03f; });
   } else if (name == "IconPause") {
-    c.Icon([](V2 p) { return std::min(Box(p, V2(0.35f, 0.5f), V2(0.09f, 0.3f), 0.03f), Box(p, V2(0.65f, 0.5f), V2(0.09f, 0.3f), 0.03f)); });
+    c.Icon([](V2 p) {
+      return std::min(Box(p, V2(0.35f, 0.5f), V2(0.09f, 0.3f), 0.03f), Box(p, V2(0.65f, 0.5f), V2(0.09f, 0.3f), 0.03f));
+    });
   } else if (name == "IconBack") {
     c.Icon([](V2 p) {
       return std::min(Polygon(p, {V2(0.12f, 0.5f), V2(0.48f, 0.82f), V2(0.48f, 0.18f)}) - 0.02f,
@@ -487,7 +516,9 @@ Picture PaintIcon(std::string_view name) {
                       Box(p, V2(0.38f, 0.5f), V2(0.24f, 0.11f), 0.03f));
     });
   } else if (name == "IconClose") {
-    c.Icon([](V2 p) { return std::min(Segment(p, V2(0.24f), V2(0.76f), 0.08f), Segment(p, V2(0.24f, 0.76f), V2(0.76f, 0.24f), 0.08f)); });
+    c.Icon([](V2 p) {
+      return std::min(Segment(p, V2(0.24f), V2(0.76f), 0.08f), Segment(p, V2(0.24f, 0.76f), V2(0.76f, 0.24f), 0.08f));
+    });
   } else if (name == "IconHome") {
     c.Icon([](V2 p) {
       float roof = Polygon(p, {V2(0.5f, 0.86f), V2(0.92f, 0.5f), V2(0.08f, 0.5f)}) - 0.01f;
@@ -505,7 +536,8 @@ Picture PaintIcon(std::string_view name) {
     });
   } else if (name == "IconCoin") {
     c.Fill([o](V2 p) { return Circle(p, o + V2(0, -0.02f), 0.42f); }, C(0.55f, 0.35f, 0.02f));
-    c.Shade([o](V2 p) { return Circle(p, o + V2(0, 0.01f), 0.42f); }, [](V2 p) { return Mix(C(0.95f, 0.62f, 0.05f), C(1, 0.88f, 0.3f), p.y); });
+    c.Shade([o](V2 p) { return Circle(p, o + V2(0, 0.01f), 0.42f); },
+            [](V2 p) { return Mix(C(0.95f, 0.62f, 0.05f), C(1, 0.88f, 0.3f), p.y); });
     c.Stroke([o](V2 p) { return Circle(p, o + V2(0, 0.01f), 0.31f); }, 0.035f, C(0.8f, 0.5f, 0.02f));
     c.Fill([o](V2 p) { return Polygon(p, StarPoints(o + V2(0, 0.01f), 0.2f, 0.09f, 5)); }, C(1, 0.95f, 0.6f));
   } else if (name == "IconLock") {
@@ -529,8 +561,9 @@ Picture PaintIcon(std::string_view name) {
     bool off = name == "IconSoundOff";
     c.Icon([off](V2 p) {
       float d = Speaker()(p);
-      if (off) return std::min(d, std::min(Segment(p, V2(0.62f, 0.36f), V2(0.86f, 0.64f), 0.045f),
-                                           Segment(p, V2(0.62f, 0.64f), V2(0.86f, 0.36f), 0.045f)));
+      if (off)
+        return std::min(d, std::min(Segment(p, V2(0.62f, 0.36f), V2(0.86f, 0.64f), 0.045f),
+                                    Segment(p, V2(0.62f, 0.64f), V2(0.86f, 0.36f), 0.045f)));
       V2 q = p - V2(0.45f, 0.5f);
       bool right = q.x > 0 && std::fabs(q.y) < q.x * 1.1f;
       float waves = std::min(Ring(p, V2(0.45f, 0.5f), 0.2f, 0.035f), Ring(p, V2(0.45f, 0.5f), 0.34f, 0.035f));
@@ -542,7 +575,8 @@ Picture PaintIcon(std::string_view name) {
     c.Icon(Gear(o, 0.42f));
   } else if (name == "IconBullet") {
     c.Fill(BulletShape(o + V2(0, -0.02f), 1.f), C(0, 0, 0, 0.35f));
-    c.Shade(BulletShape(o, 1.f), [](V2 p) { return p.y > 0.6f ? C(0.85f, 0.5f, 0.2f) : Mix(C(0.8f, 0.6f, 0.1f), C(1, 0.85f, 0.35f), p.x); });
+    c.Shade(BulletShape(o, 1.f),
+            [](V2 p) { return p.y > 0.6f ? C(0.85f, 0.5f, 0.2f) : Mix(C(0.8f, 0.6f, 0.1f), C(1, 0.85f, 0.35f), p.x); });
   } else if (name == "IconClock") {
     c.Icon([o](V2 p) {
       float face = Ring(p, o, 0.36f, 0.06f);
@@ -554,14 +588,19 @@ Picture PaintIcon(std::string_view name) {
   } else if (name == "IconGift") {
     c.Fill([](V2 p) { return Box(p, V2(0.5f, 0.36f), V2(0.34f, 0.26f), 0.03f); }, C(0.85f, 0.2f, 0.3f));
     c.Fill([](V2 p) { return Box(p, V2(0.5f, 0.64f), V2(0.38f, 0.08f), 0.03f); }, C(0.95f, 0.3f, 0.4f));
-    c.Fill([](V2 p) { return std::min(Box(p, V2(0.5f, 0.45f), V2(0.06f, 0.35f)), Box(p, V2(0.5f, 0.64f), V2(0.38f, 0.03f))); },
-           C(1, 0.85f, 0.2f));
-    c.Fill([](V2 p) { return std::min(Ring(p, V2(0.38f, 0.8f), 0.09f, 0.03f), Ring(p, V2(0.62f, 0.8f), 0.09f, 0.03f)); },
-           C(1, 0.85f, 0.2f));
+    c.Fill(
+        [](V2 p) {
+          return std::min(Box(p, V2(0.5f, 0.45f), V2(0.06f, 0.35f)), Box(p, V2(0.5f, 0.64f), V2(0.38f, 0.03f)));
+        },
+        C(1, 0.85f, 0.2f));
+    c.Fill(
+        [](V2 p) { return std::min(Ring(p, V2(0.38f, 0.8f), 0.09f, 0.03f), Ring(p, V2(0.62f, 0.8f), 0.09f, 0.03f)); },
+        C(1, 0.85f, 0.2f));
   } else if (name == "IconShare") {
     c.Icon([](V2 p) {
       V2 a(0.3f, 0.5f), b(0.72f, 0.76f), d(0.72f, 0.24f);
-      return std::min({Circle(p, a, 0.1f), Circle(p, b, 0.1f), Circle(p, d, 0.1f), Segment(p, a, b, 0.035f), Segment(p, a, d, 0.035f)});
+      return std::min({Circle(p, a, 0.1f), Circle(p, b, 0.1f), Circle(p, d, 0.1f), Segment(p, a, b, 0.035f),
+                       Segment(p, a, d, 0.035f)});
     });
   } else if (name == "IconRate") {
     c.Icon([o](V2 p) { return Polygon(p, StarPoints(o, 0.42f, 0.18f, 5)) - 0.02f; });
@@ -588,25 +627,30 @@ Picture Solid(int size, const std::function<Rgba(V2)>& f) {
 
 const std::vector<std::string>& IconNames() {
   static const std::vector<std::string> names = {
-      "IconPlay",  "IconPause",     "IconBack",  "IconClose", "IconHome",     "IconRetry",  "IconNext",
-      "IconCoin",  "IconLock",      "IconStar",  "IconStarEmpty", "IconSound", "IconSoundOff", "IconMusic",
-      "IconSettings", "IconBullet", "IconClock", "IconTarget", "IconGift",   "IconShare",  "IconRate",
-      "IconCart",  "IconVideo"};
+      "IconPlay",     "IconPause", "IconBack",     "IconClose",  "IconHome",      "IconRetry",
+      "IconNext",     "IconCoin",  "IconLock",     "IconStar",   "IconStarEmpty", "IconSound",
+      "IconSoundOff", "IconMusic", "IconSettings", "IconBullet", "IconClock",     "IconTarget",
+      "IconGift",     "IconShare", "IconRate",     "IconCart",   "IconVideo"};
   return names;
 }
 
 // One cell of a mark, in cell units 0..1 (y up); negative inside.
 float MarkCell(int pattern, V2 p) {
   switch (pattern) {
-    case 1: return std::fabs(p.x - 0.5f) - 0.2f;                       // stripes up the surface
-    case 2: return Circle(p, V2(0.5f), 0.3f);                          // dots
-    case 3: return std::fabs(p.y - 0.5f) - 0.17f;                      // rings around
-    case 4: return -std::max(std::min(p.x - 0.5f, p.y - 0.5f), std::min(0.5f - p.x, 0.5f - p.y));  // checker
-    case 5: {                                                          // zigzag
+    case 1:
+      return std::fabs(p.x - 0.5f) - 0.2f;  // stripes up the surface
+    case 2:
+      return Circle(p, V2(0.5f), 0.3f);  // dots
+    case 3:
+      return std::fabs(p.y - 0.5f) - 0.17f;  // rings around
+    case 4:
+      return -std::max(std::min(p.x - 0.5f, p.y - 0.5f), std::min(0.5f - p.x, 0.5f - p.y));  // checker
+    case 5: {                                                                                // zigzag
       float tri = std::fabs(p.x - 0.5f) * 2.f;
       return std::fabs(p.y - 0.3f - tri * 0.4f) - 0.12f;
     }
-    default: return 1;
+    default:
+      return 1;
   }
 }
 
@@ -653,8 +697,10 @@ std::vector<Picture> ArtPictures::PatternLayers() {
 
 std::string ArtPictures::Canonical(std::string_view name) {
   static const std::pair<const char*, const char*> kAliases[] = {
-      {"crosshair", "Crosshair"}, {"pause_button", "PauseButton"}, {"shoot_up", "ShootButton"},
-      {"shoot_down", "ShootButtonPressed"}, {"hud_top", "HudTop"}, {"touchpad", "Clear"}, {"alert", "Alert"}};
+      {"crosshair", "Crosshair"},  {"pause_button", "PauseButton"},
+      {"shoot_up", "ShootButton"}, {"shoot_down", "ShootButtonPressed"},
+      {"hud_top", "HudTop"},       {"touchpad", "Clear"},
+      {"alert", "Alert"}};
   for (auto [alias, real] : kAliases)
     if (name == alias) return real;
   auto lower = [](std::string_view s) {
@@ -714,14 +760,16 @@ bool ArtPictures::Tiles(std::string_view asked) {
 
 bool ArtPictures::CutsOut(std::string_view asked) {
   const std::string name = Canonical(asked);
-  return name == "CutoutHead" || name == "CutoutBody" || name == "CutoutHand" || name == "MuzzleFlash" || name == "Shard";
+  return name == "CutoutHead" || name == "CutoutBody" || name == "CutoutHand" || name == "MuzzleFlash" ||
+         name == "Shard";
 }
 
 std::vector<std::string> ArtPictures::Names() {
-  std::vector<std::string> names = {"Crate",     "Wood",        "Grass",       "Sand",  "Brick",  "CutoutHead",
-                                    "CutoutBody", "CutoutHand", "MuzzleFlash", "Glow",  "Shard",  "Crosshair",
-                                    "ShootButton", "ShootButtonPressed", "PauseButton", "HudTop", "Alert",
-                                    "White", "Clear", "Circle", "RoundedPanel", "Gradient"};
+  std::vector<std::string> names = {
+      "Crate",       "Wood",        "Grass", "Sand",  "Brick",     "CutoutHead",  "CutoutBody",
+      "CutoutHand",  "MuzzleFlash", "Glow",  "Shard", "Crosshair", "ShootButton", "ShootButtonPressed",
+      "PauseButton", "HudTop",      "Alert", "White", "Clear",     "Circle",      "RoundedPanel",
+      "Gradient"};
   names.insert(names.end(), IconNames().begin(), IconNames().end());
   return names;
 }

@@ -36,10 +36,14 @@ enum class Wave { Sine, Square, Triangle, Noise };
 float Osc(Wave w, float phase, float duty, Noise& n) {  // phase in cycles
   float f = phase - std::floor(phase);
   switch (w) {
-    case Wave::Sine: return std::sin(kTwoPi * f);
-    case Wave::Square: return f < duty ? 1.f : -1.f;
-    case Wave::Triangle: return f < 0.5f ? 4.f * f - 1.f : 3.f - 4.f * f;
-    case Wave::Noise: return n.Next();
+    case Wave::Sine:
+      return std::sin(kTwoPi * f);
+    case Wave::Square:
+      return f < duty ? 1.f : -1.f;
+    case Wave::Triangle:
+      return f < 0.5f ? 4.f * f - 1.f : 3.f - 4.f * f;
+    case Wave::Noise:
+      return n.Next();
   }
   return 0;
 }
@@ -159,8 +163,8 @@ struct Song {
   int root;                 // MIDI note of the key
   std::vector<int> chords;  // semitones above root, one chord per bar
   bool minor;
-  std::vector<int> arp;     // chord-tone steps, one per eighth note
-  std::vector<int> lead;    // scale steps per quarter note of a two-bar phrase, -99 rests
+  std::vector<int> arp;   // chord-tone steps, one per eighth note
+  std::vector<int> lead;  // scale steps per quarter note of a two-bar phrase, -99 rests
 };
 
 float SongLength(const Song& s) { return float(s.chords.size()) * 4.f * 60.f / s.bpm; }
@@ -184,19 +188,26 @@ std::vector<float> MakeSong(const Song& s) {
     // Bass: root on beats 1 and 3, fifth on 2 and 4.
     for (int b = 0; b < 4; ++b) {
       int note = c - 24 + (b % 2 ? 7 : 0);
-      Add(buf, {barStart + float(b) * beat, beat * 0.9f, Midi(float(note)), 0, 0.22f, Wave::Triangle, 0.5f, 0.005f, 0}, n);
+      Add(buf, {barStart + float(b) * beat, beat * 0.9f, Midi(float(note)), 0, 0.22f, Wave::Triangle, 0.5f, 0.005f, 0},
+          n);
     }
     // Arpeggio in eighths.
     const int tones[] = {0, third, 7, 12};
     for (int e = 0; e < 8; ++e) {
       int note = c + tones[s.arp[size_t(e) % s.arp.size()] % 4];
-      Add(buf, {barStart + float(e) * beat * 0.5f, beat * 0.45f, Midi(float(note)), 0, 0.06f, Wave::Square, 0.25f, 0.003f, beat * 0.4f}, n);
+      Add(buf,
+          {barStart + float(e) * beat * 0.5f, beat * 0.45f, Midi(float(note)), 0, 0.06f, Wave::Square, 0.25f, 0.003f,
+           beat * 0.4f},
+          n);
     }
     // Lead phrase over two bars.
     for (int q = 0; q < 4; ++q) {
       int step = s.lead[(bar % 2) * 4 + size_t(q)];
       if (step == -99) continue;
-      Add(buf, {barStart + float(q) * beat, beat * 0.85f, Midi(float(scaleNote(step) + 12)), 0, 0.07f, Wave::Square, 0.5f, 0.006f, beat * 0.8f}, n);
+      Add(buf,
+          {barStart + float(q) * beat, beat * 0.85f, Midi(float(scaleNote(step) + 12)), 0, 0.07f, Wave::Square, 0.5f,
+           0.006f, beat * 0.8f},
+          n);
     }
     // Hats on the off-beats.
     for (int b = 0; b < 4; ++b)

@@ -1,12 +1,12 @@
 #include "core/Loading.h"
-#include "platform/base/Reflect.h"
 
 #include "platform/base/FieldTable.h"
-#include "platform/ui/Image.h"
 #include "platform/base/Log.h"
-#include "platform/object/SceneManager.h"
-#include "platform/ui/Text.h"
+#include "platform/base/Reflect.h"
 #include "platform/object/RunState.h"
+#include "platform/object/SceneManager.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 
 namespace glimmerfold {
 
@@ -15,7 +15,9 @@ namespace {
 const RunState::Reset kRunState([] { Loading::LevelToLoad.reset(); });
 }  // namespace
 
-Loading::Loading() { RegisterMethod("FillImage", [this] { FillImage(); }); }
+Loading::Loading() {
+  RegisterMethod("FillImage", [this] { FillImage(); });
+}
 
 void Loading::Start() {
   RandomNumForLoad = 0;

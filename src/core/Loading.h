@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/object/Behaviour.h"
 #include "platform/base/Ref.h"
+#include "platform/object/Behaviour.h"
 
 class AsyncOperation;
 class Image;

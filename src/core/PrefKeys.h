@@ -28,14 +28,14 @@ inline constexpr const char* SessionCount = "SessionCount";          // int, 0: 
 inline constexpr const char* IsGotWelcomeGift = "IsGotWelcomeGift";  // text "true"; existence tested, as text "false"
 
 // ---- engagement, game services and screen (yes/no as the texts "true" and "false")
-inline constexpr const char* IsRated = "IsRated";            // text, "false"
-inline constexpr const char* IsFBShared = "IsFBShared";      // text, "false"
-inline constexpr const char* FacebookUsed = "FacebookUsed";  // text, "false"
-inline constexpr const char* YoutubeUsed = "YoutubeUsed";    // text, "false"
-inline constexpr const char* TwitterUsed = "TwitterUsed";    // text, "false"
-inline constexpr const char* InstagramUsed = "InstagramUsed";  // text, "false"
-inline constexpr const char* ScocialBtnType = "ScocialBtnType";  // int, 0: next follow button 0..3
-inline constexpr const char* LastShownMGIndex = "LastShownMGIndex";  // int, -1
+inline constexpr const char* IsRated = "IsRated";                            // text, "false"
+inline constexpr const char* IsFBShared = "IsFBShared";                      // text, "false"
+inline constexpr const char* FacebookUsed = "FacebookUsed";                  // text, "false"
+inline constexpr const char* YoutubeUsed = "YoutubeUsed";                    // text, "false"
+inline constexpr const char* TwitterUsed = "TwitterUsed";                    // text, "false"
+inline constexpr const char* InstagramUsed = "InstagramUsed";                // text, "false"
+inline constexpr const char* ScocialBtnType = "ScocialBtnType";              // int, 0: next follow button 0..3
+inline constexpr const char* LastShownMGIndex = "LastShownMGIndex";          // int, -1
 inline constexpr const char* IsGoogleAuthenticate = "IsGoogleAuthenticate";  // text, "false"
 inline constexpr const char* EnableFullScreen = "EnableFullScreen";  // int, 0: 1 once the first start toggled it
 
@@ -45,11 +45,11 @@ inline constexpr const char* LastReward = "LastReward";              // int, 0: 
 inline constexpr const char* TimedRewardsTime = "TimedRewardsTime";  // text, "": round-trip date-time
 
 // ---- older scenes
-inline constexpr const char* UnlockTheme1 = "UnlockTheme1";  // int, 0
-inline constexpr const char* UnlockTheme2 = "UnlockTheme2";  // int, 0
-inline constexpr const char* UnlockTheme3 = "UnlockTheme3";  // int, 0
-inline constexpr const char* ClickedLevel = "ClickedLevel";  // int, 0
-inline constexpr const char* IsClickedRate = "IsClickedRate";  // int, 0 (written 0 when missing)
+inline constexpr const char* UnlockTheme1 = "UnlockTheme1";      // int, 0
+inline constexpr const char* UnlockTheme2 = "UnlockTheme2";      // int, 0
+inline constexpr const char* UnlockTheme3 = "UnlockTheme3";      // int, 0
+inline constexpr const char* ClickedLevel = "ClickedLevel";      // int, 0
+inline constexpr const char* IsClickedRate = "IsClickedRate";    // int, 0 (written 0 when missing)
 inline constexpr const char* UnlockedLevels = "UnlockedLevels";  // int, 0: the older level selection's count
 inline constexpr const char* TotalScore = "TotalScore";          // int, 0: the older scenes' score and currency
 // "Gun1UnLocked" ... "Gun10UnLocked": int, 0: 1 when that 1-based gun is owned in the gun carousel

@@ -1,9 +1,9 @@
 #include "core/RayTap.h"
 
-#include "platform/visual/Camera.h"
 #include "platform/object/GameObject.h"
-#include "platform/services/Input.h"
 #include "platform/physics/Physics.h"
+#include "platform/services/Input.h"
+#include "platform/visual/Camera.h"
 
 namespace glimmerfold {
 

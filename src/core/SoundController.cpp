@@ -1,11 +1,11 @@
 #include "core/SoundController.h"
-#include "platform/base/Reflect.h"
 
-#include "platform/audio/AudioSource.h"
 #include "content/ClipLibrary.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/base/FieldTable.h"
-#include "platform/object/GameObject.h"
 #include "platform/base/Log.h"
+#include "platform/base/Reflect.h"
+#include "platform/object/GameObject.h"
 #include "platform/services/PrefStore.h"
 
 namespace glimmerfold {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "platform/audio/AudioClip.h"
-#include "platform/object/Behaviour.h"
 #include "platform/base/Ref.h"
+#include "platform/object/Behaviour.h"
 
 class AudioSource;
 
@@ -15,10 +15,10 @@ namespace glimmerfold {
 
 class SoundController : public Behaviour {
  public:
-  AudioClipPtr clickSound;       // default: the synthesised "Click"
-  AudioClipPtr GunShoot;         // default: "GunShoot"
-  AudioClipPtr BottleShoot;      // default: "BottleShoot"
-  AudioClipPtr SpclBottleShoot;  // default: "SpclBottleShoot"
+  AudioClipPtr clickSound;                     // default: the synthesised "Click"
+  AudioClipPtr GunShoot;                       // default: "GunShoot"
+  AudioClipPtr BottleShoot;                    // default: "BottleShoot"
+  AudioClipPtr SpclBottleShoot;                // default: "SpclBottleShoot"
   std::vector<Ref<AudioSource>> audioSources;  // two alternate players for bottle sounds
 
   // The scene's sound player (null until one starts, and after it is gone).

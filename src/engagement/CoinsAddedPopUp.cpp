@@ -6,17 +6,15 @@
 #include "core/PrefKeys.h"
 #include "platform/anim/Tweener.h"
 #include "platform/base/FieldTable.h"
-#include "platform/base/Reflect.h"
 #include "platform/base/Log.h"
+#include "platform/base/Reflect.h"
 #include "platform/object/GameObject.h"
 #include "platform/services/PrefStore.h"
 #include "platform/ui/Text.h"
 
 namespace glimmerfold {
 
-CoinsAddedPopUp::CoinsAddedPopUp() {
-  GF_METHODS(Close, WatchVideoClick);
-}
+CoinsAddedPopUp::CoinsAddedPopUp() { GF_METHODS(Close, WatchVideoClick); }
 
 void CoinsAddedPopUp::Awake() {
   instance = this;
@@ -28,12 +26,21 @@ void CoinsAddedPopUp::Open(int Coins, AdManager::RewardDescType rewardType) {
   using D = AdManager::RewardDescType;
   if (Desc) {
     switch (rewardType) {
-      case D::WatchVideo: Desc->text = "Thank you for Watching!"; break;
-      case D::Sharing: Desc->text = "Thank you for Sharing!"; break;
-      case D::Rating: Desc->text = "Thank you for Rating!"; break;
+      case D::WatchVideo:
+        Desc->text = "Thank you for Watching!";
+        break;
+      case D::Sharing:
+        Desc->text = "Thank you for Sharing!";
+        break;
+      case D::Rating:
+        Desc->text = "Thank you for Rating!";
+        break;
       case D::Notification:
-      case D::Other: Desc->text = ""; break;
-      case D::WelcomeGift: break;  // keeps the line it had
+      case D::Other:
+        Desc->text = "";
+        break;
+      case D::WelcomeGift:
+        break;  // keeps the line it had
     }
   }
   if (RewardDesc) RewardDesc->text = "Your reward " + std::to_string(Coins) + " Coins";
@@ -72,8 +79,6 @@ void CoinsAddedPopUp::WatchVideoClick() {
   });
 }
 
-void CoinsAddedPopUp::Fields(FieldTable& t) {
-  GF_FIELDS(t, PopUp, CloseBtn);
-}
+void CoinsAddedPopUp::Fields(FieldTable& t) { GF_FIELDS(t, PopUp, CloseBtn); }
 
 }  // namespace glimmerfold

@@ -5,8 +5,8 @@
 // AdManager::RewardToWatchAnotherVideo more coins. A framework page of the boot scene,
 // alive for the whole run.
 #include "ads/AdManager.h"
-#include "platform/object/Behaviour.h"
 #include "platform/base/Ref.h"
+#include "platform/object/Behaviour.h"
 
 class GameObject;
 class Text;

@@ -17,8 +17,6 @@ void DailyRewardUI::Refresh() {
   if (isClaimed) imgBackground->color = claimedColor;
 }
 
-void DailyRewardUI::Fields(FieldTable& t) {
-  GF_FIELDS(t, day, reward, isClaimed, isAvailable);
-}
+void DailyRewardUI::Fields(FieldTable& t) { GF_FIELDS(t, day, reward, isClaimed, isAvailable); }
 
 }  // namespace glimmerfold

@@ -2,8 +2,8 @@
 // One day's tile of the daily reward page: "Day N", its coins, and a background that shows
 // whether the day may be claimed now or has been claimed.
 #include "platform/base/Math.h"
-#include "platform/object/Behaviour.h"
 #include "platform/base/Ref.h"
+#include "platform/object/Behaviour.h"
 
 class Image;
 class Text;

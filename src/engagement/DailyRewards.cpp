@@ -6,8 +6,8 @@
 #include "core/PrefKeys.h"
 #include "engagement/DailyRewardsInterface.h"
 #include "platform/base/FieldTable.h"
-#include "platform/base/Reflect.h"
 #include "platform/base/Log.h"
+#include "platform/base/Reflect.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Time.h"
 #include "platform/services/DeviceClock.h"
@@ -26,9 +26,7 @@ DailyRewards* DailyRewards::instance() {
   return holder->AddComponent<DailyRewards>();
 }
 
-DailyRewards::DailyRewards() {
-  GF_METHODS(CheckRewards, Reset);
-}
+DailyRewards::DailyRewards() { GF_METHODS(CheckRewards, Reset); }
 
 void DailyRewards::Awake() {
   ::DontDestroyOnLoad(&gameObject());

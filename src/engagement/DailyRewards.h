@@ -10,21 +10,21 @@
 
 #include "engagement/RewardListeners.h"
 #include "platform/base/DateTime.h"
-#include "platform/object/Behaviour.h"
 #include "platform/base/Ref.h"
+#include "platform/object/Behaviour.h"
 
 namespace glimmerfold {
 
 class DailyRewards : public Behaviour {
  public:
-  std::vector<int> rewards;  // coins of day 1, day 2, ...; its length is the calendar's (scene data)
-  DateTime timer;            // the controller's clock (see above)
-  DateTime lastRewardTime;   // time of the last claim, read from the store
-  int availableReward = 0;   // the day that may be claimed now; 0: nothing to claim
-  int lastReward = 0;        // the day claimed last; 0: none in the current run of days
+  std::vector<int> rewards;                    // coins of day 1, day 2, ...; its length is the calendar's (scene data)
+  DateTime timer;                              // the controller's clock (see above)
+  DateTime lastRewardTime;                     // time of the last claim, read from the store
+  int availableReward = 0;                     // the day that may be claimed now; 0: nothing to claim
+  int lastReward = 0;                          // the day claimed last; 0: none in the current run of days
   RewardListeners<int> onClaimPrize;           // told of a successful claim (day)
   RewardListeners<int> onPrizeAlreadyClaimed;  // told of a claim for a day already taken
-  float t = 0;               // seconds of game time gathered towards the next clock second
+  float t = 0;                                 // seconds of game time gathered towards the next clock second
   bool isInitialized = false;
 
   static constexpr const char* LAST_REWARD_TIME = "LastRewardTime";

@@ -6,8 +6,8 @@
 #include "engagement/DailyRewardUI.h"
 #include "engagement/DailyRewards.h"
 #include "platform/base/FieldTable.h"
-#include "platform/base/Reflect.h"
 #include "platform/base/Log.h"
+#include "platform/base/Reflect.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/SceneManager.h"
 #include "platform/services/DeviceClock.h"
@@ -63,8 +63,8 @@ void DailyRewardsInterface::UpdateUI() {
     // Rows of tilesPerRow, centred in the grid, the last row centred on its own.
     const int row = i / tilesPerRow, col = i % tilesPerRow;
     const int inRow = std::min(tilesPerRow, count - row * tilesPerRow);
-    RectTransform::Of(*tile).SetAnchoredPosition({(float(col) - float(inRow - 1) / 2) * tileStep.x,
-                                                  (float(rows - 1) / 2 - float(row)) * tileStep.y});
+    RectTransform::Of(*tile).SetAnchoredPosition(
+        {(float(col) - float(inRow - 1) / 2) * tileStep.x, (float(rows - 1) / 2 - float(row)) * tileStep.y});
     auto* ui = tile->GetComponent<DailyRewardUI>();
     if (!ui) continue;
     ui->day = i + 1;
@@ -153,8 +153,6 @@ void DailyRewardsInterface::OnAdvanceHourClick() {
   UpdateUI();
 }
 
-void DailyRewardsInterface::Fields(FieldTable& t) {
-  GF_FIELDS(t, panelReward, closeBtn, btnClaim);
-}
+void DailyRewardsInterface::Fields(FieldTable& t) { GF_FIELDS(t, panelReward, closeBtn, btnClaim); }
 
 }  // namespace glimmerfold

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "platform/base/Math.h"
+#include "platform/base/Ref.h"
 #include "platform/object/Behaviour.h"
 #include "platform/object/Template.h"
-#include "platform/base/Ref.h"
 
 class Button;
 class GameObject;
@@ -18,12 +18,12 @@ namespace glimmerfold {
 
 class DailyRewardsInterface : public Behaviour {
  public:
-  Template dailyRewardPrefab;    // the tile template (a DailyRewardUI on its root)
-  Ref<GameObject> panelReward;   // the "you got" panel
-  Ref<GameObject> closeBtn;      // "dailyCloseBtn"
-  Ref<Text> txtReward;           // the "you got" panel's text
-  Ref<GameObject> btnClaim;      // "dailyClaimBtn"
-  Ref<Text> txtTimeDue;          // the countdown ("dailyTimeDue")
+  Template dailyRewardPrefab;         // the tile template (a DailyRewardUI on its root)
+  Ref<GameObject> panelReward;        // the "you got" panel
+  Ref<GameObject> closeBtn;           // "dailyCloseBtn"
+  Ref<Text> txtReward;                // the "you got" panel's text
+  Ref<GameObject> btnClaim;           // "dailyClaimBtn"
+  Ref<Text> txtTimeDue;               // the countdown ("dailyTimeDue")
   Ref<GameObject> dailyRewardsGroup;  // the grid that holds the tiles
   // The grid's layout: tiles per row and the step between tile centres (canvas units).
   int tilesPerRow = 4;

@@ -1,15 +1,13 @@
 #include "engagement/FacebookController.h"
-#include "platform/base/Reflect.h"
 
 #include "ads/AdManager.h"
 #include "platform/base/Log.h"
+#include "platform/base/Reflect.h"
 #include "platform/sdk/SocialSdk.h"
 
 namespace glimmerfold {
 
-FacebookController::FacebookController() {
-  GF_METHODS(FBLogIn, FBLogOut, FBShare);
-}
+FacebookController::FacebookController() { GF_METHODS(FBLogIn, FBLogOut, FBShare); }
 
 void FacebookController::Awake() {
   instance = this;
@@ -19,8 +17,13 @@ void FacebookController::Awake() {
     return;
   }
   Ref<FacebookController> self(this);
-  sdk.Init([self] { if (self) self->InitCallback(); },
-           [self](bool shown) { if (self) self->OnHideUnity(shown); });
+  sdk.Init(
+      [self] {
+        if (self) self->InitCallback();
+      },
+      [self](bool shown) {
+        if (self) self->OnHideUnity(shown);
+      });
 }
 
 void FacebookController::InitCallback() {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/object/Behaviour.h"
 #include "platform/base/Ref.h"
+#include "platform/object/Behaviour.h"
 
 namespace glimmerfold {
 

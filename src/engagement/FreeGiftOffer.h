@@ -2,8 +2,8 @@
 // Sits on the level complete page: while the page shows, a free gift won by FreeGiftTimer is
 // offered there by opening the gift panel (GiftPage), also when the gift is won while the
 // page is up. When the page closes the panel goes with it; an unclaimed gift stays won.
-#include "platform/object/Behaviour.h"
 #include "platform/base/Ref.h"
+#include "platform/object/Behaviour.h"
 
 class GameObject;
 

@@ -4,8 +4,8 @@
 
 #include "engagement/FreeGiftOffer.h"
 #include "platform/base/FieldTable.h"
-#include "platform/base/Reflect.h"
 #include "platform/base/Log.h"
+#include "platform/base/Reflect.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/RunState.h"
 #include "platform/object/SceneManager.h"
@@ -101,8 +101,6 @@ std::string FreeGiftTimer::Shortest(float value) {
   return std::string(buf, end);
 }
 
-void FreeGiftTimer::Fields(FieldTable& t) {
-  GF_FIELDS(t, Minutes, Seconds, FreeGiftWon);
-}
+void FreeGiftTimer::Fields(FieldTable& t) { GF_FIELDS(t, Minutes, Seconds, FreeGiftWon); }
 
 }  // namespace glimmerfold

@@ -6,9 +6,9 @@
 // itself.
 #include <string>
 
+#include "platform/base/Ref.h"
 #include "platform/object/Behaviour.h"
 #include "platform/object/Coroutine.h"
-#include "platform/base/Ref.h"
 
 class Text;
 
@@ -16,8 +16,8 @@ namespace glimmerfold {
 
 class FreeGiftTimer : public Behaviour {
  public:
-  Ref<Text> TimerGui;   // the countdown display ("freeGiftTimerTxt")
-  float Minutes = 10;   // time left; the first values are scene presets
+  Ref<Text> TimerGui;  // the countdown display ("freeGiftTimerTxt")
+  float Minutes = 10;  // time left; the first values are scene presets
   float Seconds = 0;
 
   // A free gift is waiting to be claimed; lives for the run only.

@@ -8,8 +8,8 @@
 #include "engagement/FreeGiftTimer.h"
 #include "platform/anim/Tweener.h"
 #include "platform/base/FieldTable.h"
-#include "platform/base/Reflect.h"
 #include "platform/base/Log.h"
+#include "platform/base/Reflect.h"
 #include "platform/object/GameObject.h"
 #include "platform/services/PrefStore.h"
 #include "platform/ui/Text.h"
@@ -26,9 +26,7 @@ int RandomDraw(int from, int toExclusive) {
 
 }  // namespace
 
-GiftPage::GiftPage() {
-  GF_METHODS(OpenPopUp, ClosePopUp, ClaimReward);
-}
+GiftPage::GiftPage() { GF_METHODS(OpenPopUp, ClosePopUp, ClaimReward); }
 
 // Each time a gift is offered (the first start included) the panel slides in.
 void GiftPage::OnEnable() { OpenPopUp(); }
@@ -37,9 +35,7 @@ void GiftPage::Update() {
   if (auto hit = RayTap::HitName(); hit && *hit == "claimBtn") ClaimReward();
 }
 
-void GiftPage::OpenPopUp() {
-  Tweener::MoveToY(&gameObject(), 0.f, 0.8f, TweenWith(Ease::EaseOutExpo, 0, true));
-}
+void GiftPage::OpenPopUp() { Tweener::MoveToY(&gameObject(), 0.f, 0.8f, TweenWith(Ease::EaseOutExpo, 0, true)); }
 
 void GiftPage::ClosePopUp() {
   Ref<GameObject> self(&gameObject());

@@ -3,8 +3,8 @@
 // the main camera through the pointer) pays 5 x a random 10..39 coins (50 to 195) into
 // "totalmoney", shows what was earned and slides away. It pays once per gift won: taps
 // while it slides away, or with no gift waiting, pay nothing.
-#include "platform/object/Behaviour.h"
 #include "platform/base/Ref.h"
+#include "platform/object/Behaviour.h"
 
 class Text;
 class TextMesh;

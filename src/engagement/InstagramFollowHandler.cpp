@@ -1,10 +1,10 @@
 #include "engagement/InstagramFollowHandler.h"
 
 #include "ads/AdManager.h"
-#include "platform/ui/Button.h"
 #include "platform/base/FieldTable.h"
-#include "platform/object/GameObject.h"
 #include "platform/base/Log.h"
+#include "platform/object/GameObject.h"
+#include "platform/ui/Button.h"
 
 namespace glimmerfold {
 

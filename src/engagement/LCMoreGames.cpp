@@ -1,24 +1,22 @@
 #include "engagement/LCMoreGames.h"
-#include "platform/base/Reflect.h"
 
 #include <string>
 
 #include "ads/AdManager.h"
 #include "core/PrefKeys.h"
-#include "platform/services/Application.h"
 #include "platform/base/FieldTable.h"
-#include "platform/object/GameObject.h"
-#include "platform/ui/Image.h"
 #include "platform/base/Log.h"
+#include "platform/base/Reflect.h"
+#include "platform/object/GameObject.h"
+#include "platform/services/Application.h"
+#include "platform/services/PrefStore.h"
+#include "platform/ui/Image.h"
 #include "platform/visual/Picture.h"
 #include "platform/visual/PictureStore.h"
-#include "platform/services/PrefStore.h"
 
 namespace glimmerfold {
 
-LCMoreGames::LCMoreGames() {
-  GF_METHODS(Open, Close);
-}
+LCMoreGames::LCMoreGames() { GF_METHODS(Open, Close); }
 
 void LCMoreGames::Awake() {
   instance = this;
@@ -86,8 +84,6 @@ void LCMoreGames::MGBtnClick(int index) {
   Application::OpenURL((*links)[size_t(index)]);
 }
 
-void LCMoreGames::Fields(FieldTable& t) {
-  GF_FIELDS(t, IsCreatedMGList, MgListCount);
-}
+void LCMoreGames::Fields(FieldTable& t) { GF_FIELDS(t, IsCreatedMGList, MgListCount); }
 
 }  // namespace glimmerfold

@@ -1,20 +1,18 @@
 #include "engagement/MenuAdPage.h"
-#include "platform/base/Reflect.h"
 
 #include "ads/AdManager.h"
-#include "platform/services/Application.h"
-#include "platform/base/FieldTable.h"
-#include "platform/object/GameObject.h"
-#include "platform/ui/Image.h"
-#include "platform/base/Log.h"
-#include "platform/visual/PictureStore.h"
 #include "platform/anim/Tweener.h"
+#include "platform/base/FieldTable.h"
+#include "platform/base/Log.h"
+#include "platform/base/Reflect.h"
+#include "platform/object/GameObject.h"
+#include "platform/services/Application.h"
+#include "platform/ui/Image.h"
+#include "platform/visual/PictureStore.h"
 
 namespace glimmerfold {
 
-MenuAdPage::MenuAdPage() {
-  GF_METHODS(showMenuAd, MenuAdClick, Close);
-}
+MenuAdPage::MenuAdPage() { GF_METHODS(showMenuAd, MenuAdClick, Close); }
 
 void MenuAdPage::Awake() {
   instance = this;

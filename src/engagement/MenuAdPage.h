@@ -2,8 +2,8 @@
 // The menu advert: the maker's advert picture over the menu scene, at most once per run,
 // a moment after the menu opens. Tapping the picture opens its link; the close control
 // pops in 2.5 s after the advert. A framework page of the boot scene, alive for the run.
-#include "platform/object/Behaviour.h"
 #include "platform/base/Ref.h"
+#include "platform/object/Behaviour.h"
 
 class GameObject;
 class Image;

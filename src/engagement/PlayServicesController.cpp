@@ -1,5 +1,4 @@
 #include "engagement/PlayServicesController.h"
-#include "platform/base/Reflect.h"
 
 #include <algorithm>
 #include <sstream>
@@ -8,21 +7,22 @@
 #include "platform/base/BuildSettings.h"
 #include "platform/base/FieldTable.h"
 #include "platform/base/Log.h"
-#include "platform/services/PrefStore.h"
+#include "platform/base/Reflect.h"
 #include "platform/sdk/GameServices.h"
+#include "platform/services/PrefStore.h"
 
 namespace glimmerfold {
 
 namespace {
 
 constexpr const char* kShippedLeaderboard = "QVGLIMMERFOLD_GSLB";
-constexpr std::array<const char*, 5> kShippedAchievements{"QVGLIMMERFOLD_GSA1", "QVGLIMMERFOLD_GSA2",
-                                                          "QVGLIMMERFOLD_GSA3", "QVGLIMMERFOLD_GSA4",
-                                                          "QVGLIMMERFOLD_GSA5"};
+constexpr std::array<const char*, 5> kShippedAchievements{
+    "QVGLIMMERFOLD_GSA1", "QVGLIMMERFOLD_GSA2", "QVGLIMMERFOLD_GSA3", "QVGLIMMERFOLD_GSA4", "QVGLIMMERFOLD_GSA5"};
 
 // 18 letters, digits or underscores, as the game-services side hands them out.
 bool WellFormed(const std::string& id) {
-  return id.size() == 18 && std::all_of(id.begin(), id.end(), [](unsigned char c) { return std::isalnum(c) || c == '_'; });
+  return id.size() == 18 &&
+         std::all_of(id.begin(), id.end(), [](unsigned char c) { return std::isalnum(c) || c == '_'; });
 }
 
 }  // namespace
@@ -30,7 +30,8 @@ bool WellFormed(const std::string& id) {
 std::string PlayServicesController::LeaderboardId() {
   std::string id = BuildSettings::GetString("leaderboard_id");
   if (WellFormed(id)) return id;
-  Log("Setting \"leaderboard_id\" expects 18 letters, digits or underscores, got \"" + id + "\"; the shipped one is used");
+  Log("Setting \"leaderboard_id\" expects 18 letters, digits or underscores, got \"" + id +
+      "\"; the shipped one is used");
   return kShippedLeaderboard;
 }
 
@@ -44,8 +45,10 @@ std::array<std::string, 5> PlayServicesController::AchievementIdsSetting() {
   while (std::getline(in, id, ',')) {
     id.erase(0, id.find_first_not_of(" \t"));
     id.erase(id.find_last_not_of(" \t") + 1);
-    if (n < ids.size() && WellFormed(id)) ids[n] = id;
-    else good = false;
+    if (n < ids.size() && WellFormed(id))
+      ids[n] = id;
+    else
+      good = false;
     ++n;
   }
   if (good && n == ids.size()) return ids;
@@ -55,9 +58,7 @@ std::array<std::string, 5> PlayServicesController::AchievementIdsSetting() {
   return ids;
 }
 
-PlayServicesController::PlayServicesController() {
-  GF_METHODS(ShowLeaderBoards, ShowAchievements, CheckAutoSignIn);
-}
+PlayServicesController::PlayServicesController() { GF_METHODS(ShowLeaderBoards, ShowAchievements, CheckAutoSignIn); }
 
 void PlayServicesController::Awake() {
   instance = this;
@@ -82,7 +83,11 @@ void PlayServicesController::CheckAutoSignIn() {
     SignIn();
   } else {
     Ref<PlayServicesController> self(this);
-    GameServices::Get().Authenticate([self](bool ok) { if (self) self->SignInCallback(ok); }, true);
+    GameServices::Get().Authenticate(
+        [self](bool ok) {
+          if (self) self->SignInCallback(ok);
+        },
+        true);
   }
   IsCheckedSignIn = true;
 }
@@ -90,7 +95,11 @@ void PlayServicesController::CheckAutoSignIn() {
 void PlayServicesController::SignIn() {
   if (GameServices::Get().IsSignedIn()) return;
   Ref<PlayServicesController> self(this);
-  GameServices::Get().Authenticate([self](bool ok) { if (self) self->SignInCallback(ok); }, false);
+  GameServices::Get().Authenticate(
+      [self](bool ok) {
+        if (self) self->SignInCallback(ok);
+      },
+      false);
 }
 
 void PlayServicesController::SignInCallback(bool success) {
@@ -132,13 +141,10 @@ void PlayServicesController::Check_UnlockAchievement(int LvlNo) {
 
 void PlayServicesController::SubmitScoreToLB(int score) {
   if (!GameServices::Get().IsSignedIn()) return;
-  GameServices::Get().ReportScore(score, LeaderboardId(), [](bool ok) {
-    Log(std::string("Score submitted to LB") + (ok ? "True" : "False"));
-  });
+  GameServices::Get().ReportScore(score, LeaderboardId(),
+                                  [](bool ok) { Log(std::string("Score submitted to LB") + (ok ? "True" : "False")); });
 }
 
-void PlayServicesController::Fields(FieldTable& t) {
-  GF_FIELDS(t, UnlockAchievementsInLvls, IsCheckedSignIn);
-}
+void PlayServicesController::Fields(FieldTable& t) { GF_FIELDS(t, UnlockAchievementsInLvls, IsCheckedSignIn); }
 
 }  // namespace glimmerfold

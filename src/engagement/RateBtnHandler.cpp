@@ -3,9 +3,9 @@
 #include "ads/AdManager.h"
 #include "core/PrefKeys.h"
 #include "engagement/RatePage.h"
-#include "platform/ui/Button.h"
 #include "platform/object/GameObject.h"
 #include "platform/services/PrefStore.h"
+#include "platform/ui/Button.h"
 
 namespace glimmerfold {
 

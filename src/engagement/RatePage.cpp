@@ -1,18 +1,18 @@
 #include "engagement/RatePage.h"
-#include "platform/base/Reflect.h"
 
 #include <algorithm>
 #include <string>
 
 #include "ads/AdManager.h"
 #include "core/PrefKeys.h"
-#include "platform/services/Application.h"
+#include "platform/anim/Tweener.h"
 #include "platform/base/FieldTable.h"
+#include "platform/base/Reflect.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/RunState.h"
+#include "platform/services/Application.h"
 #include "platform/services/PrefStore.h"
 #include "platform/ui/Text.h"
-#include "platform/anim/Tweener.h"
 
 namespace glimmerfold {
 
@@ -92,8 +92,6 @@ void RatePage::ThankYouClick() {
 
 void RatePage::Close() { gameObject().SetActive(false); }
 
-void RatePage::Fields(FieldTable& t) {
-  GF_FIELDS(t, PopUp, RateBtn, ThankYouBtn);
-}
+void RatePage::Fields(FieldTable& t) { GF_FIELDS(t, PopUp, RateBtn, ThankYouBtn); }
 
 }  // namespace glimmerfold

@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/object/Behaviour.h"
 #include "platform/base/Ref.h"
+#include "platform/object/Behaviour.h"
 
 class GameObject;
 class Text;
@@ -29,11 +29,11 @@ class RatePage : public Behaviour {
     int nextId_ = 1;
   };
 
-  Ref<GameObject> PopUp;                  // the animated panel
+  Ref<GameObject> PopUp;                   // the animated panel
   std::vector<Ref<GameObject>> FillStars;  // "rateFillStar1" ... "rateFillStar5", in order
-  Ref<GameObject> RateBtn;                // "rateBtn", shown for 4 or more stars
-  Ref<GameObject> ThankYouBtn;            // "rateThankYouBtn", shown for fewer
-  Ref<Text> Desc;                         // the prompt's text
+  Ref<GameObject> RateBtn;                 // "rateBtn", shown for 4 or more stars
+  Ref<GameObject> ThankYouBtn;             // "rateThankYouBtn", shown for fewer
+  Ref<Text> Desc;                          // the prompt's text
 
   static inline Ref<RatePage> instance;
   static SuccessEvent RateSuccessCallBack;

@@ -1,19 +1,17 @@
 #include "engagement/SharePage.h"
-#include "platform/base/Reflect.h"
 
 #include "ads/AdManager.h"
 #include "core/PrefKeys.h"
+#include "platform/anim/Tweener.h"
 #include "platform/base/FieldTable.h"
+#include "platform/base/Reflect.h"
 #include "platform/object/GameObject.h"
 #include "platform/services/PrefStore.h"
 #include "platform/ui/Text.h"
-#include "platform/anim/Tweener.h"
 
 namespace glimmerfold {
 
-SharePage::SharePage() {
-  GF_METHODS(Open, Close, ShareClick);
-}
+SharePage::SharePage() { GF_METHODS(Open, Close, ShareClick); }
 
 void SharePage::Awake() {
   instance = this;
@@ -22,7 +20,8 @@ void SharePage::Awake() {
 
 void SharePage::Open() {
   gameObject().SetActive(true);
-  if (AdManager::instance && !AdManager::instance->ShareDesc.empty() && Desc) Desc->text = AdManager::instance->ShareDesc;
+  if (AdManager::instance && !AdManager::instance->ShareDesc.empty() && Desc)
+    Desc->text = AdManager::instance->ShareDesc;
   if (PopUp) {
     PopUp->transform().SetLocalPosition(Vec3::zero);
     Tweener::MoveFromY(PopUp, 1000.f, 0.4f, TweenWith(Ease::Spring, 0, true));
@@ -38,16 +37,14 @@ void SharePage::ShareClick() {
   if (AdManager::instance) {
     AdManager::instance->FacebookShare(0);
     if (AdManager::instance->ShareCoins > 0)
-      AdManager::instance->StartCoroutine(
-          AdManager::instance->AddCoinsWithDelay(2, AdManager::instance->ShareCoins, AdManager::RewardDescType::Sharing));
+      AdManager::instance->StartCoroutine(AdManager::instance->AddCoinsWithDelay(2, AdManager::instance->ShareCoins,
+                                                                                 AdManager::RewardDescType::Sharing));
   }
   Close();
 }
 
 void SharePage::Close() { gameObject().SetActive(false); }
 
-void SharePage::Fields(FieldTable& t) {
-  GF_FIELDS(t, PopUp, CloseBtn);
-}
+void SharePage::Fields(FieldTable& t) { GF_FIELDS(t, PopUp, CloseBtn); }
 
 }  // namespace glimmerfold

@@ -3,8 +3,8 @@
 // share coins 2 s later (whether or not the share is completed) and ends the prompt for
 // good ("IsFBShared"). Its close control grows in 2.5 s after the prompt. A framework page
 // of the boot scene, alive for the run.
-#include "platform/object/Behaviour.h"
 #include "platform/base/Ref.h"
+#include "platform/object/Behaviour.h"
 
 class GameObject;
 class Text;

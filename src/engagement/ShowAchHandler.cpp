@@ -1,9 +1,9 @@
 #include "engagement/ShowAchHandler.h"
 
 #include "ads/AdManager.h"
-#include "platform/ui/Button.h"
-#include "platform/object/GameObject.h"
 #include "platform/base/Log.h"
+#include "platform/object/GameObject.h"
+#include "platform/ui/Button.h"
 
 namespace glimmerfold {
 

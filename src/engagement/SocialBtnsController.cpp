@@ -1,5 +1,4 @@
 #include "engagement/SocialBtnsController.h"
-#include "platform/base/Reflect.h"
 
 #include <array>
 #include <string>
@@ -7,6 +6,7 @@
 #include "ads/AdManager.h"
 #include "core/PrefKeys.h"
 #include "platform/base/FieldTable.h"
+#include "platform/base/Reflect.h"
 #include "platform/object/GameObject.h"
 #include "platform/services/PrefStore.h"
 #include "platform/ui/Text.h"
@@ -92,7 +92,8 @@ void SocialBtnsController::InstagramBtnClick() {
 void SocialBtnsController::Close() { gameObject().SetActive(false); }
 
 void SocialBtnsController::Fields(FieldTable& t) {
-  GF_FIELDS(t, FBRewardCoins, YoutubeRewardCoins, TwitterRewardCoins, InstagramRewardCoins, BtnType, IsFoundPossibility);
+  GF_FIELDS(t, FBRewardCoins, YoutubeRewardCoins, TwitterRewardCoins, InstagramRewardCoins, BtnType,
+            IsFoundPossibility);
 }
 
 }  // namespace glimmerfold

@@ -4,8 +4,8 @@
 
 #include "core/PrefKeys.h"
 #include "platform/base/FieldTable.h"
-#include "platform/base/Reflect.h"
 #include "platform/base/Log.h"
+#include "platform/base/Reflect.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Time.h"
 #include "platform/services/DeviceClock.h"
@@ -23,9 +23,7 @@ TimedRewards* TimedRewards::instance() {
   return holder->AddComponent<TimedRewards>();
 }
 
-TimedRewards::TimedRewards() {
-  GF_METHODS(Claim, Reset);
-}
+TimedRewards::TimedRewards() { GF_METHODS(Claim, Reset); }
 
 void TimedRewards::Awake() {
   ::DontDestroyOnLoad(&gameObject());

@@ -5,16 +5,16 @@
 // restart with what was left minus the real time the game was closed. Lives for the whole run.
 #include "engagement/RewardListeners.h"
 #include "platform/base/DateTime.h"
-#include "platform/object/Behaviour.h"
 #include "platform/base/Ref.h"
+#include "platform/object/Behaviour.h"
 
 namespace glimmerfold {
 
 class TimedRewards : public Behaviour {
  public:
-  DateTime lastRewardTime;  // the stored start of the period
-  TimeSpan timer;           // time left
-  float maxTime = 3600;     // seconds of one period
+  DateTime lastRewardTime;       // the stored start of the period
+  TimeSpan timer;                // time left
+  float maxTime = 3600;          // seconds of one period
   RewardListeners<> onCanClaim;  // told once when the period has run out
   bool canClaim = false;
 

@@ -6,8 +6,8 @@
 #include "engagement/DailyRewardsInterface.h"
 #include "engagement/TimedRewards.h"
 #include "platform/base/FieldTable.h"
-#include "platform/base/Reflect.h"
 #include "platform/base/Log.h"
+#include "platform/base/Reflect.h"
 #include "platform/object/GameObject.h"
 #include "platform/services/PrefStore.h"
 #include "platform/ui/Button.h"
@@ -15,9 +15,7 @@
 
 namespace glimmerfold {
 
-TimedRewardsInterface::TimedRewardsInterface() {
-  GF_METHODS(OnClaimClick, OnResetClick, OnCloseRewardClick);
-}
+TimedRewardsInterface::TimedRewardsInterface() { GF_METHODS(OnClaimClick, OnResetClick, OnCloseRewardClick); }
 
 void TimedRewardsInterface::Start() {
   TimedRewards* rewards = TimedRewards::instance();
@@ -72,8 +70,6 @@ void TimedRewardsInterface::OnCloseRewardClick() {
   if (panelReward) panelReward->SetActive(false);
 }
 
-void TimedRewardsInterface::Fields(FieldTable& t) {
-  GF_FIELDS(t, claimCoins, panelReward);
-}
+void TimedRewardsInterface::Fields(FieldTable& t) { GF_FIELDS(t, claimCoins, panelReward); }
 
 }  // namespace glimmerfold

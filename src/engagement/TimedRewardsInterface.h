@@ -2,8 +2,8 @@
 // The timed reward page: the time left as "HH:MM:SS", then "You prize is ready to be
 // claimed!" with the claim button live; a claim starts the next period, pays claimCoins
 // and shows the "you got" panel.
-#include "platform/object/Behaviour.h"
 #include "platform/base/Ref.h"
+#include "platform/object/Behaviour.h"
 
 class Button;
 class GameObject;

@@ -1,13 +1,13 @@
 #include "engagement/WebViewController.h"
-#include "platform/base/Reflect.h"
 
 #include "ads/AdManager.h"
-#include "platform/services/Application.h"
 #include "platform/base/FieldTable.h"
-#include "platform/object/GameObject.h"
 #include "platform/base/Log.h"
-#include "platform/services/PlatformClasses.h"
+#include "platform/base/Reflect.h"
+#include "platform/object/GameObject.h"
 #include "platform/sdk/WebViewPlugin.h"
+#include "platform/services/Application.h"
+#include "platform/services/PlatformClasses.h"
 
 namespace glimmerfold {
 
@@ -74,8 +74,6 @@ void WebViewController::apphideWebView(const std::string& str) {
   showExitView = false;
 }
 
-void WebViewController::Fields(FieldTable& t) {
-  GF_FIELDS(t, showWebView, showExitView);
-}
+void WebViewController::Fields(FieldTable& t) { GF_FIELDS(t, showWebView, showExitView); }
 
 }  // namespace glimmerfold

@@ -1,21 +1,19 @@
 #include "engagement/WelcomeGiftPage.h"
-#include "platform/base/Reflect.h"
 
 #include "ads/AdManager.h"
 #include "ads/CallbacksController.h"
 #include "core/PrefKeys.h"
-#include "platform/ui/Button.h"
-#include "platform/base/FieldTable.h"
-#include "platform/object/GameObject.h"
-#include "platform/base/Log.h"
-#include "platform/services/PrefStore.h"
 #include "platform/anim/Tweener.h"
+#include "platform/base/FieldTable.h"
+#include "platform/base/Log.h"
+#include "platform/base/Reflect.h"
+#include "platform/object/GameObject.h"
+#include "platform/services/PrefStore.h"
+#include "platform/ui/Button.h"
 
 namespace glimmerfold {
 
-WelcomeGiftPage::WelcomeGiftPage() {
-  GF_METHODS(Open, Close, claimBtnClick);
-}
+WelcomeGiftPage::WelcomeGiftPage() { GF_METHODS(Open, Close, claimBtnClick); }
 
 void WelcomeGiftPage::Awake() {
   instance = this;
@@ -53,8 +51,6 @@ void WelcomeGiftPage::Close() {
   if (AdManager::instance) AdManager::instance->LoadFirstScene();
 }
 
-void WelcomeGiftPage::Fields(FieldTable& t) {
-  GF_FIELDS(t, PopUp);
-}
+void WelcomeGiftPage::Fields(FieldTable& t) { GF_FIELDS(t, PopUp); }
 
 }  // namespace glimmerfold

@@ -1,8 +1,8 @@
 #pragma once
 // The welcome gift, shown once at the very first start in the boot scene: claiming it
 // pays AdManager::WelcomeGiftReward into "totalmoney" through CallbacksController and lets the boot go on to the menu.
-#include "platform/object/Behaviour.h"
 #include "platform/base/Ref.h"
+#include "platform/object/Behaviour.h"
 
 class Button;
 class GameObject;

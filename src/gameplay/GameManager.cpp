@@ -1,5 +1,4 @@
 #include "gameplay/GameManager.h"
-#include "platform/base/Reflect.h"
 
 #include <algorithm>
 #include <string>
@@ -7,35 +6,39 @@
 #include "ads/AdManager.h"
 #include "core/Loading.h"
 #include "core/PrefKeys.h"
-#include "menus/MenuCs.h"
 #include "core/SoundController.h"
+#include "menus/MenuCs.h"
+#include "platform/anim/Tweener.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/base/FieldTable.h"
+#include "platform/base/Log.h"
+#include "platform/base/Reflect.h"
 #include "platform/object/GameObject.h"
+#include "platform/object/Resources.h"
+#include "platform/object/RunState.h"
+#include "platform/object/SceneManager.h"
+#include "platform/object/Time.h"
+#include "platform/services/Input.h"
+#include "platform/services/PrefStore.h"
+#include "platform/services/Screen.h"
 #include "platform/ui/GuiTextureSizer.h"
 #include "platform/ui/Image.h"
-#include "platform/services/Input.h"
-#include "platform/base/Log.h"
-#include "platform/services/PrefStore.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/object/Resources.h"
-#include "platform/object/SceneManager.h"
-#include "platform/services/Screen.h"
 #include "platform/ui/ScreenPicture.h"
 #include "platform/ui/Text.h"
-#include "platform/object/Time.h"
-#include "platform/anim/Tweener.h"
 #include "progression/LevelSelection.h"
 #include "progression/LevelSelectionCs.h"
 #include "progression/SelectLevel.h"
 #include "progression/ThemeRun.h"
-#include "platform/object/RunState.h"
 
 namespace glimmerfold {
 
 namespace {
 // Start values at every application start.
-const RunState::Reset kRunState([] { GameManager::score = GameManager::bulletcount = GameManager::Targetcount = 0; GameManager::adType = GameManager::videoAdType = 0; });
+const RunState::Reset kRunState([] {
+  GameManager::score = GameManager::bulletcount = GameManager::Targetcount = 0;
+  GameManager::adType = GameManager::videoAdType = 0;
+});
 const RunState::Reset kFailReasonRunState([] { GameManager::failReason = GameManager::FailReason::None; });
 }  // namespace
 
@@ -65,7 +68,10 @@ void SetText(const Ref<Text>& t, int value) {
 }  // namespace
 
 GameManager::GameManager() {
-  GF_METHODS(wait, Check, CheckforFail, LevelCompleted, LevelFailed, lvlFailed, HideScorePop, ReduceBullets, IncreaseBullets, IncreaseScore, IncreaseScorebybonus, DecreaseTgcount, increaseTime, LevelFailedCall, ReStart, Resume, GamePause, HomePage, levelnum, MakeTimeZero, RefillBullets, DecreaseScore, decreasetargetcount);
+  GF_METHODS(wait, Check, CheckforFail, LevelCompleted, LevelFailed, lvlFailed, HideScorePop, ReduceBullets,
+             IncreaseBullets, IncreaseScore, IncreaseScorebybonus, DecreaseTgcount, increaseTime, LevelFailedCall,
+             ReStart, Resume, GamePause, HomePage, levelnum, MakeTimeZero, RefillBullets, DecreaseScore,
+             decreasetargetcount);
 }
 
 void GameManager::Awake() {
@@ -123,9 +129,8 @@ void GameManager::Start() {
   if (entry >= 0 && entry < int(bullets.size())) {
     bulletcount = bullets[size_t(entry)];
   } else {
-    LogError("GameManager: the level's shot allowance has " + std::to_string(bullets.size()) +
-             " entries, entry " + std::to_string(entry) + " was asked for; using the HUD bullets " +
-             std::to_string(btscount));
+    LogError("GameManager: the level's shot allowance has " + std::to_string(bullets.size()) + " entries, entry " +
+             std::to_string(entry) + " was asked for; using the HUD bullets " + std::to_string(btscount));
     bulletcount = btscount;
   }
 
@@ -356,7 +361,8 @@ void GameManager::decreasetargetcount() {
 }
 
 void GameManager::Fields(FieldTable& t) {
-  GF_FIELDS(t, levelno, Tgcount, btscount, time, bullets, pausePageCanvas, shootDown, shootUp, AlertImage, HUD, Alerted, buildTexPageWidth, buildTexPageHeight, score, bulletcount, Targetcount);
+  GF_FIELDS(t, levelno, Tgcount, btscount, time, bullets, pausePageCanvas, shootDown, shootUp, AlertImage, HUD, Alerted,
+            buildTexPageWidth, buildTexPageHeight, score, bulletcount, Targetcount);
 }
 
 }  // namespace glimmerfold

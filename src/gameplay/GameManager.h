@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/object/Behaviour.h"
 #include "platform/base/Ref.h"
+#include "platform/object/Behaviour.h"
 
 class GameObject;
 class RectTransform;
@@ -20,11 +20,11 @@ class GameManager : public Behaviour {
  public:
   // ---- per level (the level file sets them)
   int levelno = 1;
-  int Tgcount = 1;                  // targets still to hit; the level is complete at 0
-  int btscount = 10;                // bullets shown on the HUD; never below 0
-  int time = 3600;                  // countdown in ticks, one per frame at time scale 1 (60 per second)
-  std::vector<int> bullets{10};     // shot allowance per level; entry LevelSelection::level - 1 is used
-  Ref<GameObject> pausePageCanvas;  // the pause page
+  int Tgcount = 1;                       // targets still to hit; the level is complete at 0
+  int btscount = 10;                     // bullets shown on the HUD; never below 0
+  int time = 3600;                       // countdown in ticks, one per frame at time scale 1 (60 per second)
+  std::vector<int> bullets{10};          // shot allowance per level; entry LevelSelection::level - 1 is used
+  Ref<GameObject> pausePageCanvas;       // the pause page
   std::string shootDown = "shoot_down";  // pressed and released pictures of the shoot button
   std::string shootUp = "shoot_up";
 
@@ -35,7 +35,7 @@ class GameManager : public Behaviour {
   Ref<ScreenPicture> transp;        // screen-filling overlay, hidden at start
   Ref<ScreenPicture> Pausebutton;
   Ref<ScreenPicture> touchpad;
-  Ref<ScreenPicture> shootbutton;   // "shoot-button": touches inside it fire
+  Ref<ScreenPicture> shootbutton;  // "shoot-button": touches inside it fire
   Ref<ScreenPicture> TopImage;
   Ref<Text> ScoreText;
   Ref<Text> TargetText;
@@ -43,7 +43,7 @@ class GameManager : public Behaviour {
   Ref<Text> BulletText;
   Ref<GameObject> HUD;
 
-  bool Alerted = false;  // the low-time alert has fired (once per level)
+  bool Alerted = false;          // the low-time alert has fired (once per level)
   int buildTexPageWidth = 1280;  // design size of the screen-space pictures
   int buildTexPageHeight = 720;
 
@@ -56,7 +56,7 @@ class GameManager : public Behaviour {
   // again when a level starts.
   enum class FailReason { None, Time, Bullets, PersonHit, BottleLanded };
   static inline FailReason failReason = FailReason::None;
-  static inline int adType = 0;             // counter of the older result scenes
+  static inline int adType = 0;  // counter of the older result scenes
   static inline int videoAdType = 0;
 
   GameManager();
@@ -75,7 +75,7 @@ class GameManager : public Behaviour {
   void IncreaseScorebybonus();  // +30
   // A target is gone: Tgcount - 1 and the "+ 10" pop.
   void DecreaseTgcount();
-  void increaseTime();          // +500 ticks
+  void increaseTime();  // +500 ticks
   // A character hit (or, with BottleLanded, a thrown bottle on the ground): lvlFailed 3 s
   // later; the first reason stands while one is pending.
   void LevelFailedCall(FailReason why = FailReason::PersonHit);
@@ -95,8 +95,8 @@ class GameManager : public Behaviour {
   void lvlFailed();  // after a character hit or a fallen bottle: the menu with the failed flag
 
   // ---- bound to buttons and animation events of older scenes; no caller in code
-  void HomePage();   // loads "MainMenu"
-  void levelnum();   // loads "LevelSelection" + levelno (a theme page that exists)
+  void HomePage();  // loads "MainMenu"
+  void levelnum();  // loads "LevelSelection" + levelno (a theme page that exists)
   void MakeTimeZero();
   void RefillBullets();  // allowance = 6
   void DecreaseScore();

@@ -1,7 +1,7 @@
 #include "gameplay/MissionText.h"
-#include "platform/base/Reflect.h"
 
 #include "platform/base/FieldTable.h"
+#include "platform/base/Reflect.h"
 #include "platform/object/GameObject.h"
 #include "platform/services/Screen.h"
 #include "platform/ui/Text.h"
@@ -15,8 +15,6 @@ void MissionText::Start() {
   label->text = TextToDisplay;
 }
 
-void MissionText::Fields(FieldTable& t) {
-  GF_FIELDS(t, TextToDisplay, SizeForText);
-}
+void MissionText::Fields(FieldTable& t) { GF_FIELDS(t, TextToDisplay, SizeForText); }
 
 }  // namespace glimmerfold

@@ -1,16 +1,14 @@
 #include "gameplay/PauseGame.h"
-#include "platform/base/Reflect.h"
 
 #include "core/Loading.h"
 #include "gameplay/GameManager.h"
+#include "platform/base/Reflect.h"
 #include "platform/object/SceneManager.h"
 #include "platform/object/Time.h"
 
 namespace glimmerfold {
 
-PauseGame::PauseGame() {
-  GF_METHODS(RestartGame, GoToHome);
-}
+PauseGame::PauseGame() { GF_METHODS(RestartGame, GoToHome); }
 
 void PauseGame::RestartGame() {
   if (GameManager::instance) {

@@ -1,19 +1,17 @@
 #include "gameplay/TargetPopUp.h"
-#include "platform/base/Reflect.h"
 
 #include <string>
 
 #include "gameplay/GameManager.h"
 #include "platform/base/FieldTable.h"
+#include "platform/base/Reflect.h"
 #include "platform/object/GameObject.h"
-#include "platform/ui/Text.h"
 #include "platform/object/Time.h"
+#include "platform/ui/Text.h"
 
 namespace glimmerfold {
 
-TargetPopUp::TargetPopUp() {
-  GF_METHODS(AssignValues, ClosePopUp);
-}
+TargetPopUp::TargetPopUp() { GF_METHODS(AssignValues, ClosePopUp); }
 
 void TargetPopUp::Start() { Invoke("AssignValues", 0.01f); }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The mission panel shown at the start of a level: targets, bullets and seconds to beat.
 // It hides the HUD while it is up; its close control lets the level run.
-#include "platform/object/Behaviour.h"
 #include "platform/base/Ref.h"
+#include "platform/object/Behaviour.h"
 
 class GameObject;
 class Text;

@@ -1,8 +1,8 @@
 #pragma once
 // On the gun page: whenever the gun on show changes (and when the page first shows), the
 // browse controls fade so that the one at an end of the list looks dimmed.
-#include "platform/object/Behaviour.h"
 #include "platform/base/Ref.h"
+#include "platform/object/Behaviour.h"
 
 namespace glimmerfold {
 

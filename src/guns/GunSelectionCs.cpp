@@ -1,20 +1,20 @@
 #include "guns/GunSelectionCs.h"
-#include "platform/base/Reflect.h"
 
 #include "ads/AdManager.h"
 #include "core/PrefKeys.h"
+#include "core/RayTap.h"
 #include "menus/Menu.h"
 #include "menus/MenuCs.h"
-#include "core/RayTap.h"
+#include "platform/anim/Tweener.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/base/FieldTable.h"
-#include "platform/object/GameObject.h"
-#include "platform/ui/Image.h"
 #include "platform/base/Log.h"
-#include "platform/services/PrefStore.h"
-#include "platform/ui/Text.h"
+#include "platform/base/Reflect.h"
+#include "platform/object/GameObject.h"
 #include "platform/object/Time.h"
-#include "platform/anim/Tweener.h"
+#include "platform/services/PrefStore.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "progression/LevelSelectionCs.h"
 
 namespace glimmerfold {
@@ -39,7 +39,8 @@ void EaseBar(const Ref<Image>& bar, float target) {
 bool GunSelectionCs::IsOwned(int index) { return PrefStore::GetString(PrefKeys::gununlocked(index), "") == "true"; }
 
 GunSelectionCs::GunSelectionCs() {
-  GF_METHODS(OnNextBtn, OnPreBtn, ContinueBtnFun, ContinueToGame, AfterSharedSuccessfully, LockGuns, CheckNextPreBtns, FbShareToUnlock, NormalVideo, HideCoinsShortNotice);
+  GF_METHODS(OnNextBtn, OnPreBtn, ContinueBtnFun, ContinueToGame, AfterSharedSuccessfully, LockGuns, CheckNextPreBtns,
+             FbShareToUnlock, NormalVideo, HideCoinsShortNotice);
 }
 
 void GunSelectionCs::Start() {
@@ -221,8 +222,6 @@ void GunSelectionCs::LerpStats() {
   EaseBar(FiringRange, i * 0.085f);
 }
 
-void GunSelectionCs::Fields(FieldTable& t) {
-  GF_FIELDS(t, indx, gunsCosts, continueBtn, BUYBTN, coinsShortNotice);
-}
+void GunSelectionCs::Fields(FieldTable& t) { GF_FIELDS(t, indx, gunsCosts, continueBtn, BUYBTN, coinsShortNotice); }
 
 }  // namespace glimmerfold

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/object/Behaviour.h"
 #include "platform/base/Ref.h"
+#include "platform/object/Behaviour.h"
 
 class GameObject;
 class Image;
@@ -21,22 +21,22 @@ namespace glimmerfold {
 
 class GunSelectionCs : public Behaviour {
  public:
-  std::vector<Ref<GameObject>> guns;      // one display object per gun; its length is the gun count
-  std::vector<Ref<GameObject>> gunNames;  // one name plate per gun
-  std::vector<Ref<GameObject>> GunStats;  // one statistics panel per gun
-  std::vector<int> gunsCosts;             // coin price of each gun (the first is never charged)
+  std::vector<Ref<GameObject>> guns;         // one display object per gun; its length is the gun count
+  std::vector<Ref<GameObject>> gunNames;     // one name plate per gun
+  std::vector<Ref<GameObject>> GunStats;     // one statistics panel per gun
+  std::vector<int> gunsCosts;                // coin price of each gun (the first is never charged)
   std::vector<std::string> gunsCostsString;  // price text of each gun, shown as it is
-  Ref<Text> gunCost;                      // the price of the gun on show; "OWNED" / "EQUIPPED" once owned
-  Ref<GameObject> gunPriceLabel;          // the "PRICE" caption, shown only beside a price
-  Ref<Text> totalMoneyTxt;                // coin balance
-  Ref<GameObject> continueBtn;            // continue / buy control
-  Ref<GameObject> BUYBTN;                 // buy marker, shown while the gun on show is not owned
-  Ref<GameObject> sharebtn;               // hidden whenever the page refreshes
-  Ref<GameObject> nextBtn, preBtn;        // browse controls (faded by CheckNextPreBtns)
+  Ref<Text> gunCost;                         // the price of the gun on show; "OWNED" / "EQUIPPED" once owned
+  Ref<GameObject> gunPriceLabel;             // the "PRICE" caption, shown only beside a price
+  Ref<Text> totalMoneyTxt;                   // coin balance
+  Ref<GameObject> continueBtn;               // continue / buy control
+  Ref<GameObject> BUYBTN;                    // buy marker, shown while the gun on show is not owned
+  Ref<GameObject> sharebtn;                  // hidden whenever the page refreshes
+  Ref<GameObject> nextBtn, preBtn;           // browse controls (faded by CheckNextPreBtns)
   Ref<Image> Power, EffectiveRange, Stebility, FiringRange;  // statistics bars (eased by LerpStats)
-  Ref<GameObject> coinsShortNotice;       // shown for a while when a buy finds too few coins
-  Ref<Text> coinsShortTxt;                // its text: how many coins are missing
-  int indx = 0;                           // 0-based gun on show
+  Ref<GameObject> coinsShortNotice;                          // shown for a while when a buy finds too few coins
+  Ref<Text> coinsShortTxt;                                   // its text: how many coins are missing
+  int indx = 0;                                              // 0-based gun on show
 
   // Seconds the too-few-coins notice stays up.
   static constexpr float kNoticeSeconds = 2.5f;

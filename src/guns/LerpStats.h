@@ -1,7 +1,7 @@
 #pragma once
 // On the gun page: every frame the statistics bars ease toward the values of the gun on show.
-#include "platform/object/Behaviour.h"
 #include "platform/base/Ref.h"
+#include "platform/object/Behaviour.h"
 
 namespace glimmerfold {
 

@@ -1,5 +1,4 @@
 #include "menus/ButtonEvents.h"
-#include "platform/base/Reflect.h"
 
 #include <algorithm>
 
@@ -7,13 +6,14 @@
 #include "core/Loading.h"
 #include "core/PrefKeys.h"
 #include "menus/MenuCs.h"
+#include "platform/anim/Tweener.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/base/FieldTable.h"
-#include "platform/object/GameObject.h"
 #include "platform/base/Log.h"
-#include "platform/services/PrefStore.h"
+#include "platform/base/Reflect.h"
+#include "platform/object/GameObject.h"
 #include "platform/object/SceneManager.h"
-#include "platform/anim/Tweener.h"
+#include "platform/services/PrefStore.h"
 #include "progression/LevelSelectionCs.h"
 
 namespace glimmerfold {
@@ -122,8 +122,6 @@ void ButtonEvents::ButtonClickEvents() {
   }
 }
 
-void ButtonEvents::Fields(FieldTable& t) {
-  GF_FIELDS(t, currentButtonName, buttonPressEffect);
-}
+void ButtonEvents::Fields(FieldTable& t) { GF_FIELDS(t, currentButtonName, buttonPressEffect); }
 
 }  // namespace glimmerfold

@@ -2,8 +2,8 @@
 
 #include "core/PrefKeys.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/object/GameObject.h"
 #include "platform/base/Log.h"
+#include "platform/object/GameObject.h"
 #include "platform/services/PrefStore.h"
 
 namespace glimmerfold {

@@ -5,17 +5,15 @@
 #include "engagement/WebViewController.h"
 #include "platform/anim/Tweener.h"
 #include "platform/base/FieldTable.h"
-#include "platform/base/Reflect.h"
 #include "platform/base/Log.h"
+#include "platform/base/Reflect.h"
 #include "platform/object/GameObject.h"
 #include "platform/services/Application.h"
 #include "platform/services/Input.h"
 
 namespace glimmerfold {
 
-ExitPopUp::ExitPopUp() {
-  GF_METHODS(YesClick, NoClick);
-}
+ExitPopUp::ExitPopUp() { GF_METHODS(YesClick, NoClick); }
 
 void ExitPopUp::Awake() {
   instance = this;
@@ -58,17 +56,13 @@ void ExitPopUp::OnBackKey() {
   isNativeExtiOpened = true;
 }
 
-void ExitPopUp::YesClick() {
-  Application::Quit();
-}
+void ExitPopUp::YesClick() { Application::Quit(); }
 
 void ExitPopUp::NoClick() {
   if (ExitInNoNet) ExitInNoNet->SetActive(false);
   isNativeExtiOpened = false;
 }
 
-void ExitPopUp::Fields(FieldTable& t) {
-  GF_FIELDS(t, ExitInNoNet, isNativeExtiOpened);
-}
+void ExitPopUp::Fields(FieldTable& t) { GF_FIELDS(t, ExitInNoNet, isNativeExtiOpened); }
 
 }  // namespace glimmerfold

@@ -3,8 +3,8 @@
 // is up) with an exit page configured, the key goes to the web view's back action; otherwise
 // a native pop-up slides in ("exitYesBtn" quits, "exitNoBtn" or the key again closes it).
 // In a level the back key pauses instead; the prompt is not there.
-#include "platform/object/Behaviour.h"
 #include "platform/base/Ref.h"
+#include "platform/object/Behaviour.h"
 
 class GameObject;
 
@@ -12,8 +12,8 @@ namespace glimmerfold {
 
 class ExitPopUp : public Behaviour {
  public:
-  Ref<GameObject> ExitInNoNet;  // root of the native pop-up (inactive when created)
-  Ref<GameObject> PopUp;        // the panel that slides in ("exitPopUpPanel")
+  Ref<GameObject> ExitInNoNet;    // root of the native pop-up (inactive when created)
+  Ref<GameObject> PopUp;          // the panel that slides in ("exitPopUpPanel")
   Ref<GameObject> YesBtn, NoBtn;  // "exitYesBtn", "exitNoBtn": grow in
   bool isNativeExtiOpened = false;
 

@@ -15,19 +15,19 @@ namespace glimmerfold {
 
 class MainMenu : public Behaviour {
  public:
-  Ref<ScreenPicture> achievements, leaderboard, Back;  // 120 x 76
-  Ref<ScreenPicture> Loading, BG;                      // 1280 x 800; Loading hidden until play
-  Ref<ScreenPicture> tittle;                           // 700 x 412
-  Ref<ScreenPicture> play;                             // 128 x 128
+  Ref<ScreenPicture> achievements, leaderboard, Back;              // 120 x 76
+  Ref<ScreenPicture> Loading, BG;                                  // 1280 x 800; Loading hidden until play
+  Ref<ScreenPicture> tittle;                                       // 700 x 412
+  Ref<ScreenPicture> play;                                         // 128 x 128
   Ref<ScreenPicture> Settingsbtn, MoreGames, MoreGames1, helpbtn;  // 276 x 112
-  Ref<ScreenPicture> Settingsbg;                       // 918 x 637
-  Ref<ScreenPicture> helpbg;                           // 696 x 672
-  Ref<ScreenPicture> helpcloseback;                    // 92 x 88
-  Ref<ScreenPicture> settingsNewBtn;                   // opens the settings pop-up
-  Ref<GameObject> hud, OPtions, HELP;                  // the main buttons and the two panels
-  Ref<GameObject> quitpage;                            // the quit prompt, hidden when made
-  Ref<GameObject> settingsNew;                         // the settings pop-up, inactive at start
-  Ref<GameObject> sounds;                              // the sound toggle (sizes its own pictures)
+  Ref<ScreenPicture> Settingsbg;                                   // 918 x 637
+  Ref<ScreenPicture> helpbg;                                       // 696 x 672
+  Ref<ScreenPicture> helpcloseback;                                // 92 x 88
+  Ref<ScreenPicture> settingsNewBtn;                               // opens the settings pop-up
+  Ref<GameObject> hud, OPtions, HELP;                              // the main buttons and the two panels
+  Ref<GameObject> quitpage;                                        // the quit prompt, hidden when made
+  Ref<GameObject> settingsNew;                                     // the settings pop-up, inactive at start
+  Ref<GameObject> sounds;                                          // the sound toggle (sizes its own pictures)
   int buildTexPageWidth = 1280;
   int buildTexPageHeight = 800;
 

@@ -1,14 +1,14 @@
 #include "menus/MenuCs.h"
-#include "platform/base/Reflect.h"
 
 #include "ads/AdManager.h"
 #include "core/PrefKeys.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/base/FieldTable.h"
-#include "platform/object/GameObject.h"
 #include "platform/base/Inspector.h"
-#include "platform/services/PrefStore.h"
+#include "platform/base/Reflect.h"
+#include "platform/object/GameObject.h"
 #include "platform/object/RunState.h"
+#include "platform/services/PrefStore.h"
 
 namespace glimmerfold {
 
@@ -87,8 +87,7 @@ void MenuCs::PlaySound(const std::string& currentSound) {
   for (auto& track : allSounds)
     if (track) track->volume = 0;
   const int entry = TrackOf(currentSound);
-  if (entry >= 0 && entry < int(allSounds.size()) && allSounds[size_t(entry)])
-    allSounds[size_t(entry)]->volume = 1;
+  if (entry >= 0 && entry < int(allSounds.size()) && allSounds[size_t(entry)]) allSounds[size_t(entry)]->volume = 1;
 }
 
 GameObject* MenuCs::Page(const std::string& name) const {

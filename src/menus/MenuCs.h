@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/object/Behaviour.h"
 #include "platform/base/Ref.h"
+#include "platform/object/Behaviour.h"
 
 class AudioSource;
 class GameObject;
@@ -21,9 +21,9 @@ class MenuCs : public Behaviour {
  public:
   // One object per page, in the order of PageNames ("menu" first).
   std::vector<Ref<GameObject>> allPages;
-  Ref<GameObject> All3DGuns;  // the 3D gun models behind the gun page
-  Ref<GameObject> GunBg;      // the backdrop behind those models
-  Ref<AudioSource> buttonSnd; // click of the page buttons (also the gun page's continue)
+  Ref<GameObject> All3DGuns;   // the 3D gun models behind the gun page
+  Ref<GameObject> GunBg;       // the backdrop behind those models
+  Ref<AudioSource> buttonSnd;  // click of the page buttons (also the gun page's continue)
   // Looping music, entries 0..3: menu, gun and level selection, level complete, level
   // failed. They start silent (volume 0); only the music rule and the settings page raise one.
   std::vector<Ref<AudioSource>> allSounds;
@@ -39,7 +39,7 @@ class MenuCs : public Behaviour {
   static inline bool showWS = false;
 
   // The page names ShowPage accepts, in the order of allPages.
-  static constexpr std::array<const char*, 6> PageNames{"menu",          "settings",       "gunselection",
+  static constexpr std::array<const char*, 6> PageNames{"menu",           "settings",      "gunselection",
                                                         "levelselection", "levelcomplete", "levelfailed"};
 
   MenuCs();

@@ -1,10 +1,10 @@
 #include "menus/MenuUiAnimation.h"
-#include "platform/base/Reflect.h"
 
+#include "platform/anim/Tweener.h"
 #include "platform/base/FieldTable.h"
+#include "platform/base/Reflect.h"
 #include "platform/object/GameObject.h"
 #include "platform/services/Screen.h"
-#include "platform/anim/Tweener.h"
 
 namespace glimmerfold {
 
@@ -18,8 +18,7 @@ void MenuUiAnimation::ButtonsTwn() {
   if (setBtn) Tweener::MoveFromY(setBtn, -800, 1.f, TweenWith(Ease::EaseOutExpo, 0.95f, true));
   if (titleParent) {
     Vector3 e = titleParent->transform().localEulerAngles();
-    Tweener::RotateFrom(titleParent, {-90, e.y, e.z}, 1.5f,
-                        TweenWith(Ease::EaseOutElastic, 0.1f, true, TweenAxes::X));
+    Tweener::RotateFrom(titleParent, {-90, e.y, e.z}, 1.5f, TweenWith(Ease::EaseOutElastic, 0.1f, true, TweenAxes::X));
   }
   for (auto [button, delay] : {std::pair{achBtn, 1.5f}, std::pair{lbBtn, 1.7f}}) {
     if (!button) continue;
@@ -28,8 +27,6 @@ void MenuUiAnimation::ButtonsTwn() {
   }
 }
 
-void MenuUiAnimation::Fields(FieldTable& t) {
-  GF_FIELDS(t, playBtn, setBtn, titleParent, achBtn, lbBtn);
-}
+void MenuUiAnimation::Fields(FieldTable& t) { GF_FIELDS(t, playBtn, setBtn, titleParent, achBtn, lbBtn); }
 
 }  // namespace glimmerfold

@@ -2,8 +2,8 @@
 // The main menu's entrance, once per scene load (the first time the page shows): the title
 // swings down from lying flat, the play and settings buttons rise one after the other, the
 // achievement and leaderboard buttons pop in last. It also keeps the screen from dimming.
-#include "platform/object/Behaviour.h"
 #include "platform/base/Ref.h"
+#include "platform/object/Behaviour.h"
 
 class GameObject;
 

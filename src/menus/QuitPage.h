@@ -12,9 +12,9 @@ namespace glimmerfold {
 
 class QuitPage : public Behaviour {
  public:
-  Ref<ScreenPicture> yess, nooo;  // the two answers
+  Ref<ScreenPicture> yess, nooo;                // the two answers
   std::vector<Ref<ScreenPicture>> allTextures;  // every picture under the prompt
-  float ScreenWidth = 1280;  // the reference screen (scene data)
+  float ScreenWidth = 1280;                     // the reference screen (scene data)
   float ScreenHeight = 800;
   float DivideX = 0, DivideY = 0, DivideWidth = 0, DivideHeight = 0;
 

@@ -32,8 +32,10 @@ void QuitPageCs::CancelQuit() {
 void QuitPageCs::Update() {
   auto hit = RayTap::HitName();
   if (!hit) return;
-  if (*hit == "yesBtnQuit") Application::Quit();
-  else if (*hit == "noBtnQuit") Invoke("CancelQuit", 0.3f);
+  if (*hit == "yesBtnQuit")
+    Application::Quit();
+  else if (*hit == "noBtnQuit")
+    Invoke("CancelQuit", 0.3f);
 }
 
 }  // namespace glimmerfold

@@ -1,10 +1,10 @@
 #include "menus/Settings.h"
-#include "platform/base/Reflect.h"
 
 #include "core/PrefKeys.h"
 #include "menus/MenuCs.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/base/FieldTable.h"
+#include "platform/base/Reflect.h"
 #include "platform/object/GameObject.h"
 #include "platform/services/PrefStore.h"
 
@@ -24,9 +24,7 @@ void SetMenuTrackVolume(float volume) {
 
 }  // namespace
 
-Settings::Settings() {
-  GF_METHODS(CheckSound, CheckMusic);
-}
+Settings::Settings() { GF_METHODS(CheckSound, CheckMusic); }
 
 void Settings::Start() {
   ShowPair(soundOnBtn, soundOffBtn, PrefStore::GetInt(PrefKeys::soundKey, 0) == 0);
@@ -46,8 +44,6 @@ void Settings::CheckMusic() {
   SetMenuTrackVolume(wasOff ? 1.f : 0.f);
 }
 
-void Settings::Fields(FieldTable& t) {
-  GF_FIELDS(t, soundOnBtn, soundOffBtn, musicOnBtn, musicOffBtn);
-}
+void Settings::Fields(FieldTable& t) { GF_FIELDS(t, soundOnBtn, soundOffBtn, musicOnBtn, musicOffBtn); }
 
 }  // namespace glimmerfold

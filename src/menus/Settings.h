@@ -3,8 +3,8 @@
 // ("musicKey"), each 0 for on and 1 for off. Of each pair of objects exactly one shows:
 // the "on" object while the switch is on. Turning music on or off is heard at once on the
 // menu track; later page changes follow the music rule with the new value.
-#include "platform/object/Behaviour.h"
 #include "platform/base/Ref.h"
+#include "platform/object/Behaviour.h"
 
 class GameObject;
 

@@ -27,7 +27,8 @@ void SettingsNew::Start() {
   DivideX = r.DivideX, DivideY = r.DivideY, DivideWidth = r.DivideWidth, DivideHeight = r.DivideHeight;
   const int w = Screen::width(), h = Screen::height();
   if (bg) bg->pixelInset = {float(-(w / 2)), float(-(h / 2)), 1.2f * float(w), 1.2f * float(h)};
-  if (popbg) Tweener::ScaleFrom(popbg, {-0.2f, -0.2f, popbg->transform().localScale().z}, 0.5f, TweenWith(Ease::EaseOutExpo));
+  if (popbg)
+    Tweener::ScaleFrom(popbg, {-0.2f, -0.2f, popbg->transform().localScale().z}, 0.5f, TweenWith(Ease::EaseOutExpo));
   if (close) Tweener::FadeTo(Ref<GameObject>(&close->gameObject()), 1.f, 0.5f);
 }
 

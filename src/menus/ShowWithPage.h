@@ -3,8 +3,8 @@
 // show while the page is shown and hide with it.
 #include <vector>
 
-#include "platform/object/Behaviour.h"
 #include "platform/base/Ref.h"
+#include "platform/object/Behaviour.h"
 
 class GameObject;
 

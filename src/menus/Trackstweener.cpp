@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "platform/anim/Tweener.h"
 #include "platform/base/FieldTable.h"
+#include "platform/base/Log.h"
 #include "platform/object/GameObject.h"
 #include "platform/ui/Image.h"
-#include "platform/base/Log.h"
-#include "platform/anim/Tweener.h"
 
 namespace glimmerfold {
 
@@ -20,8 +20,8 @@ void Walk(const std::vector<Ref<GameObject>>& list, float first, float step, boo
     const float delay = first + step * float(i);
     if (!list[i]) {
       if (mustBeAssigned)
-        LogError(std::string("Trackstweener: every entry of ") + listName + " must be set; entry " +
-                 std::to_string(i) + " is empty and is skipped");
+        LogError(std::string("Trackstweener: every entry of ") + listName + " must be set; entry " + std::to_string(i) +
+                 " is empty and is skipped");
       continue;
     }
     animate(list[i], delay);
@@ -30,7 +30,9 @@ void Walk(const std::vector<Ref<GameObject>>& list, float first, float step, boo
 
 }  // namespace
 
-Trackstweener::Trackstweener() { RegisterMethod("EnableRayCasts", [this] { EnableRayCasts(); }); }
+Trackstweener::Trackstweener() {
+  RegisterMethod("EnableRayCasts", [this] { EnableRayCasts(); });
+}
 
 void Trackstweener::OnEnable() {
   for (auto& image : Test)
@@ -45,8 +47,7 @@ void Trackstweener::OnEnable() {
   const float v = float(val);
   auto moveFrom = [](Vector3 offset) {
     return [offset](const Ref<GameObject>& obj, float delay) {
-      Tweener::MoveFrom(obj, obj->transform().position() + offset, kMoveSeconds,
-                        TweenWith(Ease::EaseOutExpo, delay));
+      Tweener::MoveFrom(obj, obj->transform().position() + offset, kMoveSeconds, TweenWith(Ease::EaseOutExpo, delay));
     };
   };
   Walk(movefrom_obj, 0.f, 0.1f, false, "movefrom_obj", moveFrom({0, v, 0}));

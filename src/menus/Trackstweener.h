@@ -6,9 +6,9 @@
 // next entrance again ends at the scene's layout.
 #include <vector>
 
-#include "platform/object/Behaviour.h"
 #include "platform/base/Math.h"
 #include "platform/base/Ref.h"
+#include "platform/object/Behaviour.h"
 
 class GameObject;
 class Image;

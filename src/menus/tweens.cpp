@@ -1,9 +1,9 @@
 #include "menus/tweens.h"
-#include "platform/base/Reflect.h"
 
-#include "platform/base/FieldTable.h"
-#include "platform/object/GameObject.h"
 #include "platform/anim/Tweener.h"
+#include "platform/base/FieldTable.h"
+#include "platform/base/Reflect.h"
+#include "platform/object/GameObject.h"
 
 namespace glimmerfold {
 
@@ -17,13 +17,26 @@ struct Entrance {
 // The offset and time of an entrance; false for a value that has none.
 bool EntranceOf(Tweenbuttons kind, Entrance& out) {
   switch (kind) {
-    case Tweenbuttons::slideToLeftSide: out = {{-20, 0, 0}, 2.f}; return true;
-    case Tweenbuttons::slideToRightSide: out = {{20, 0, 0}, 1.f}; return true;
-    case Tweenbuttons::slideToRightSide1: out = {{20, 0, 0}, 1.5f}; return true;
-    case Tweenbuttons::bringToTop: out = {{0, 40, 0}, 1.f}; return true;
-    case Tweenbuttons::bringToDown: out = {{0, -40, 0}, 2.f}; return true;
-    case Tweenbuttons::popup: out = {{-20, -10, 0}, 0.5f}; return true;
-    default: return false;
+    case Tweenbuttons::slideToLeftSide:
+      out = {{-20, 0, 0}, 2.f};
+      return true;
+    case Tweenbuttons::slideToRightSide:
+      out = {{20, 0, 0}, 1.f};
+      return true;
+    case Tweenbuttons::slideToRightSide1:
+      out = {{20, 0, 0}, 1.5f};
+      return true;
+    case Tweenbuttons::bringToTop:
+      out = {{0, 40, 0}, 1.f};
+      return true;
+    case Tweenbuttons::bringToDown:
+      out = {{0, -40, 0}, 2.f};
+      return true;
+    case Tweenbuttons::popup:
+      out = {{-20, -10, 0}, 0.5f};
+      return true;
+    default:
+      return false;
   }
 }
 

@@ -2,8 +2,8 @@
 // A single entrance for one object, each time it is enabled: it jumps by a fixed offset
 // along its own axes and slides back to where it was (local space, ease-out-cubic). When
 // disabled it snaps back at once, so the next entrance starts from the same place.
-#include "platform/object/Behaviour.h"
 #include "platform/base/Math.h"
+#include "platform/object/Behaviour.h"
 
 namespace glimmerfold {
 

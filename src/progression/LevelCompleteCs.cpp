@@ -1,5 +1,4 @@
 #include "progression/LevelCompleteCs.h"
-#include "platform/base/Reflect.h"
 
 #include <array>
 
@@ -7,11 +6,12 @@
 #include "core/PrefKeys.h"
 #include "core/StoredCounts.h"
 #include "gameplay/GameManager.h"
+#include "platform/anim/Tweener.h"
 #include "platform/base/FieldTable.h"
+#include "platform/base/Reflect.h"
 #include "platform/object/GameObject.h"
 #include "platform/services/PrefStore.h"
 #include "platform/ui/Text.h"
-#include "platform/anim/Tweener.h"
 #include "progression/LevelSelectionCs.h"
 #include "progression/ResultPageCounter.h"
 
@@ -20,7 +20,7 @@ namespace glimmerfold {
 namespace {
 
 // Levels 1 to 20.
-constexpr std::array<int, 20> kRewards{500,  600,  800,  1000, 2000, 2500, 3000, 3500, 4000,  4500,
+constexpr std::array<int, 20> kRewards{500,  600,  800,  1000, 2000, 2500, 3000, 3500, 4000, 4500,
                                        5000, 5000, 5000, 5000, 6000, 5500, 5500, 6000, 7000, 10000};
 constexpr int kOtherLevelReward = 12000;
 
@@ -35,9 +35,7 @@ int LevelCompleteCs::RewardOf(int level) {
   return kRewards[size_t(level - 1)];
 }
 
-LevelCompleteCs::LevelCompleteCs() {
-  GF_METHODS(ShowAd, NormalVideo, Check, ShareOnFB, ShareOnFb, CheckAdType);
-}
+LevelCompleteCs::LevelCompleteCs() { GF_METHODS(ShowAd, NormalVideo, Check, ShareOnFB, ShareOnFb, CheckAdType); }
 
 void LevelCompleteCs::Start() {
   _instance = this;

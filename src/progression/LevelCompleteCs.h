@@ -3,8 +3,8 @@
 // running score ("totalScore") and the coin balance ("totalmoney"), shows the three
 // numbers and slides its title down and its controls up. Its buttons are page buttons
 // ("lcNext", "homeBtnLC", "mgBtn") handled by the dispatcher.
-#include "platform/object/Behaviour.h"
 #include "platform/base/Ref.h"
+#include "platform/object/Behaviour.h"
 
 class GameObject;
 class Text;
@@ -13,11 +13,11 @@ namespace glimmerfold {
 
 class LevelCompleteCs : public Behaviour {
  public:
-  int currentLevel = 0;  // LevelSelectionCs::selectedLevel at start (1-based)
-  int levelScore = 0;    // the reward of currentLevel
-  Ref<Text> scoreTxt;       // levelScore
-  Ref<Text> totalScoreTxt;  // "totalScore" after the reward
-  Ref<Text> moneyTxt;       // "totalmoney" after the reward
+  int currentLevel = 0;                                        // LevelSelectionCs::selectedLevel at start (1-based)
+  int levelScore = 0;                                          // the reward of currentLevel
+  Ref<Text> scoreTxt;                                          // levelScore
+  Ref<Text> totalScoreTxt;                                     // "totalScore" after the reward
+  Ref<Text> moneyTxt;                                          // "totalmoney" after the reward
   Ref<GameObject> lcTitle, nextBtn, homeBtn, shareBtn, mgBtn;  // slide in
 
   // The page, set when it starts.

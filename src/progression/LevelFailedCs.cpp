@@ -1,14 +1,14 @@
 #include "progression/LevelFailedCs.h"
-#include "platform/base/Reflect.h"
 
 #include "ads/AdManager.h"
 #include "core/PrefKeys.h"
 #include "gameplay/GameManager.h"
+#include "platform/anim/Tweener.h"
 #include "platform/base/FieldTable.h"
+#include "platform/base/Reflect.h"
 #include "platform/object/GameObject.h"
 #include "platform/services/PrefStore.h"
 #include "platform/ui/Text.h"
-#include "platform/anim/Tweener.h"
 #include "progression/ResultPageCounter.h"
 
 namespace glimmerfold {
@@ -20,18 +20,21 @@ void SlideFromY(const Ref<GameObject>& obj, float y) {
 }
 }  // namespace
 
-LevelFailedCs::LevelFailedCs() {
-  GF_METHODS(ShowAd, NormalVideo, CheckAdType);
-}
+LevelFailedCs::LevelFailedCs() { GF_METHODS(ShowAd, NormalVideo, CheckAdType); }
 
 LevelFailedCs::Words LevelFailedCs::WordsFor(GameManager::FailReason why) {
   using R = GameManager::FailReason;
   switch (why) {
-    case R::Time: return {"TIME'S UP", "Go for the near bottles first; the special bottle adds time."};
-    case R::Bullets: return {"OUT OF BULLETS", "Every miss costs a bullet; a box gives two more."};
-    case R::PersonHit: return {"YOU HIT A PERSON", "Never shoot the people: wait until the bottle is clear."};
-    case R::BottleLanded: return {"A BOTTLE HIT THE GROUND", "Shoot thrown bottles before they land."};
-    case R::None: break;
+    case R::Time:
+      return {"TIME'S UP", "Go for the near bottles first; the special bottle adds time."};
+    case R::Bullets:
+      return {"OUT OF BULLETS", "Every miss costs a bullet; a box gives two more."};
+    case R::PersonHit:
+      return {"YOU HIT A PERSON", "Never shoot the people: wait until the bottle is clear."};
+    case R::BottleLanded:
+      return {"A BOTTLE HIT THE GROUND", "Shoot thrown bottles before they land."};
+    case R::None:
+      break;
   }
   return {"SO CLOSE!", "Steady your aim and try again."};
 }

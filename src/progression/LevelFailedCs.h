@@ -4,8 +4,8 @@
 // up. It stores nothing; its buttons ("retryBtn", "homeBtn", "mgBtn") are page buttons
 // handled by the dispatcher.
 #include "gameplay/GameManager.h"
-#include "platform/object/Behaviour.h"
 #include "platform/base/Ref.h"
+#include "platform/object/Behaviour.h"
 
 class GameObject;
 class Text;
@@ -14,9 +14,9 @@ namespace glimmerfold {
 
 class LevelFailedCs : public Behaviour {
  public:
-  Ref<Text> totalScoreTxt;                     // "totalScore"
-  Ref<Text> reasonTxt;                         // why the level failed ("TIME'S UP")
-  Ref<Text> hintTxt;                           // what to do about it next time
+  Ref<Text> totalScoreTxt;                           // "totalScore"
+  Ref<Text> reasonTxt;                               // why the level failed ("TIME'S UP")
+  Ref<Text> hintTxt;                                 // what to do about it next time
   Ref<GameObject> lcTitle, nextBtn, homeBtn, mgBtn;  // slide in
 
   LevelFailedCs();

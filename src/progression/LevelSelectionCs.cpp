@@ -1,5 +1,4 @@
 #include "progression/LevelSelectionCs.h"
-#include "platform/base/Reflect.h"
 
 #include <algorithm>
 
@@ -7,15 +6,16 @@
 #include "core/Loading.h"
 #include "core/PrefKeys.h"
 #include "core/RayTap.h"
+#include "platform/anim/Tweener.h"
 #include "platform/base/FieldTable.h"
-#include "platform/object/GameObject.h"
 #include "platform/base/Log.h"
-#include "platform/services/PrefStore.h"
+#include "platform/base/Reflect.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/RunState.h"
 #include "platform/object/SceneManager.h"
+#include "platform/services/PrefStore.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
-#include "platform/anim/Tweener.h"
-#include "platform/object/RunState.h"
 #include "progression/LevelSelection.h"
 #include "progression/SelectLevel.h"
 #include "progression/ThemeRun.h"
@@ -24,7 +24,11 @@ namespace glimmerfold {
 
 namespace {
 // Start values at every application start.
-const RunState::Reset kRunState([] { LevelSelectionCs::selectedLevel = 0; LevelSelection::level = 1; SelectLevel::levelnum = 0; });
+const RunState::Reset kRunState([] {
+  LevelSelectionCs::selectedLevel = 0;
+  LevelSelection::level = 1;
+  SelectLevel::levelnum = 0;
+});
 const RunState::Reset kThemeRunState([] { ThemeRun::Clear(); });
 }  // namespace
 
@@ -118,8 +122,7 @@ void LevelSelectionCs::MoveStrip(float seconds) {
   // A glide of the scroll view under the strip would fight the move.
   if (Transform* holder = levelsObj->transform().parent())
     if (auto* view = holder->gameObject().GetComponent<ScrollRect>()) view->StopMovement();
-  Tweener::MoveToX(levelsObj, levelsObjPositions[size_t(indx)], seconds,
-                   TweenWith(Ease::EaseOutExpo, 0, true));
+  Tweener::MoveToX(levelsObj, levelsObjPositions[size_t(indx)], seconds, TweenWith(Ease::EaseOutExpo, 0, true));
 }
 
 void LevelSelectionCs::Highlight() {
@@ -135,8 +138,6 @@ void LevelSelectionCs::FadeContinue() {
   Tweener::FadeTo(continueBtn, indx < Unlocked() ? 1.f : 0.5f, 1.f, TweenWith(Ease::Linear));
 }
 
-void LevelSelectionCs::Fields(FieldTable& t) {
-  GF_FIELDS(t, selectedLevel, indx, levelsObj, continueBtn, finalTile);
-}
+void LevelSelectionCs::Fields(FieldTable& t) { GF_FIELDS(t, selectedLevel, indx, levelsObj, continueBtn, finalTile); }
 
 }  // namespace glimmerfold

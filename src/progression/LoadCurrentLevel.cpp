@@ -5,17 +5,19 @@
 #include "core/Loading.h"
 #include "core/PrefKeys.h"
 #include "platform/base/FieldTable.h"
-#include "platform/object/GameObject.h"
 #include "platform/base/Log.h"
-#include "platform/services/PrefStore.h"
+#include "platform/object/GameObject.h"
 #include "platform/object/SceneManager.h"
+#include "platform/services/PrefStore.h"
 #include "platform/ui/Text.h"
 #include "progression/LevelSelectionCs.h"
 #include "progression/ThemeRun.h"
 
 namespace glimmerfold {
 
-LoadCurrentLevel::LoadCurrentLevel() { RegisterMethod("OnCurrentLevelLoad", [this] { OnCurrentLevelLoad(); }); }
+LoadCurrentLevel::LoadCurrentLevel() {
+  RegisterMethod("OnCurrentLevelLoad", [this] { OnCurrentLevelLoad(); });
+}
 
 int LoadCurrentLevel::LevelNumberFromName(const std::string& name) {
   // Characters are counted from 0: "Lvl(7)" gives "7)", "Lvl(12)" gives "12".

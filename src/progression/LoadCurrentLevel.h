@@ -4,8 +4,8 @@
 // it is unlocked.
 #include <string>
 
-#include "platform/object/Behaviour.h"
 #include "platform/base/Ref.h"
+#include "platform/object/Behaviour.h"
 
 class Text;
 

@@ -41,11 +41,14 @@ void Punch(const Ref<ScreenPicture>& p) {
 
 std::string SelectLevel::StorePage() { return "market://details?id=" + Application::identifier; }
 
-bool SelectLevel::LevelExists(int level) { return level >= 1 && SceneManager::HasScene("Level" + std::to_string(level)); }
+bool SelectLevel::LevelExists(int level) {
+  return level >= 1 && SceneManager::HasScene("Level" + std::to_string(level));
+}
 
 SelectLevel::SelectLevel() {
   GF_METHODS(back, LoadNextLevel, ShowPageNo);
-  RegisterMethodWithText("StoreOfferFunction", [this](std::string_view name) { StoreOfferFunction(std::string(name)); });
+  RegisterMethodWithText("StoreOfferFunction",
+                         [this](std::string_view name) { StoreOfferFunction(std::string(name)); });
 }
 
 void SelectLevel::Fields(FieldTable& t) {
@@ -183,8 +186,10 @@ void SelectLevel::Update() {
   }
   // The page's buttons.
   if (RateUp()) {
-    if (PictureTap::Down(RateBtn)) StoreOfferFunction("RateBtn");
-    else if (PictureTap::Down(RateClose)) StoreOfferFunction("RateClose");
+    if (PictureTap::Down(RateBtn))
+      StoreOfferFunction("RateBtn");
+    else if (PictureTap::Down(RateClose))
+      StoreOfferFunction("RateClose");
   } else if (PictureTap::Down(ContinueBtn)) {
     StoreOfferFunction("ContinueBtn");
   }

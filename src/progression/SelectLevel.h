@@ -19,24 +19,24 @@ namespace glimmerfold {
 
 class SelectLevel : public Behaviour {
  public:
-  std::vector<Ref<ScreenPicture>> T1Levels;       // tile i is level i + 1, 156 x 104 each
-  std::vector<Ref<ScreenPicture>> LevelsImages;   // a preview per level, 704 x 436 each
-  std::vector<Ref<GameObject>> AllLevelNumbers;   // a number label per level
-  std::vector<Ref<GameObject>> sets;              // "set1" ... "set5": ten tiles each, one per page
-  Ref<ScreenPicture> BG, emptyboard;              // 1092 x 584
-  Ref<ScreenPicture> loading, LevelSelBg;         // 1280 x 800
-  Ref<ScreenPicture> Back;                        // 120 x 76
-  Ref<ScreenPicture> leftarrow, rightarrow;       // 76 x 68
-  Ref<ScreenPicture> SelectLevelImg;              // 520 x 96
-  Ref<ScreenPicture> LockImageForLevel;           // the lock notice, 616 x 344, hidden at start
-  Ref<ScreenText> lockNoticeText;                 // its words: locked, or not in the game yet
-  Ref<ScreenPicture> ContinueBtn;                 // starts the chosen level
-  Ref<GameObject> RateItObj;                      // the rate prompt
-  Ref<ScreenPicture> RateBtn, RateClose;          // its two controls
+  std::vector<Ref<ScreenPicture>> T1Levels;      // tile i is level i + 1, 156 x 104 each
+  std::vector<Ref<ScreenPicture>> LevelsImages;  // a preview per level, 704 x 436 each
+  std::vector<Ref<GameObject>> AllLevelNumbers;  // a number label per level
+  std::vector<Ref<GameObject>> sets;             // "set1" ... "set5": ten tiles each, one per page
+  Ref<ScreenPicture> BG, emptyboard;             // 1092 x 584
+  Ref<ScreenPicture> loading, LevelSelBg;        // 1280 x 800
+  Ref<ScreenPicture> Back;                       // 120 x 76
+  Ref<ScreenPicture> leftarrow, rightarrow;      // 76 x 68
+  Ref<ScreenPicture> SelectLevelImg;             // 520 x 96
+  Ref<ScreenPicture> LockImageForLevel;          // the lock notice, 616 x 344, hidden at start
+  Ref<ScreenText> lockNoticeText;                // its words: locked, or not in the game yet
+  Ref<ScreenPicture> ContinueBtn;                // starts the chosen level
+  Ref<GameObject> RateItObj;                     // the rate prompt
+  Ref<ScreenPicture> RateBtn, RateClose;         // its two controls
   std::string locktex = "IconLock";
   std::string SelectedLevelTex = "IconStar";
   std::string NormalTex = "IconStarEmpty";
-  int no = 1;                   // the page shown, 1 ... 5
+  int no = 1;                    // the page shown, 1 ... 5
   int buildTexPageWidth = 1280;  // the design page
   int buildTexPageHeight = 800;
 

@@ -39,7 +39,8 @@ void SelectLevel1::Update() {
   if (i < 0) return;
   if (T1Levels[size_t(i)]->texture == locktex) {
     // A level still to come: say so; a tile locked by the theme says nothing.
-    if (LockImageForLevel && !SelectLevel::LevelExists(i + kFirstLevel)) LockImageForLevel->gameObject().SetActive(true);
+    if (LockImageForLevel && !SelectLevel::LevelExists(i + kFirstLevel))
+      LockImageForLevel->gameObject().SetActive(true);
     return;
   }
   levelnum = i + kFirstLevel;

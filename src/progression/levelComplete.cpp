@@ -48,9 +48,10 @@ void levelComplete::Awake() {
 }
 
 void levelComplete::Start() {
-  SizeDesignPage(gameObject(),
-                 {{nextbtn.get(), 276, 112}, {MoreGames.get(), 276, 112}, {HOMEbtn.get(), 120, 76}, {Bg.get(), 736, 732}},
-                 float(buildTexPageWidth), float(buildTexPageHeight));
+  SizeDesignPage(
+      gameObject(),
+      {{nextbtn.get(), 276, 112}, {MoreGames.get(), 276, 112}, {HOMEbtn.get(), 120, 76}, {Bg.get(), 736, 732}},
+      float(buildTexPageWidth), float(buildTexPageHeight));
   const int font = Screen::width() * 3 / 100;
   if (scoretext) scoretext->fontSize = font;
   if (Totalscoretext) {

@@ -15,9 +15,9 @@ namespace glimmerfold {
 
 class levelfail : public Behaviour {
  public:
-  Ref<ScreenPicture> bg;     // 736 x 732
-  Ref<ScreenPicture> Retry;  // 276 x 112
-  Ref<ScreenPicture> home;   // 120 x 76
+  Ref<ScreenPicture> bg;           // 736 x 732
+  Ref<ScreenPicture> Retry;        // 276 x 112
+  Ref<ScreenPicture> home;         // 120 x 76
   Ref<ScreenText> scoretext;       // the level's score
   Ref<ScreenText> Totalscoretext;  // "TotalScore"
   int buildTexPageWidth = 1280;

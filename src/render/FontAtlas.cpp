@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <chrono>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -43,9 +43,8 @@ std::vector<uint32_t> Charset() {
   std::vector<uint32_t> cps;
   for (uint32_t c = 32; c < 127; ++c) cps.push_back(c);
   for (uint32_t c = 160; c < 256; ++c) cps.push_back(c);
-  for (uint32_t c : {0x2013u, 0x2014u, 0x2018u, 0x2019u, 0x201Cu, 0x201Du, 0x2022u, 0x2026u, 0x20ACu, 0x2190u,
-                     0x2191u, 0x2192u, 0x2193u, 0x2605u, 0x2606u, 0x2713u, 0x2715u, 0x25B6u, 0x25C0u, 0x266Au,
-                     0x2665u, 0x221Eu})
+  for (uint32_t c : {0x2013u, 0x2014u, 0x2018u, 0x2019u, 0x201Cu, 0x201Du, 0x2022u, 0x2026u, 0x20ACu, 0x2190u, 0x2191u,
+                     0x2192u, 0x2193u, 0x2605u, 0x2606u, 0x2713u, 0x2715u, 0x25B6u, 0x25C0u, 0x266Au, 0x2665u, 0x221Eu})
     cps.push_back(c);
   return cps;
 }
@@ -286,7 +285,9 @@ void FontAtlas::WriteCache(const std::string& path) const {
   }
   out.append(reinterpret_cast<const char*>(pixels_.data()), pixels_.size());
   // Written beside and renamed, so a run that stops half-way never leaves half a file.
-  std::string temp = path + ".part" + std::to_string(uint64_t(std::hash<std::thread::id>{}(std::this_thread::get_id())) ^ uint64_t(std::chrono::steady_clock::now().time_since_epoch().count()));
+  std::string temp = path + ".part" +
+                     std::to_string(uint64_t(std::hash<std::thread::id>{}(std::this_thread::get_id())) ^
+                                    uint64_t(std::chrono::steady_clock::now().time_since_epoch().count()));
   {
     std::ofstream file(temp, std::ios::binary | std::ios::trunc);
     file.write(out.data(), std::streamsize(out.size()));

@@ -39,10 +39,10 @@ class FontAtlas {
   // Extra advance between two code points, in base pixels.
   float Kerning(uint32_t a, uint32_t b, bool bold) const;
 
-  static constexpr float kBaseSize = 40.f;  // pixels of line height the glyphs are built at
-  static constexpr float kSpread = 5.f;     // distance field reach in base pixels each side of the edge
-  float ascent() const { return ascent_; }   // base pixels above the baseline
-  float descent() const { return descent_; } // base pixels below the baseline (positive)
+  static constexpr float kBaseSize = 40.f;    // pixels of line height the glyphs are built at
+  static constexpr float kSpread = 5.f;       // distance field reach in base pixels each side of the edge
+  float ascent() const { return ascent_; }    // base pixels above the baseline
+  float descent() const { return descent_; }  // base pixels below the baseline (positive)
   float lineHeight() const { return ascent_ + descent_ + lineGap_; }
 
   // The middle of a white spot in the atlas: plain panels draw with it, in the same batch as texts.

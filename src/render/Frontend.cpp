@@ -1,18 +1,19 @@
 #include "render/Frontend.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
 #include <thread>
 
-#include "platform/services/Application.h"
 #include "platform/audio/AudioSystem.h"
-#include "platform/object/Engine.h"
 #include "platform/base/Log.h"
+#include "platform/object/Engine.h"
+#include "platform/services/Application.h"
 #include "platform/visual/PictureStore.h"
 
 namespace gf::render {
@@ -51,7 +52,7 @@ struct Frontend::Impl {
   bool audioPending = false;  // the sound device opens once the first frame is on screen
   std::vector<AudioClipPtr> pendingClips;
   bool firstShown = false;
-  std::FILE* frameLog = nullptr;  // open while the front end is
+  std::FILE* frameLog = nullptr;   // open while the front end is
   Clock::time_point frameStart{};  // when the frame being made began (after the last wait)
 
   void LogFrame() {
@@ -135,7 +136,8 @@ void Frontend::Detach() {
   // The engine may already be gone; only the current one is touched.
   if (Engine::Exists() && &Engine::Current() == d.engine) {
     if (d.attachedRenderer) d.engine->RemoveExternalSystem(&d.renderer);
-    if (auto* audio = d.engine->FindSystem<AudioSystem>(); audio && &audio->output() == &d.audio) audio->SetOutput(nullptr);
+    if (auto* audio = d.engine->FindSystem<AudioSystem>(); audio && &audio->output() == &d.audio)
+      audio->SetOutput(nullptr);
   }
   d.attachedRenderer = false;
   d.engine = nullptr;

@@ -26,17 +26,17 @@ namespace gf::render {
 class Frontend {
  public:
   struct Options {
-    bool offscreen = false;    // an invisible GL context, no input, no vsync
-    int width = 1280;          // window size (drawable pixels may be more on high-density screens)
+    bool offscreen = false;  // an invisible GL context, no input, no vsync
+    int width = 1280;        // window size (drawable pixels may be more on high-density screens)
     int height = 720;
     bool fullScreen = false;
     bool keepWindowSize = false;  // --window given: see Window::Options
     bool vsync = true;
-    int msaa = 4;              // anti-aliasing samples; 0 none (software GL always draws without)
-    bool desktopGL = false;    // desktop GL 3.3 core instead of GL ES 3.0 (tests of the other shader header)
-    bool audio = true;         // sound through SDL2_mixer (silent, with a log line, without a device)
+    int msaa = 4;            // anti-aliasing samples; 0 none (software GL always draws without)
+    bool desktopGL = false;  // desktop GL 3.3 core instead of GL ES 3.0 (tests of the other shader header)
+    bool audio = true;       // sound through SDL2_mixer (silent, with a log line, without a device)
     std::vector<AudioClipPtr> prepareClips;  // sounds to build as soon as the device opens (after the first Present)
-    bool drawEveryFrame = true;  // false: the renderer only draws for screenshots (fast offscreen runs)
+    bool drawEveryFrame = true;              // false: the renderer only draws for screenshots (fast offscreen runs)
     std::string title = "Glimmerfold";
     // When set, one line per presented frame goes to this file: the frame's wall time in
     // milliseconds (events, the frame's work, drawing and the swap; not the wait for the

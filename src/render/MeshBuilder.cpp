@@ -63,7 +63,8 @@ void Hemisphere(std::vector<Ring>& rings, float r, float cy, bool top, int steps
 }  // namespace
 
 int MeshBuilder::Segments(int detail) {
-  static constexpr int kSegments[kDetailLevels] = {24, 12, 8};  // multiples of four: the outline reaches its full width on both axes
+  static constexpr int kSegments[kDetailLevels] = {
+      24, 12, 8};  // multiples of four: the outline reaches its full width on both axes
   return kSegments[std::clamp(detail, 0, kDetailLevels - 1)];
 }
 

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <string>
 
-#include "render/Painter2D.h"
 #include "platform/ui/Palette.h"
+#include "render/Painter2D.h"
 
 namespace gf::render {
 namespace {
@@ -85,8 +85,8 @@ void DrawBubbles(Painter2D& p, float w, float h, double time, const Color& c) {
   for (int i = 0; i < 6; ++i) {
     float phase = float(time * 0.25 + i * 1.7);
     float r = (0.08f + 0.05f * float(i % 3)) * std::min(w, h);
-    Vector2 centre{w * (0.1f + 0.16f * float(i)) + std::sin(phase) * r * 0.3f, h * (0.25f + 0.5f * float((i * 5) % 3) / 2.f) +
-                                                                                 std::cos(phase * 0.8f) * r * 0.3f};
+    Vector2 centre{w * (0.1f + 0.16f * float(i)) + std::sin(phase) * r * 0.3f,
+                   h * (0.25f + 0.5f * float((i * 5) % 3) / 2.f) + std::cos(phase * 0.8f) * r * 0.3f};
     p.FillRect(Circle(centre, r), c, {r, 0, 1});
   }
 }
@@ -196,11 +196,17 @@ void OverlayPass::Draw(Painter2D& p, const SdkOverlay::View& v, double time) {
   const float u = std::max(0.5f, float(std::min(p.width(), p.height())) / 720.f);
   switch (v.kind) {
     case Kind::TestInterstitial:
-    case Kind::TestRewarded: DrawAdvert(p, v, time, u); break;
+    case Kind::TestRewarded:
+      DrawAdvert(p, v, time, u);
+      break;
     case Kind::SignInSheet:
-    case Kind::ShareSheet: DrawSheet(p, v, u); break;
+    case Kind::ShareSheet:
+      DrawSheet(p, v, u);
+      break;
     case Kind::WebViewPanel:
-    case Kind::ServicesScreen: DrawWebView(p, v, u); break;
+    case Kind::ServicesScreen:
+      DrawWebView(p, v, u);
+      break;
   }
 }
 

@@ -129,8 +129,10 @@ void Painter2D::Impl::Panel(const Corners& q, const Color& c, const Look& look) 
     Use(program, fontTexture);
     Corners pq = {at(u0, v0), at(u0, v1), at(u1, v1), at(u1, v0)};
     Vector2 uv[4] = {whiteUv, whiteUv, whiteUv, whiteUv};
-    Vector2 local[4] = {{(u0 - 0.5f) * 2 * hw, (v0 - 0.5f) * 2 * hh}, {(u0 - 0.5f) * 2 * hw, (v1 - 0.5f) * 2 * hh},
-                        {(u1 - 0.5f) * 2 * hw, (v1 - 0.5f) * 2 * hh}, {(u1 - 0.5f) * 2 * hw, (v0 - 0.5f) * 2 * hh}};
+    Vector2 local[4] = {{(u0 - 0.5f) * 2 * hw, (v0 - 0.5f) * 2 * hh},
+                        {(u0 - 0.5f) * 2 * hw, (v1 - 0.5f) * 2 * hh},
+                        {(u1 - 0.5f) * 2 * hw, (v1 - 0.5f) * 2 * hh},
+                        {(u1 - 0.5f) * 2 * hw, (v0 - 0.5f) * 2 * hh}};
     Color bottom = tint(v0), top = tint(v1);
     Quad(pq, uv, bottom, top, shape, local, look.radialFill);
   };
@@ -165,7 +167,8 @@ Vector2 Painter2D::Impl::Text(float x, float top, const TextBlock& block, const 
   auto emitAll = [&](Vector2 off, const Color& col) {
     for (const GlyphQuad& g : block.quads) {
       Corners q = {Vector2(x + g.p0.x + off.x, top + g.p0.y + off.y), Vector2(x + g.p0.x + off.x, top + g.p1.y + off.y),
-                   Vector2(x + g.p1.x + off.x, top + g.p1.y + off.y), Vector2(x + g.p1.x + off.x, top + g.p0.y + off.y)};
+                   Vector2(x + g.p1.x + off.x, top + g.p1.y + off.y),
+                   Vector2(x + g.p1.x + off.x, top + g.p0.y + off.y)};
       Vector2 uv[4] = {{g.uv0.x, g.uv0.y}, {g.uv0.x, g.uv1.y}, {g.uv1.x, g.uv1.y}, {g.uv1.x, g.uv0.y}};
       Quad(q, uv, col, col, shape, local, 1);
     }
@@ -182,7 +185,8 @@ Painter2D::Painter2D() : impl_(std::make_unique<Impl>()) {}
 Painter2D::~Painter2D() = default;
 
 Painter2D::Corners Painter2D::CornersOf(const Rect& r) {
-  return {Vector2(r.x, r.y), Vector2(r.x, r.y + r.height), Vector2(r.x + r.width, r.y + r.height), Vector2(r.x + r.width, r.y)};
+  return {Vector2(r.x, r.y), Vector2(r.x, r.y + r.height), Vector2(r.x + r.width, r.y + r.height),
+          Vector2(r.x + r.width, r.y)};
 }
 
 bool Painter2D::Init(bool gles, const FontAtlas* font, unsigned fontTexture, TextureCache* textures) {
@@ -262,7 +266,8 @@ void Painter2D::DrawTexture(unsigned texture, const Corners& q, const Color& c, 
   const float hw = glm::length(q[3] - q[0]) * 0.5f, hh = glm::length(q[1] - q[0]) * 0.5f;
   const bool rounded = look.radius > 0.5f || look.radialFill < 1.f;
   d.Use(rounded ? kRounded : kPlain, texture);
-  Vector2 uvs[4] = {{uv.x, uv.y}, {uv.x, uv.y + uv.height}, {uv.x + uv.width, uv.y + uv.height}, {uv.x + uv.width, uv.y}};
+  Vector2 uvs[4] = {
+      {uv.x, uv.y}, {uv.x, uv.y + uv.height}, {uv.x + uv.width, uv.y + uv.height}, {uv.x + uv.width, uv.y}};
   const float shape[4] = {0, std::min(look.radius, std::min(hw, hh)), hw, hh};
   const Vector2 local[4] = {{-hw, -hh}, {-hw, hh}, {hw, hh}, {hw, -hh}};
   d.Quad(q, uvs, Scaled(c, 1.f - look.shade), Scaled(c, 1.f + look.shade), shape, local, look.radialFill);
@@ -284,11 +289,15 @@ Vector2 Painter2D::DrawText(std::string_view text, const Rect& box, const Color&
   if (!d.font || !d.font->loaded() || text.empty() || c.a <= 0.001f) return {0, 0};
   int a = int(style.anchor);
   int col = a % 3, row = a / 3;
-  TextLayout::Align align = col == 0 ? TextLayout::Align::Left : col == 1 ? TextLayout::Align::Center : TextLayout::Align::Right;
+  TextLayout::Align align = col == 0   ? TextLayout::Align::Left
+                            : col == 1 ? TextLayout::Align::Center
+                                       : TextLayout::Align::Right;
   float wrap = style.wrap && box.width > 0 ? box.width : 0;
   TextBlock block = TextLayout::Lay(*d.font, text, style.size, style.bold, wrap, align);
   float x = wrap > 0 ? box.x : box.x + (box.width - block.size.x) * float(col) * 0.5f;
-  float top = row == 0 ? box.y + box.height : row == 1 ? box.y + (box.height + block.size.y) * 0.5f : box.y + block.size.y;
+  float top = row == 0   ? box.y + box.height
+              : row == 1 ? box.y + (box.height + block.size.y) * 0.5f
+                         : box.y + block.size.y;
   return d.Text(x, top, block, c, style.bold, style.shadow, style.size);
 }
 
@@ -297,7 +306,9 @@ Vector2 Painter2D::DrawTextAt(std::string_view text, Vector2 point, const Color&
   if (!d.font || !d.font->loaded() || text.empty() || c.a <= 0.001f) return {0, 0};
   int a = int(style.anchor);
   int col = a % 3, row = a / 3;
-  TextLayout::Align align = col == 0 ? TextLayout::Align::Left : col == 1 ? TextLayout::Align::Center : TextLayout::Align::Right;
+  TextLayout::Align align = col == 0   ? TextLayout::Align::Left
+                            : col == 1 ? TextLayout::Align::Center
+                                       : TextLayout::Align::Right;
   TextBlock block = TextLayout::Lay(*d.font, text, style.size, style.bold, 0, align);
   float x = point.x - block.size.x * float(col) * 0.5f;
   float top = point.y + block.size.y * float(row) * 0.5f;

@@ -51,7 +51,8 @@ class Painter2D {
   // Returns false (and draws nothing) when there is no such picture.
   bool DrawPicture(std::string_view name, const Corners& q, const Color& c, const Rect& uv = {0, 0, 1, 1},
                    const Look& look = {});
-  void DrawTexture(unsigned texture, const Corners& q, const Color& c, const Rect& uv = {0, 0, 1, 1}, const Look& look = {});
+  void DrawTexture(unsigned texture, const Corners& q, const Color& c, const Rect& uv = {0, 0, 1, 1},
+                   const Look& look = {});
   // A text inside a box (pixels). Returns the size of the laid-out block.
   Vector2 DrawText(std::string_view text, const Rect& box, const Color& c, const TextStyle& style);
   // A text whose anchor point sits at a screen point (no wrapping).

@@ -9,15 +9,15 @@
 #include <mutex>
 #include <string>
 
-#include "platform/services/Application.h"
 #include "platform/base/DataDir.h"
-#include "platform/visual/Camera.h"
-#include "platform/object/GameObject.h"
 #include "platform/base/Log.h"
-#include "platform/services/Screen.h"
+#include "platform/object/GameObject.h"
 #include "platform/object/Time.h"
-#include "platform/ui/UISystem.h"
 #include "platform/sdk/SdkOverlay.h"
+#include "platform/services/Application.h"
+#include "platform/services/Screen.h"
+#include "platform/ui/UISystem.h"
+#include "platform/visual/Camera.h"
 #include "render/FontAtlas.h"
 #include "render/OverlayPass.h"
 #include "render/Painter2D.h"
@@ -127,7 +127,8 @@ bool Renderer::Init(bool gles) {
     glGenTextures(1, &d.fontTexture);
     glBindTexture(GL_TEXTURE_2D, d.fontTexture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, d.font->width(), d.font->height(), 0, GL_RED, GL_UNSIGNED_BYTE, d.font->pixels().data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, d.font->width(), d.font->height(), 0, GL_RED, GL_UNSIGNED_BYTE,
+                 d.font->pixels().data());
     glGenerateMipmap(GL_TEXTURE_2D);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);

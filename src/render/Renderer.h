@@ -20,14 +20,14 @@ class Painter2D;
 class Renderer : public EngineSystem {
  public:
   struct Stats {
-    int drawCalls = 0;    // 3D and 2D
-    int instances = 0;    // meshes drawn
-    int culled = 0;       // meshes outside the view
+    int drawCalls = 0;  // 3D and 2D
+    int instances = 0;  // meshes drawn
+    int culled = 0;     // meshes outside the view
     int triangles = 0;
-    int particles = 0;    // shards and glows
+    int particles = 0;  // shards and glows
     int uiItems = 0;
-    double cpuMs = 0;     // processor time of this thread drawing the last frame (issuing it, not waiting for GL)
-    double wallMs = 0;    // wall-clock time of the same (includes waits, and other threads on a busy machine)
+    double cpuMs = 0;   // processor time of this thread drawing the last frame (issuing it, not waiting for GL)
+    double wallMs = 0;  // wall-clock time of the same (includes waits, and other threads on a busy machine)
   };
   using Overlay = std::function<void(Painter2D&)>;
 

@@ -17,9 +17,9 @@ namespace gf::render {
 struct SdlAudioOutput::Impl {
   struct Voice {
     int id = 0;
-    AudioClipPtr clip;                          // keeps the samples alive
+    AudioClipPtr clip;  // keeps the samples alive
     const std::vector<float>* samples = nullptr;
-    double position = 0;                        // in clip samples
+    double position = 0;  // in clip samples
     float volume = 1;
     float pitch = 1;
     bool loop = false;
@@ -32,7 +32,7 @@ struct SdlAudioOutput::Impl {
   bool open = false;
   bool warned = false;
   int deviceRate = AudioClip::kSampleRate;
-  float limiterGain = 1;      // the limiter's current gain, 0..1; only the mixing thread moves it
+  float limiterGain = 1;  // the limiter's current gain, 0..1; only the mixing thread moves it
   std::thread preparer;
   std::atomic<bool> stopPreparing{false};
 };

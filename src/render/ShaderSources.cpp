@@ -3,34 +3,35 @@
 namespace gf::render {
 
 // Shared by the lit passes: sun, hemisphere ambient, up to four point or spot lights, fog.
-#define GF_LIGHTING                                                                        \
-  "uniform vec3 uCameraPos;\n"                                                             \
-  "uniform vec3 uSunDir;\n"                                                                \
-  "uniform vec3 uSunColor;\n"                                                              \
-  "uniform vec3 uSkyAmbient;\n"                                                            \
-  "uniform vec3 uGroundAmbient;\n"                                                         \
-  "uniform float uFogDensity;\n"                                                           \
-  "uniform int uLightCount;\n"                                                             \
-  "uniform vec4 uLightPos[4];\n"                                                           \
-  "uniform vec4 uLightColor[4];\n"                                                         \
-  "uniform vec4 uLightDir[4];\n"                                                           \
-  "vec3 PointLights(vec3 P, vec3 N) {\n"                                                   \
-  "  vec3 sum = vec3(0.0);\n"                                                              \
-  "  for (int i = 0; i < 4; ++i) {\n"                                                      \
-  "    if (i >= uLightCount) break;\n"                                                     \
-  "    vec3 L = uLightPos[i].xyz - P;\n"                                                   \
-  "    float d = length(L); L /= max(d, 1e-4);\n"                                          \
-  "    float att = clamp(1.0 - d / uLightPos[i].w, 0.0, 1.0); att *= att;\n"               \
-  "    if (uLightColor[i].w > -1.5) {\n"                                                   \
-  "      float c = dot(-L, uLightDir[i].xyz);\n"                                           \
-  "      att *= smoothstep(uLightColor[i].w, uLightColor[i].w + 0.05, c);\n"               \
-  "    }\n"                                                                                \
-  "    sum += uLightColor[i].rgb * att * max(dot(N, L) * 0.8 + 0.2, 0.0);\n"               \
-  "  }\n"                                                                                  \
-  "  return sum;\n"                                                                        \
+#define GF_LIGHTING                                                          \
+  "uniform vec3 uCameraPos;\n"                                               \
+  "uniform vec3 uSunDir;\n"                                                  \
+  "uniform vec3 uSunColor;\n"                                                \
+  "uniform vec3 uSkyAmbient;\n"                                              \
+  "uniform vec3 uGroundAmbient;\n"                                           \
+  "uniform float uFogDensity;\n"                                             \
+  "uniform int uLightCount;\n"                                               \
+  "uniform vec4 uLightPos[4];\n"                                             \
+  "uniform vec4 uLightColor[4];\n"                                           \
+  "uniform vec4 uLightDir[4];\n"                                             \
+  "vec3 PointLights(vec3 P, vec3 N) {\n"                                     \
+  "  vec3 sum = vec3(0.0);\n"                                                \
+  "  for (int i = 0; i < 4; ++i) {\n"                                        \
+  "    if (i >= uLightCount) break;\n"                                       \
+  "    vec3 L = uLightPos[i].xyz - P;\n"                                     \
+  "    float d = length(L); L /= max(d, 1e-4);\n"                            \
+  "    float att = clamp(1.0 - d / uLightPos[i].w, 0.0, 1.0); att *= att;\n" \
+  "    if (uLightColor[i].w > -1.5) {\n"                                     \
+  "      float c = dot(-L, uLightDir[i].xyz);\n"                             \
+  "      att *= smoothstep(uLightColor[i].w, uLightColor[i].w + 0.05, c);\n" \
+  "    }\n"                                                                  \
+  "    sum += uLightColor[i].rgb * att * max(dot(N, L) * 0.8 + 0.2, 0.0);\n" \
+  "  }\n"                                                                    \
+  "  return sum;\n"                                                          \
   "}\n"
 
-const char* const ShaderSources::kMeshVertex = "layout(location = 0) in vec3 aPos;\n"
+const char* const ShaderSources::kMeshVertex =
+    "layout(location = 0) in vec3 aPos;\n"
     "layout(location = 1) in vec3 aNormal;\n"
     "layout(location = 2) in vec2 aUv;\n"
     "layout(location = 3) in vec4 iModel0;\n"
@@ -179,7 +180,8 @@ void main() {
 // Distant bottles as cards: one quad per bottle, turned about the bottle's own axis to face
 // the camera, drawn as the round glass body of the default bottle outline (uProfile gives
 // the radius by height). Same instance data as the meshes; PATTERN as there.
-const char* const ShaderSources::kBottleCardVertex = "layout(location = 0) in vec3 aPos;\n"
+const char* const ShaderSources::kBottleCardVertex =
+    "layout(location = 0) in vec3 aPos;\n"
     "layout(location = 3) in vec4 iModel0;\n"
     "layout(location = 4) in vec4 iModel1;\n"
     "layout(location = 5) in vec4 iModel2;\n"

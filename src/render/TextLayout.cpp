@@ -17,9 +17,12 @@ std::vector<uint32_t> TextLayout::Decode(std::string_view s) {
     }
     size_t extra = 0;
     uint32_t cp = 0;
-    if ((c >> 5) == 6) extra = 1, cp = c & 0x1F;
-    else if ((c >> 4) == 14) extra = 2, cp = c & 0x0F;
-    else if ((c >> 3) == 30) extra = 3, cp = c & 0x07;
+    if ((c >> 5) == 6)
+      extra = 1, cp = c & 0x1F;
+    else if ((c >> 4) == 14)
+      extra = 2, cp = c & 0x0F;
+    else if ((c >> 3) == 30)
+      extra = 3, cp = c & 0x07;
     bool ok = extra > 0 && i + extra < n;
     for (size_t k = 1; ok && k <= extra; ++k) {
       const auto d = static_cast<unsigned char>(s[i + k]);

@@ -60,8 +60,8 @@ const TextureCache::Texture& TextureCache::Get(std::string_view name) {
   auto it = entries_.find(name);
   if (it != entries_.end()) {
     Entry& e = it->second;
-    bool stale = supplied && (supplied != e.source || supplied->width != e.texture.width ||
-                              supplied->height != e.texture.height);
+    bool stale = supplied &&
+                 (supplied != e.source || supplied->width != e.texture.width || supplied->height != e.texture.height);
     if (!stale) return e.texture;
   }
   Entry& e = entries_[std::string(name)];
@@ -75,8 +75,13 @@ const TextureCache::Texture& TextureCache::Get(std::string_view name) {
     e.source = supplied;
   } else if (painted) {
     const std::string canonical = art->Canonical(name);
-    e.texture = {Upload(*painted, art->Tiles(name)), painted->width, painted->height, art->CutsOut(name),
-                 art->Tiles(name), canonical == "Grass" || canonical == "Sand", AllClear(*painted)};
+    e.texture = {Upload(*painted, art->Tiles(name)),
+                 painted->width,
+                 painted->height,
+                 art->CutsOut(name),
+                 art->Tiles(name),
+                 canonical == "Grass" || canonical == "Sand",
+                 AllClear(*painted)};
   } else {
     Log("No picture named \"" + std::string(name) + "\"; it is drawn as a plain rectangle");
   }

@@ -21,9 +21,9 @@ class TextureCache {
   struct Texture {
     unsigned id = 0;  // 0: none
     int width = 0, height = 0;
-    bool cutout = false;  // its clear parts cut the shape out
-    bool tiles = false;   // a surface that repeats over large shapes (bricks, planks)
-    bool ground = false;  // laid over the ground in world units (grass, sand)
+    bool cutout = false;     // its clear parts cut the shape out
+    bool tiles = false;      // a surface that repeats over large shapes (bricks, planks)
+    bool ground = false;     // laid over the ground in world units (grass, sand)
     bool invisible = false;  // every pixel is clear: nothing to draw (tap areas)
   };
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/ui/Button.h"
 #include "platform/object/GameObject.h"
+#include "platform/ui/Button.h"
 #include "render/Painter2D.h"
 
 namespace gf::render {
@@ -120,8 +120,7 @@ void UiPass::Draw(Painter2D& p, const std::vector<UISystem::DrawItem>& items) {
       look.radius = PanelRadius(w, h, sw, sh);
       if (button && w > 0 && h > 0) {
         // Buttons stand out: a soft shadow under them, lit from above, pressed flat.
-        if (!pressed)
-          p.FillQuad(Offset(q, Vector2(0, -3.f * unit)), Color{0, 0, 0, 0.28f * it.color.a}, look);
+        if (!pressed) p.FillQuad(Offset(q, Vector2(0, -3.f * unit)), Color{0, 0, 0, 0.28f * it.color.a}, look);
         look.shade = pressed ? -0.05f : 0.09f;
       }
       p.FillQuad(q, it.color, look);

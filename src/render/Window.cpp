@@ -7,10 +7,10 @@
 #include <cmath>
 #include <map>
 
-#include "platform/services/Application.h"
-#include "platform/object/Engine.h"
-#include "platform/services/Input.h"
 #include "platform/base/Log.h"
+#include "platform/object/Engine.h"
+#include "platform/services/Application.h"
+#include "platform/services/Input.h"
 #include "platform/services/Screen.h"
 
 namespace gf::render {
@@ -22,11 +22,11 @@ struct Window::Impl {
   bool gles = true;
   bool vsync = false;
   bool offscreen = false;
-  bool paused = false;         // the application is paused for lack of focus
+  bool paused = false;  // the application is paused for lack of focus
   bool mouseDown = false;
   size_t fullScreenChanges = 0;  // Screen::fullScreen assignments already followed
   bool fullScreen = false;
-  bool playerSwitch = false;      // the next full-screen change comes from F11
+  bool playerSwitch = false;            // the next full-screen change comes from F11
   std::map<SDL_FingerID, int> fingers;  // finger -> touch id
   int width = 0, height = 0;
 
@@ -43,15 +43,30 @@ bool MapKey(SDL_Keycode k, KeyCode& out) {
   switch (k) {
     case SDLK_ESCAPE:
     case SDLK_BACKSPACE:
-    case SDLK_AC_BACK: out = KeyCode::Escape; return true;
+    case SDLK_AC_BACK:
+      out = KeyCode::Escape;
+      return true;
     case SDLK_RETURN:
-    case SDLK_KP_ENTER: out = KeyCode::Return; return true;
-    case SDLK_SPACE: out = KeyCode::Space; return true;
-    case SDLK_LEFT: out = KeyCode::LeftArrow; return true;
-    case SDLK_RIGHT: out = KeyCode::RightArrow; return true;
-    case SDLK_UP: out = KeyCode::UpArrow; return true;
-    case SDLK_DOWN: out = KeyCode::DownArrow; return true;
-    default: return false;
+    case SDLK_KP_ENTER:
+      out = KeyCode::Return;
+      return true;
+    case SDLK_SPACE:
+      out = KeyCode::Space;
+      return true;
+    case SDLK_LEFT:
+      out = KeyCode::LeftArrow;
+      return true;
+    case SDLK_RIGHT:
+      out = KeyCode::RightArrow;
+      return true;
+    case SDLK_UP:
+      out = KeyCode::UpArrow;
+      return true;
+    case SDLK_DOWN:
+      out = KeyCode::DownArrow;
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -184,8 +199,8 @@ bool Window::Open(const Options& options) {
   d.fullScreen = options.fullScreen && !d.offscreen;
   d.fullScreenChanges = Screen::fullScreen.changes.size();
   d.UpdateSize();
-  Log("Window " + std::to_string(d.width) + " x " + std::to_string(d.height) + (d.offscreen ? " offscreen" : "") + ", " +
-      description() + (d.vsync ? ", vsync" : ""));
+  Log("Window " + std::to_string(d.width) + " x " + std::to_string(d.height) + (d.offscreen ? " offscreen" : "") +
+      ", " + description() + (d.vsync ? ", vsync" : ""));
   return true;
 }
 
@@ -231,12 +246,19 @@ bool Window::PumpEvents(Engine* engine) {
       case SDL_WINDOWEVENT:
         switch (e.window.event) {
           case SDL_WINDOWEVENT_FOCUS_LOST:
-          case SDL_WINDOWEVENT_MINIMIZED: d.SetPaused(engine, true); break;
+          case SDL_WINDOWEVENT_MINIMIZED:
+            d.SetPaused(engine, true);
+            break;
           case SDL_WINDOWEVENT_FOCUS_GAINED:
-          case SDL_WINDOWEVENT_RESTORED: d.SetPaused(engine, false); break;
+          case SDL_WINDOWEVENT_RESTORED:
+            d.SetPaused(engine, false);
+            break;
           case SDL_WINDOWEVENT_SIZE_CHANGED:
-          case SDL_WINDOWEVENT_RESIZED: d.UpdateSize(); break;
-          default: break;
+          case SDL_WINDOWEVENT_RESIZED:
+            d.UpdateSize();
+            break;
+          default:
+            break;
         }
         break;
       case SDL_MOUSEBUTTONDOWN:
@@ -288,7 +310,8 @@ bool Window::PumpEvents(Engine* engine) {
         if (MapKey(e.key.keysym.sym, k)) Input::InjectKey(k, e.type == SDL_KEYDOWN);
         break;
       }
-      default: break;
+      default:
+        break;
     }
   }
   Input::SetAxis("Mouse X", dx * kMouseAxisPerPixel);

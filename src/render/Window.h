@@ -45,7 +45,7 @@ class Window {
   bool vsync() const;  // the swap waits for the display
   // "OpenGL ES 3.2 Mesa ... (llvmpipe ...)"
   std::string description() const;
-  int width() const;   // drawable pixels
+  int width() const;  // drawable pixels
   int height() const;
 
   // Handles the waiting events and feeds them to Input; the engine gets pause calls.

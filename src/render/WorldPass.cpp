@@ -5,17 +5,17 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <map>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
+#include <map>
 
-#include "platform/visual/Camera.h"
 #include "platform/object/GameObject.h"
+#include "platform/visual/Camera.h"
 #include "platform/visual/Light.h"
 #include "platform/visual/MeshRenderer.h"
+#include "platform/visual/PaintedArt.h"
 #include "platform/visual/ParticleBurst.h"
 #include "platform/visual/TextMesh.h"
-#include "platform/visual/PaintedArt.h"
 #include "render/FontAtlas.h"
 #include "render/GlShader.h"
 #include "render/MeshBuilder.h"
@@ -50,7 +50,13 @@ struct TextVertex {
 
 // Mesh shader variants: the defines a program is built with.
 enum Variant {
-  kTextured = 1, kCutout = 2, kPattern = 4, kGlass = 8, kLights = 16, kWorldUv = 32, kShiny = 64,
+  kTextured = 1,
+  kCutout = 2,
+  kPattern = 4,
+  kGlass = 8,
+  kLights = 16,
+  kWorldUv = 32,
+  kShiny = 64,
   kCard = 128,   // a distant bottle drawn as a card
   kTiled = 256,  // the texture repeats every two world units over a flat-faced shape
   kVariantCount = 512
@@ -68,7 +74,6 @@ std::string Defines(int v) {
   if (v & kTiled) d += "#define TILED\n";
   return d;
 }
-
 
 struct GpuMesh {
   GLuint vao = 0, vbo = 0, ibo = 0;
@@ -161,7 +166,8 @@ struct WorldPass::Impl {
   GpuMesh MakeMesh(const MeshData& data, bool doubleSided);
   const GpuMesh& Shape(MeshRenderer::Shape shape, int detail);
   const GpuMesh& Lathe(const std::vector<Vector2>& profile, int detail);
-  void Collect(GameObject& obj, const glm::mat4& parent, TextureCache& textures, const FontAtlas& font, WorldPass::Stats& stats);
+  void Collect(GameObject& obj, const glm::mat4& parent, TextureCache& textures, const FontAtlas& font,
+               WorldPass::Stats& stats);
   void AddMesh(const MeshRenderer& r, const glm::mat4& m, TextureCache& textures, WorldPass::Stats& stats);
   void AddParticles(const ParticleBurst& burst);
   void AddText(const TextMesh& t, const glm::mat4& m, const FontAtlas& font);
@@ -187,16 +193,21 @@ GpuMesh WorldPass::Impl::MakeMesh(const MeshData& data, bool doubleSided) {
   glBindVertexArray(g.vao);
   glGenBuffers(1, &g.vbo);
   glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
-  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(data.vertices.size() * sizeof(MeshVertex)), data.vertices.data(), GL_STATIC_DRAW);
+  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(data.vertices.size() * sizeof(MeshVertex)), data.vertices.data(),
+               GL_STATIC_DRAW);
   glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(offsetof(MeshVertex, position)));
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                        reinterpret_cast<void*>(offsetof(MeshVertex, position)));
   glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
+  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                        reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
   glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(offsetof(MeshVertex, uv)));
+  glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                        reinterpret_cast<void*>(offsetof(MeshVertex, uv)));
   glGenBuffers(1, &g.ibo);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(data.indices.size() * sizeof(uint16_t)), data.indices.data(), GL_STATIC_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(data.indices.size() * sizeof(uint16_t)), data.indices.data(),
+               GL_STATIC_DRAW);
   for (GLuint a = 3; a <= 9; ++a) {
     glEnableVertexAttribArray(a);
     glVertexAttribDivisor(a, 1);
@@ -213,13 +224,27 @@ const GpuMesh& WorldPass::Impl::Shape(MeshRenderer::Shape shape, int detail) {
   if (it != shapes.end()) return it->second;
   MeshData data;
   switch (shape) {
-    case S::Box: data = MeshBuilder::Box(); break;
-    case S::Cylinder: data = MeshBuilder::Cylinder(detail); break;
-    case S::Sphere: data = MeshBuilder::Sphere(detail); break;
-    case S::Capsule: data = MeshBuilder::Capsule(detail); break;
-    case S::Plane: data = MeshBuilder::Plane(); break;
-    case S::Quad: data = MeshBuilder::Quad(); break;
-    case S::Bottle: data = MeshBuilder::Lathe(MeshRenderer::DefaultBottleProfile(), detail); break;
+    case S::Box:
+      data = MeshBuilder::Box();
+      break;
+    case S::Cylinder:
+      data = MeshBuilder::Cylinder(detail);
+      break;
+    case S::Sphere:
+      data = MeshBuilder::Sphere(detail);
+      break;
+    case S::Capsule:
+      data = MeshBuilder::Capsule(detail);
+      break;
+    case S::Plane:
+      data = MeshBuilder::Plane();
+      break;
+    case S::Quad:
+      data = MeshBuilder::Quad();
+      break;
+    case S::Bottle:
+      data = MeshBuilder::Lathe(MeshRenderer::DefaultBottleProfile(), detail);
+      break;
   }
   return shapes[key] = MakeMesh(data, shape == S::Plane || shape == S::Quad);
 }
@@ -237,7 +262,8 @@ bool WorldPass::Impl::Visible(Vector3 c, float r) const {
   return true;
 }
 
-void WorldPass::Impl::AddMesh(const MeshRenderer& r, const glm::mat4& m, TextureCache& textures, WorldPass::Stats& stats) {
+void WorldPass::Impl::AddMesh(const MeshRenderer& r, const glm::mat4& m, TextureCache& textures,
+                              WorldPass::Stats& stats) {
   using S = MeshRenderer::Shape;
   Vector3 centre(m[3]);
   float scale = std::max({glm::length(Vector3(m[0])), glm::length(Vector3(m[1])), glm::length(Vector3(m[2]))});
@@ -279,8 +305,10 @@ void WorldPass::Impl::AddMesh(const MeshRenderer& r, const glm::mat4& m, Texture
       tex = t.id;
       variant |= kTextured;
       if (t.cutout) variant |= kCutout;
-      if (t.ground) variant |= kWorldUv;
-      else if (t.tiles && (r.shape == S::Box || r.shape == S::Plane || r.shape == S::Quad)) variant |= kTiled;
+      if (t.ground)
+        variant |= kWorldUv;
+      else if (t.tiles && (r.shape == S::Box || r.shape == S::Plane || r.shape == S::Quad))
+        variant |= kTiled;
     }
   }
   float layer = 0, label = 0;
@@ -331,7 +359,7 @@ void WorldPass::Impl::AddParticles(const ParticleBurst& burst) {
 void WorldPass::Impl::AddText(const TextMesh& t, const glm::mat4& m, const FontAtlas& font) {
   if (t.text.empty() || !font.loaded()) return;
   using A = TextMesh::Alignment;
-  TextLayout::Align align = t.alignment == A::Center ? TextLayout::Align::Center
+  TextLayout::Align align = t.alignment == A::Center  ? TextLayout::Align::Center
                             : t.alignment == A::Right ? TextLayout::Align::Right
                                                       : TextLayout::Align::Left;
   float lh = t.lineHeight();
@@ -397,7 +425,8 @@ const GlShader* WorldPass::Impl::Mesh(int variant) {
   if (!slot) {
     slot = std::make_unique<GlShader>();
     bool card = variant & kCard;
-    if (!slot->Build("mesh" + std::to_string(variant), card ? ShaderSources::kBottleCardVertex : ShaderSources::kMeshVertex,
+    if (!slot->Build("mesh" + std::to_string(variant),
+                     card ? ShaderSources::kBottleCardVertex : ShaderSources::kMeshVertex,
                      card ? ShaderSources::kBottleCardFragment : ShaderSources::kMeshFragment, gles, Defines(variant)))
       return nullptr;
     slot->Use();
@@ -442,9 +471,12 @@ void WorldPass::Impl::BindInstances(const GpuMesh& mesh, size_t first) {
   const size_t base = first * sizeof(Instance);
   for (GLuint k = 0; k < 4; ++k)
     glVertexAttribPointer(3 + k, 4, GL_FLOAT, GL_FALSE, sizeof(Instance), reinterpret_cast<void*>(base + k * 16));
-  glVertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, sizeof(Instance), reinterpret_cast<void*>(base + offsetof(Instance, color)));
-  glVertexAttribPointer(8, 4, GL_FLOAT, GL_FALSE, sizeof(Instance), reinterpret_cast<void*>(base + offsetof(Instance, patternColor)));
-  glVertexAttribPointer(9, 4, GL_FLOAT, GL_FALSE, sizeof(Instance), reinterpret_cast<void*>(base + offsetof(Instance, params)));
+  glVertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                        reinterpret_cast<void*>(base + offsetof(Instance, color)));
+  glVertexAttribPointer(8, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                        reinterpret_cast<void*>(base + offsetof(Instance, patternColor)));
+  glVertexAttribPointer(9, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                        reinterpret_cast<void*>(base + offsetof(Instance, params)));
 }
 
 void WorldPass::Impl::Sort(std::vector<Item>& items, bool transparent) {
@@ -516,7 +548,8 @@ void WorldPass::Impl::AddFarGround(const Camera& camera, TextureCache& textures)
   const TextureCache::Texture& grass = textures.Get("Grass");
   if (!grass.id) return;
   float radius = std::min(camera.farClipPlane * 0.95f, 900.f);
-  glm::mat4 m = glm::translate(glm::mat4(1.f), Vector3(camPos.x, -0.02f, camPos.z)) * glm::scale(glm::mat4(1.f), Vector3(radius, 1, radius));
+  glm::mat4 m = glm::translate(glm::mat4(1.f), Vector3(camPos.x, -0.02f, camPos.z)) *
+                glm::scale(glm::mat4(1.f), Vector3(radius, 1, radius));
   Item item{&farGround, grass.id, kTextured | kWorldUv, 0, true, 1e9f, {}};
   std::memcpy(item.instance.model, glm::value_ptr(m), sizeof item.instance.model);
   PutColor(item.instance.color, Color::White());
@@ -550,7 +583,8 @@ void WorldPass::Impl::DrawSky(const Camera& camera, float aspect, const Color& b
   glDepthFunc(GL_LESS);
 }
 
-void WorldPass::Impl::DrawSprites(size_t first, size_t count, bool additive, const Camera& cam, WorldPass::Stats& stats) {
+void WorldPass::Impl::DrawSprites(size_t first, size_t count, bool additive, const Camera& cam,
+                                  WorldPass::Stats& stats) {
   if (count == 0) return;
   sprite.Use();
   glUniformMatrix4fv(sprite.Uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
@@ -561,7 +595,8 @@ void WorldPass::Impl::DrawSprites(size_t first, size_t count, bool additive, con
   glBindBuffer(GL_ARRAY_BUFFER, spriteStream.current());
   for (GLuint a = 1; a <= 3; ++a) {
     glEnableVertexAttribArray(a);
-    glVertexAttribPointer(a, 4, GL_FLOAT, GL_FALSE, sizeof(Sprite), reinterpret_cast<void*>(first * sizeof(Sprite) + (a - 1) * 16));
+    glVertexAttribPointer(a, 4, GL_FLOAT, GL_FALSE, sizeof(Sprite),
+                          reinterpret_cast<void*>(first * sizeof(Sprite) + (a - 1) * 16));
     glVertexAttribDivisor(a, 1);
   }
   if (additive)
@@ -657,16 +692,16 @@ bool WorldPass::Init(bool gles) {
   glGenTextures(1, &d.patterns);
   glBindTexture(GL_TEXTURE_2D_ARRAY, d.patterns);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_RGBA8, layers[0].width, layers[0].height, GLsizei(layers.size()),
-               0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_RGBA8, layers[0].width, layers[0].height, GLsizei(layers.size()), 0, GL_RGBA,
+               GL_UNSIGNED_BYTE, nullptr);
   for (size_t i = 0; i < layers.size(); ++i) {
     // Rows from the bottom, like every texture here (v = 0 at the base of the bottle).
     std::vector<uint8_t> flipped(layers[i].rgba.size());
     const size_t row = size_t(layers[i].width) * 4;
     for (int y = 0; y < layers[i].height; ++y)
       std::copy_n(&layers[i].rgba[size_t(layers[i].height - 1 - y) * row], row, &flipped[size_t(y) * row]);
-    glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, GLint(i), layers[i].width, layers[i].height, 1, GL_RGBA, GL_UNSIGNED_BYTE,
-                    flipped.data());
+    glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, GLint(i), layers[i].width, layers[i].height, 1, GL_RGBA,
+                    GL_UNSIGNED_BYTE, flipped.data());
   }
   glGenerateMipmap(GL_TEXTURE_2D_ARRAY);
   glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
@@ -708,14 +743,15 @@ void WorldPass::Release() {
   d.ready = false;
 }
 
-void WorldPass::Draw(const Camera& camera, int width, int height, float time, TextureCache& textures, const FontAtlas& font,
-                     unsigned fontTexture, Stats& stats) {
+void WorldPass::Draw(const Camera& camera, int width, int height, float time, TextureCache& textures,
+                     const FontAtlas& font, unsigned fontTexture, Stats& stats) {
   Impl& d = *impl_;
   if (!d.ready) return;
   d.height = height;
   glm::mat4 view = camera.ViewMatrix();
   float aspect = height > 0 ? float(width) / float(height) : 1.f;
-  glm::mat4 proj = glm::perspective(camera.fieldOfView * Mathf::Deg2Rad, aspect, camera.nearClipPlane, camera.farClipPlane);
+  glm::mat4 proj =
+      glm::perspective(camera.fieldOfView * Mathf::Deg2Rad, aspect, camera.nearClipPlane, camera.farClipPlane);
   d.viewProj = proj * view;
   d.camPos = camera.transform().position();
   d.camForward = camera.transform().forward();
@@ -724,7 +760,8 @@ void WorldPass::Draw(const Camera& camera, int width, int height, float time, Te
     // Frustum planes from the rows of the view-projection matrix (inward normals).
     glm::mat4 t = glm::transpose(d.viewProj);
     Vector4 rows[4] = {t[0], t[1], t[2], t[3]};
-    Vector4 ps[6] = {rows[3] + rows[0], rows[3] - rows[0], rows[3] + rows[1], rows[3] - rows[1], rows[3] + rows[2], rows[3] - rows[2]};
+    Vector4 ps[6] = {rows[3] + rows[0], rows[3] - rows[0], rows[3] + rows[1],
+                     rows[3] - rows[1], rows[3] + rows[2], rows[3] - rows[2]};
     for (int i = 0; i < 6; ++i) d.planes[i] = ps[i] / glm::length(Vector3(ps[i]));
   }
 
@@ -742,7 +779,8 @@ void WorldPass::Draw(const Camera& camera, int width, int height, float time, Te
     if (!obj->transform().parent()) d.Collect(*obj, glm::mat4(1.f), textures, font, stats);
   d.AddFarGround(camera, textures);
   // The lights nearest the camera count.
-  std::sort(d.lights.begin(), d.lights.end(), [](const LightData& a, const LightData& b) { return a.distance < b.distance; });
+  std::sort(d.lights.begin(), d.lights.end(),
+            [](const LightData& a, const LightData& b) { return a.distance < b.distance; });
 
   const Color& bg = camera.backgroundColor;
   glEnable(GL_DEPTH_TEST);
@@ -786,9 +824,12 @@ void WorldPass::Draw(const Camera& camera, int width, int height, float time, Te
     glBindTexture(GL_TEXTURE_2D, fontTexture);
     glBindVertexArray(d.textVao);
     glBindBuffer(GL_ARRAY_BUFFER, d.textStream.current());
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(TextVertex), reinterpret_cast<void*>(offsetof(TextVertex, pos)));
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(TextVertex), reinterpret_cast<void*>(offsetof(TextVertex, uv)));
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(TextVertex), reinterpret_cast<void*>(offsetof(TextVertex, color)));
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(TextVertex),
+                          reinterpret_cast<void*>(offsetof(TextVertex, pos)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(TextVertex),
+                          reinterpret_cast<void*>(offsetof(TextVertex, uv)));
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(TextVertex),
+                          reinterpret_cast<void*>(offsetof(TextVertex, color)));
     glDisable(GL_CULL_FACE);
     glDrawArrays(GL_TRIANGLES, 0, GLsizei(d.textVerts.size()));
     ++stats.drawCalls;

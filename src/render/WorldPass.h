@@ -15,8 +15,8 @@ class WorldPass {
  public:
   struct Stats {
     int drawCalls = 0;
-    int instances = 0;   // meshes drawn
-    int culled = 0;      // meshes outside the view
+    int instances = 0;  // meshes drawn
+    int culled = 0;     // meshes outside the view
     int triangles = 0;
     int particles = 0;
   };

@@ -29,26 +29,25 @@ const Color kMuted{0.72f, 0.76f, 0.86f, 1};
 
 // One day's tile: a background, "Day N" and the coins.
 Template TileTemplate() {
-  return Template{"DailyRewardTile", [](GameObject& root) {
-                    RectTransform& rt = RectTransform::Of(root);
-                    rt.sizeDelta = {200, 170};
-                    auto* background = root.AddComponent<Image>();
-                    background->color = kTile;
-                    background->raycastTarget = false;
-                    Text& day = MakeText(root.transform(), "txtDay", "", {0, 45}, {190, 50}, 30,
-                                         TextAnchor::MiddleCenter, kMuted);
-                    Text& coins = MakeText(root.transform(), "txtReward", "", {0, -15}, {190, 60}, 44,
-                                           TextAnchor::MiddleCenter, kGold);
-                    coins.bold = true;
-                    MakeText(root.transform(), "txtCoins", "COINS", {0, -58}, {190, 34}, 20,
-                             TextAnchor::MiddleCenter, kMuted);
-                    auto* tile = root.AddComponent<DailyRewardUI>();
-                    tile->txtDay = &day;
-                    tile->txtReward = &coins;
-                    tile->imgBackground = background;
-                    tile->availableColor = kGreen;
-                    tile->claimedColor = {0.3f, 0.32f, 0.38f, 1};
-                  }};
+  return Template{
+      "DailyRewardTile", [](GameObject& root) {
+        RectTransform& rt = RectTransform::Of(root);
+        rt.sizeDelta = {200, 170};
+        auto* background = root.AddComponent<Image>();
+        background->color = kTile;
+        background->raycastTarget = false;
+        Text& day = MakeText(root.transform(), "txtDay", "", {0, 45}, {190, 50}, 30, TextAnchor::MiddleCenter, kMuted);
+        Text& coins =
+            MakeText(root.transform(), "txtReward", "", {0, -15}, {190, 60}, 44, TextAnchor::MiddleCenter, kGold);
+        coins.bold = true;
+        MakeText(root.transform(), "txtCoins", "COINS", {0, -58}, {190, 34}, 20, TextAnchor::MiddleCenter, kMuted);
+        auto* tile = root.AddComponent<DailyRewardUI>();
+        tile->txtDay = &day;
+        tile->txtReward = &coins;
+        tile->imgBackground = background;
+        tile->availableColor = kGreen;
+        tile->claimedColor = {0.3f, 0.32f, 0.38f, 1};
+      }};
 }
 
 }  // namespace
@@ -60,8 +59,8 @@ bool BuildDailyRewardsScene() {
   GameObject& page = MakeStretched(root, "DailyRewardsPage");
   Transform& p = page.transform();
   MakeText(p, "dailyTitle", "DAILY REWARDS", {0, 285}, {900, 80}, 56, TextAnchor::MiddleCenter, kGold).bold = true;
-  MakeText(p, "dailyHint", "Come back every day: miss a day and the calendar starts again.", {0, 245}, {1000, 40},
-           24, TextAnchor::MiddleCenter, kMuted);
+  MakeText(p, "dailyHint", "Come back every day: miss a day and the calendar starts again.", {0, 245}, {1000, 40}, 24,
+           TextAnchor::MiddleCenter, kMuted);
   GameObject& grid = MakeRect(p, "dailyRewardsGroup", {0, 20}, {920, 380});
 
   auto* daily = page.AddComponent<DailyRewardsInterface>();

@@ -15,9 +15,9 @@
 #include "engagement/SharePage.h"
 #include "engagement/SocialBtnsController.h"
 #include "engagement/WebViewController.h"
+#include "platform/object/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
-#include "platform/object/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Palette.h"
 #include "platform/ui/Text.h"
@@ -59,23 +59,28 @@ void BuildRatePage() {
   GameObject& page = KeptCanvas("RatePage", 70);
   GameObject& popUp = MakeImage(page.transform(), "ratePopUp", {0, 0}, {720, 440}, kPanel).gameObject();
   Transform& p = popUp.transform();
-  MakeText(p, "rateTitle", "ENJOYING GLIMMERFOLD?", {0, 165}, {680, 60}, 40, TextAnchor::MiddleCenter, kGold).bold = true;
-  Text& desc = MakeText(p, "rateDesc", "Tap a star to rate the game.", {0, 95}, {660, 70}, 28, TextAnchor::MiddleCenter, kMuted);
+  MakeText(p, "rateTitle", "ENJOYING GLIMMERFOLD?", {0, 165}, {680, 60}, 40, TextAnchor::MiddleCenter, kGold).bold =
+      true;
+  Text& desc =
+      MakeText(p, "rateDesc", "Tap a star to rate the game.", {0, 95}, {660, 70}, 28, TextAnchor::MiddleCenter, kMuted);
   auto* rate = page.AddComponent<RatePage>();
   rate->PopUp = &popUp;
   rate->Desc = &desc;
   for (int n = 1; n <= 5; ++n) {
     const std::string number = std::to_string(n);
     Ref<RatePage> self(rate);
-    Button& star = MakeButton(p, "rateStar" + number, "", {float(n - 3) * 120.f, 0}, {100, 100}, kGrey,
-                              [self, n] { if (self) self->StarClick(n); });
+    Button& star = MakeButton(p, "rateStar" + number, "", {float(n - 3) * 120.f, 0}, {100, 100}, kGrey, [self, n] {
+      if (self) self->StarClick(n);
+    });
     Image& fill = MakeImage(star.transform(), "rateFillStar" + number, {0, 0}, {100, 100}, kGold);
     MakeText(star.transform(), "rateStarLabel" + number, number, {0, 0}, {100, 100}, 44).bold = true;
     rate->FillStars.push_back(&fill.gameObject());
   }
-  rate->RateBtn = &MakeButton(p, "rateBtn", "RATE NOW", {0, -140}, {320, 90}, kGreen, Call(rate, &RatePage::RateClick)).gameObject();
+  rate->RateBtn = &MakeButton(p, "rateBtn", "RATE NOW", {0, -140}, {320, 90}, kGreen, Call(rate, &RatePage::RateClick))
+                       .gameObject();
   rate->ThankYouBtn =
-      &MakeButton(p, "rateThankYouBtn", "THANK YOU", {0, -140}, {320, 90}, kBlue, Call(rate, &RatePage::ThankYouClick)).gameObject();
+      &MakeButton(p, "rateThankYouBtn", "THANK YOU", {0, -140}, {320, 90}, kBlue, Call(rate, &RatePage::ThankYouClick))
+           .gameObject();
 }
 
 void BuildSharePage() {
@@ -83,22 +88,26 @@ void BuildSharePage() {
   GameObject& popUp = MakeImage(page.transform(), "sharePopUp", {0, 0}, {720, 400}, kPanel).gameObject();
   Transform& p = popUp.transform();
   MakeText(p, "shareTitle", "SHARE GLIMMERFOLD", {0, 140}, {680, 60}, 40, TextAnchor::MiddleCenter, kGold).bold = true;
-  Text& desc = MakeText(p, "shareDesc", "Tell your friends about the game!", {0, 50}, {660, 90}, 28, TextAnchor::MiddleCenter, kMuted);
+  Text& desc = MakeText(p, "shareDesc", "Tell your friends about the game!", {0, 50}, {660, 90}, 28,
+                        TextAnchor::MiddleCenter, kMuted);
   auto* share = page.AddComponent<SharePage>();
   share->PopUp = &popUp;
   share->Desc = &desc;
   MakeButton(p, "shareNowBtn", "SHARE NOW", {0, -110}, {320, 90}, kGreen, Call(share, &SharePage::ShareClick));
-  share->CloseBtn = &MakeButton(p, "shareCloseBtn", "X", {320, 160}, {64, 64}, kGrey, Call(share, &SharePage::Close)).gameObject();
+  share->CloseBtn =
+      &MakeButton(p, "shareCloseBtn", "X", {320, 160}, {64, 64}, kGrey, Call(share, &SharePage::Close)).gameObject();
 }
 
 void BuildMenuAdPage() {
   GameObject& page = KeptCanvas("MenuAdPage", 65);
   auto* ad = page.AddComponent<MenuAdPage>();
   // The picture fades in when the advert shows.
-  Button& picture = MakeButton(page.transform(), "menuAdImg", "", {0, 0}, {960, 560}, {1, 1, 1, 0}, Call(ad, &MenuAdPage::MenuAdClick));
+  Button& picture = MakeButton(page.transform(), "menuAdImg", "", {0, 0}, {960, 560}, {1, 1, 1, 0},
+                               Call(ad, &MenuAdPage::MenuAdClick));
   ad->MenuAdImg = picture.gameObject().GetComponent<Image>();
   ad->CloseBtn =
-      &MakeButton(page.transform(), "menuAdCloseBtn", "X", {470, 270}, {72, 72}, kGrey, Call(ad, &MenuAdPage::Close)).gameObject();
+      &MakeButton(page.transform(), "menuAdCloseBtn", "X", {470, 270}, {72, 72}, kGrey, Call(ad, &MenuAdPage::Close))
+           .gameObject();
 }
 
 // The more-games panel over the level complete page, right of its result panel. Kept alive,
@@ -107,13 +116,17 @@ void BuildMoreGamesPanel() {
   Canvas& canvas = MakeCanvas("LCMoreGames", 10);
   canvas.gameObject().AddComponent<class DontDestroyOnLoad>();
   auto* more = canvas.gameObject().AddComponent<LCMoreGames>();
-  GameObject& panel = MakeImage(canvas.transform(), "lcMoreGamesPanel", {500, 30}, {220, 260}, kPanelLight).gameObject();
+  GameObject& panel =
+      MakeImage(canvas.transform(), "lcMoreGamesPanel", {500, 30}, {220, 260}, kPanelLight).gameObject();
   AnchorTo(panel, {1, 0.5f});
-  MakeText(panel.transform(), "lcMoreGamesTitle", "MORE GAMES", {0, 105}, {210, 40}, 24, TextAnchor::MiddleCenter, kMuted);
+  MakeText(panel.transform(), "lcMoreGamesTitle", "MORE GAMES", {0, 105}, {210, 40}, 24, TextAnchor::MiddleCenter,
+           kMuted);
   for (int i = 0; i < 10; ++i) {
     Ref<LCMoreGames> self(more);
     Button& entry = MakeButton(panel.transform(), "lcMgEntry" + std::to_string(i + 1), "", {0, -15}, {190, 190},
-                               Color::White(), [self, i] { if (self) self->MGBtnClick(i); });
+                               Color::White(), [self, i] {
+                                 if (self) self->MGBtnClick(i);
+                               });
     more->MGList.push_back(&entry.gameObject());
   }
 }
@@ -129,7 +142,8 @@ void BuildBootObjects() {
   BuildMoreGamesPanel();
   KeptObject("WebViewController").AddComponent<WebViewController>();
   // One achievement every few levels of the first twenty.
-  KeptObject("PlayServicesController").AddComponent<PlayServicesController>()->UnlockAchievementsInLvls = {2, 5, 10, 15, 20};
+  KeptObject("PlayServicesController").AddComponent<PlayServicesController>()->UnlockAchievementsInLvls = {2, 5, 10, 15,
+                                                                                                           20};
   KeptObject("FacebookController").AddComponent<FacebookController>();
 }
 
@@ -149,15 +163,36 @@ void BuildSocialButton(Transform& menuPage) {
     void (SocialBtnsController::*click)();
   };
   const Net nets[] = {
-      {"FacebookBtn", "LIKE", {0.23f, 0.35f, 0.6f, 1}, &social->FacebookBtn, &social->FBCoinsTxt, &SocialBtnsController::FacebookBtnClick},
-      {"YoutubeBtn", "SUBSCRIBE", {0.8f, 0.16f, 0.16f, 1}, &social->YoutubeBtn, &social->YoutubeCoinsTxt, &SocialBtnsController::YoutubeBtnClick},
-      {"TwitterBtn", "FOLLOW", {0.16f, 0.6f, 0.9f, 1}, &social->TwitterBtn, &social->TwitterCoinsTxt, &SocialBtnsController::TwitterBtnClick},
-      {"InstagramBtn", "FOLLOW", {0.75f, 0.25f, 0.55f, 1}, &social->InstagramBtn, &social->InstagramCoinsTxt, &SocialBtnsController::InstagramBtnClick},
+      {"FacebookBtn",
+       "LIKE",
+       {0.23f, 0.35f, 0.6f, 1},
+       &social->FacebookBtn,
+       &social->FBCoinsTxt,
+       &SocialBtnsController::FacebookBtnClick},
+      {"YoutubeBtn",
+       "SUBSCRIBE",
+       {0.8f, 0.16f, 0.16f, 1},
+       &social->YoutubeBtn,
+       &social->YoutubeCoinsTxt,
+       &SocialBtnsController::YoutubeBtnClick},
+      {"TwitterBtn",
+       "FOLLOW",
+       {0.16f, 0.6f, 0.9f, 1},
+       &social->TwitterBtn,
+       &social->TwitterCoinsTxt,
+       &SocialBtnsController::TwitterBtnClick},
+      {"InstagramBtn",
+       "FOLLOW",
+       {0.75f, 0.25f, 0.55f, 1},
+       &social->InstagramBtn,
+       &social->InstagramCoinsTxt,
+       &SocialBtnsController::InstagramBtnClick},
   };
   for (const Net& n : nets) {
     Button& b = MakeButton(holder.transform(), n.name, "", {0, 0}, {240, 80}, n.color, Call(social, n.click));
     MakeText(b.transform(), std::string(n.name) + "Label", n.label, {-40, 0}, {150, 70}, 26).bold = true;
-    Text& coins = MakeText(b.transform(), std::string(n.name) + "Coins", "0", {80, 0}, {70, 70}, 26, TextAnchor::MiddleCenter, kGold);
+    Text& coins = MakeText(b.transform(), std::string(n.name) + "Coins", "0", {80, 0}, {70, 70}, 26,
+                           TextAnchor::MiddleCenter, kGold);
     *n.button = &b.gameObject();
     *n.coins = &coins;
   }

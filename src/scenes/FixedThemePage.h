@@ -31,7 +31,8 @@ void BuildFixedThemePage(int theme, Color tint) {
   ScreenPicture& back = Picture(t, page, "Back", "", {250, 60}, {300, 95}, {0.5f, 0.2f, 0.2f, 1}, 1);
   Label(back, page, {300, 95}, "BackLabel", "BACK", 26);
   s->Back = &back;
-  ScreenPicture& notice = Picture(t, page, "LockImageForLevel", "", {100, 260}, {600, 200}, {0.12f, 0.1f, 0.1f, 0.92f}, 4);
+  ScreenPicture& notice =
+      Picture(t, page, "LockImageForLevel", "", {100, 260}, {600, 200}, {0.12f, 0.1f, 0.1f, 0.92f}, 4);
   Label(notice, page, {600, 200}, "LockNoticeText", "THIS LEVEL IS COMING SOON", 26, Color::Yellow());
   s->LockImageForLevel = &notice;
   s->loading = &Picture(t, page, "loading", "", {0, 0}, {800, 1280}, {0, 0, 0, 0.85f}, 9);

@@ -27,8 +27,8 @@ void BuildFreeGiftTimer(GameObject& root) {
   AnchorTo(pill.gameObject(), {0.5f, 1});  // stays at the top edge on every screen shape
   MakeText(pill.transform(), "freeGiftTimerLabel", "FREE GIFT IN", {-50, 0}, {150, 30}, 18, TextAnchor::MiddleRight,
            palette::kMuted);
-  Text& time = MakeText(pill.transform(), "freeGiftTimerTxt", "", {70, 0}, {70, 30}, 20, TextAnchor::MiddleLeft,
-                        palette::kGold);
+  Text& time =
+      MakeText(pill.transform(), "freeGiftTimerTxt", "", {70, 0}, {70, 30}, 20, TextAnchor::MiddleLeft, palette::kGold);
   auto* timer = holder->AddComponent<FreeGiftTimer>();
   timer->TimerGui = &time;
   const int first = BuildSettings::GetInt("free_gift_first_s");

@@ -25,10 +25,12 @@ bool BuildLevelCompleteScene() {
   lc->Totalscoretext = &Text(t, page, "Totalscoretext", "0", {640, 360}, 24);
   GameObject& hud = Group(t, "HUD");
   lc->HUD = &hud;
-  ScreenPicture& next = Picture(&hud.transform(), page, "nextbtn", "", {664, 120}, {276, 112}, {0.3f, 0.75f, 0.35f, 1}, 1);
+  ScreenPicture& next =
+      Picture(&hud.transform(), page, "nextbtn", "", {664, 120}, {276, 112}, {0.3f, 0.75f, 0.35f, 1}, 1);
   Label(next, page, {276, 112}, "nextbtnLabel", "NEXT", 28);
   lc->nextbtn = &next;
-  ScreenPicture& more = Picture(&hud.transform(), page, "MoreGames", "", {340, 120}, {276, 112}, {0.3f, 0.45f, 0.8f, 1}, 1);
+  ScreenPicture& more =
+      Picture(&hud.transform(), page, "MoreGames", "", {340, 120}, {276, 112}, {0.3f, 0.45f, 0.8f, 1}, 1);
   Label(more, page, {276, 112}, "MoreGamesLabel", "MORE GAMES", 24);
   lc->MoreGames = &more;
   lc->HOMEbtn = &Picture(&hud.transform(), page, "HOMEbtn", "IconHome", {580, 260}, {120, 76}, Color::White(), 1);

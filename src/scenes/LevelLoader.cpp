@@ -119,8 +119,10 @@ std::optional<LevelLoader::LevelData> LevelLoader::Parse(std::string_view text, 
     const std::string& key = t[0];
     bool ok = true;
     if (key == "levelno" || key == "Tgcount" || key == "btscount" || key == "time") {
-      int* field = key == "levelno" ? &data.levelno : key == "Tgcount" ? &data.Tgcount
-                   : key == "btscount" ? &data.btscount : &data.time;
+      int* field = key == "levelno"    ? &data.levelno
+                   : key == "Tgcount"  ? &data.Tgcount
+                   : key == "btscount" ? &data.btscount
+                                       : &data.time;
       ok = once(key) && r.Int(t, 1, key, key == "levelno" || key == "time" ? 1 : 0, *field);
       if (ok && t.size() > 2) ok = r.Expected("the end of the line after " + key, t[2]);
     } else if (key == "bullets") {
@@ -135,7 +137,8 @@ std::optional<LevelLoader::LevelData> LevelLoader::Parse(std::string_view text, 
     } else if (key == "look") {
       ok = once(key);
       if (ok && t.size() < 2) ok = r.Fail("expected day, evening or night for look, found the end of the line");
-      if (ok && t[1] != "day" && t[1] != "evening" && t[1] != "night") ok = r.Expected("day, evening or night for look", t[1]);
+      if (ok && t[1] != "day" && t[1] != "evening" && t[1] != "night")
+        ok = r.Expected("day, evening or night for look", t[1]);
       if (ok && t.size() > 2) ok = r.Expected("the end of the line after look", t[2]);
       if (ok) data.look = t[1];
     } else if (key == "hazard") {
@@ -145,8 +148,8 @@ std::optional<LevelLoader::LevelData> LevelLoader::Parse(std::string_view text, 
       while (!rest.empty() && (rest.front() == ' ' || rest.front() == '\t')) rest.remove_prefix(1);
       while (!rest.empty() && (rest.back() == ' ' || rest.back() == '\t' || rest.back() == '\r')) rest.remove_suffix(1);
       if (ok && rest.empty()) ok = r.Fail("expected a short warning after hazard, found the end of the line");
-      if (ok && rest.size() > 60) ok = r.Fail("expected a warning of at most 60 characters after hazard, found " +
-                                              std::to_string(rest.size()));
+      if (ok && rest.size() > 60)
+        ok = r.Fail("expected a warning of at most 60 characters after hazard, found " + std::to_string(rest.size()));
       if (ok) data.hazard = std::string(rest);
     } else if (key == "camera") {
       ok = once(key) && r.Float(t, 1, "x", data.cameraPosition.x) && r.Float(t, 2, "y", data.cameraPosition.y) &&
@@ -161,8 +164,8 @@ std::optional<LevelLoader::LevelData> LevelLoader::Parse(std::string_view text, 
         ok = r.Fail("expected an object kind after 'object', found the end of the line");
       } else {
         o.kind = t[1];
-        ok = r.Float(t, 2, "x", o.position.x) && r.Float(t, 3, "y", o.position.y) &&
-             r.Float(t, 4, "z", o.position.z) && r.Pairs(t, 5, &o.euler, &o.params);
+        ok = r.Float(t, 2, "x", o.position.x) && r.Float(t, 3, "y", o.position.y) && r.Float(t, 4, "z", o.position.z) &&
+             r.Pairs(t, 5, &o.euler, &o.params);
       }
       if (ok) data.objects.push_back(std::move(o));
     } else {
@@ -181,9 +184,10 @@ std::optional<LevelLoader::LevelData> LevelLoader::Parse(std::string_view text, 
   for (int& allowance : data.bullets)
     if (allowance < data.btscount + 1) {
       const int sound = data.btscount + 1;
-      data.notes.push_back(fileName + ":" + std::to_string(bulletsLine) + ": expected a shot allowance of at least btscount + 1 = " +
-                           std::to_string(sound) + " for bullets, found '" + std::to_string(allowance) +
-                           "'; the level uses " + std::to_string(sound));
+      data.notes.push_back(fileName + ":" + std::to_string(bulletsLine) +
+                           ": expected a shot allowance of at least btscount + 1 = " + std::to_string(sound) +
+                           " for bullets, found '" + std::to_string(allowance) + "'; the level uses " +
+                           std::to_string(sound));
       allowance = sound;
     }
   return done(true);
@@ -220,6 +224,8 @@ std::string LevelLoader::LevelsDir() {
 
 void LevelLoader::SetLevelsDir(const std::string& dir) { levelsDirOverride = dir; }
 
-std::string LevelLoader::PathOf(int levelNumber) { return LevelsDir() + "/Level" + std::to_string(levelNumber) + ".txt"; }
+std::string LevelLoader::PathOf(int levelNumber) {
+  return LevelsDir() + "/Level" + std::to_string(levelNumber) + ".txt";
+}
 
 }  // namespace glimmerfold

@@ -20,8 +20,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/base/Math.h"
 #include "gameplay/levelkit/LevelKinds.h"
+#include "platform/base/Math.h"
 
 namespace glimmerfold {
 

@@ -4,36 +4,36 @@
 // harbour at night).
 #include <string>
 
-#include "gameplay/PauseGame.h"
+#include "content/ClipLibrary.h"
+#include "core/SoundController.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/MissionText.h"
+#include "gameplay/PauseGame.h"
 #include "gameplay/TargetPopUp.h"
 #include "gameplay/levelkit/GunRig.h"
-#include "gameplay/spawners/StartAfterMission.h"
-#include "core/SoundController.h"
-#include "platform/audio/AudioSource.h"
-#include "platform/services/Application.h"
-#include "platform/physics/BoxCollider.h"
-#include "platform/ui/Button.h"
-#include "platform/visual/Camera.h"
-#include "platform/ui/Canvas.h"
-#include "content/ClipLibrary.h"
-#include "platform/object/GameObject.h"
-#include "platform/ui/Image.h"
-#include "platform/visual/Light.h"
-#include "platform/base/Log.h"
-#include "platform/visual/MeshRenderer.h"
-#include "platform/object/Resources.h"
-#include "platform/services/Screen.h"
-#include "platform/ui/ScreenPicture.h"
-#include "platform/ui/Text.h"
 #include "gameplay/levelkit/LevelKinds.h"
 #include "gameplay/screen/FPSHUD.h"
+#include "gameplay/spawners/StartAfterMission.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/base/BuildSettings.h"
-#include "scenes/LevelLoader.h"
-#include "scenes/SceneBuilders.h"
-#include "scenes/PageParts.h"
+#include "platform/base/Log.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/Resources.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/services/Application.h"
+#include "platform/services/Screen.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Palette.h"
+#include "platform/ui/ScreenPicture.h"
+#include "platform/ui/Text.h"
+#include "platform/visual/Camera.h"
+#include "platform/visual/Light.h"
+#include "platform/visual/MeshRenderer.h"
+#include "scenes/LevelLoader.h"
+#include "scenes/PageParts.h"
+#include "scenes/SceneBuilders.h"
 
 namespace glimmerfold {
 
@@ -63,9 +63,21 @@ struct Look {
 
 Look LookOf(const std::string& name) {
   if (name == "evening")  // a dusty canyon, the sun low behind the player
-    return {{0.86f, 0.56f, 0.36f, 1}, {1, 0.72f, 0.45f, 1}, {0.7f, 0.52f, 0.34f, 1}, {0.62f, 0.36f, 0.24f, 1}, 0.85f, 18, ""};
+    return {{0.86f, 0.56f, 0.36f, 1},
+            {1, 0.72f, 0.45f, 1},
+            {0.7f, 0.52f, 0.34f, 1},
+            {0.62f, 0.36f, 0.24f, 1},
+            0.85f,
+            18,
+            ""};
   if (name == "night")  // a harbour quay under lamps
-    return {{0.05f, 0.07f, 0.15f, 1}, {0.55f, 0.62f, 0.9f, 1}, {0.26f, 0.27f, 0.3f, 1}, {0.2f, 0.24f, 0.3f, 1}, 0.35f, 40, "Wood"};
+    return {{0.05f, 0.07f, 0.15f, 1},
+            {0.55f, 0.62f, 0.9f, 1},
+            {0.26f, 0.27f, 0.3f, 1},
+            {0.2f, 0.24f, 0.3f, 1},
+            0.35f,
+            40,
+            "Wood"};
   return {{0.55f, 0.75f, 0.95f, 1}, Color::White(), {0.36f, 0.55f, 0.3f, 1}, {0.75f, 0.6f, 0.45f, 1}, 1.f, 50, "Wood"};
 }
 
@@ -198,7 +210,8 @@ void BuildMissionPanel(GameObject& hud, const LevelLoader::LevelData& level) {
   };
   Text* values[3] = {};
   int i = 0;
-  for (Row r : {Row{"Targets to hit", "targetTxt", 80}, Row{"Bullets", "bulletTxt", 10}, Row{"Seconds", "timeTxt", -60}}) {
+  for (Row r :
+       {Row{"Targets to hit", "targetTxt", 80}, Row{"Bullets", "bulletTxt", 10}, Row{"Seconds", "timeTxt", -60}}) {
     MakeText(panel, std::string(r.name) + "Label", r.label, {-90, r.y}, {340, 56}, 34, TextAnchor::MiddleLeft);
     values[i++] = &MakeText(panel, r.name, "", {190, r.y}, {160, 56}, 40, TextAnchor::MiddleRight, Color::White());
   }
@@ -223,8 +236,8 @@ GameManager& BuildController(const LevelLoader::LevelData& level) {
   // The low-time alert: a red wash over the screen with two beeps, both off until time runs low.
   // Pictures under the controller carry their size on the 1280 x 720 page; the controller
   // stretches them to the screen.
-  ScreenPicture& alert = MakePicture(&g->transform(), "AlertImage", "alert", {0, 0}, {1280, 720},
-                                     {0.9f, 0.1f, 0.08f, 0.22f}, 2);
+  ScreenPicture& alert =
+      MakePicture(&g->transform(), "AlertImage", "alert", {0, 0}, {1280, 720}, {0.9f, 0.1f, 0.08f, 0.22f}, 2);
   alert.pixelInset = {0, 0, 1280, 720};
   alert.SetEnabled(false);
   auto* beeps = alert.gameObject().AddComponent<AudioSource>();
@@ -273,7 +286,8 @@ void FloorPeriod(LevelParams& params, const std::string& file, int line) {
   if (it == params.values.end()) return;
   float every = params.Float("every", kFrame);
   if (every <= 0 || every >= kFrame) return;  // a period of 0 or less is the kind's own error
-  LogWarning(file + ":" + std::to_string(line) + ": every=" + it->second + " is shorter than a frame; taken as one frame");
+  LogWarning(file + ":" + std::to_string(line) + ": every=" + it->second +
+             " is shorter than a frame; taken as one frame");
   it->second = std::to_string(kFrame);
 }
 

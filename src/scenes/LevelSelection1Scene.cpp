@@ -28,13 +28,12 @@ void BuildTiles(SelectLevel& s, Transform* t) {
     for (int k = 0; k < 10; ++k) {
       const int level = set * 10 + k + 1;
       const Vector2 corner{130.f + 180.f * float(k % 2), 590.f - 112.f * float(k / 2)};
-      ScreenPicture& tile = Picture(&group.transform(), kPage, "T1Levels(" + std::to_string(level) + ")",
-                                    s.NormalTex, corner, {156, 104}, {0.95f, 0.8f, 0.35f, 1}, 2);
+      ScreenPicture& tile = Picture(&group.transform(), kPage, "T1Levels(" + std::to_string(level) + ")", s.NormalTex,
+                                    corner, {156, 104}, {0.95f, 0.8f, 0.35f, 1}, 2);
       s.T1Levels.emplace_back(&tile);
-      s.AllLevelNumbers.emplace_back(
-          &Label(tile, kPage, {156, 104}, "LevelNumber(" + std::to_string(level) + ")", std::to_string(level), 26,
-                 Color::Black())
-               .gameObject());
+      s.AllLevelNumbers.emplace_back(&Label(tile, kPage, {156, 104}, "LevelNumber(" + std::to_string(level) + ")",
+                                            std::to_string(level), 26, Color::Black())
+                                          .gameObject());
     }
   }
 }
@@ -54,12 +53,11 @@ void BuildRatePrompt(SelectLevel& s, Transform* t) {
   s.RateItObj = &prompt;
   Picture(&prompt.transform(), kPage, "RatePanel", "", {340, 200}, {600, 400}, {0.1f, 0.12f, 0.2f, 0.96f}, 6);
   Text(&prompt.transform(), kPage, "RateText", "ENJOYING THE GAME? RATE IT!", {640, 520}, 28, Color::White(), 7);
-  ScreenPicture& rate = Picture(&prompt.transform(), kPage, "RateBtn", "", {520, 260}, {240, 100},
-                                {0.3f, 0.75f, 0.35f, 1}, 7);
+  ScreenPicture& rate =
+      Picture(&prompt.transform(), kPage, "RateBtn", "", {520, 260}, {240, 100}, {0.3f, 0.75f, 0.35f, 1}, 7);
   Label(rate, kPage, {240, 100}, "RateBtnLabel", "RATE", 28);
   s.RateBtn = &rate;
-  s.RateClose = &Picture(&prompt.transform(), kPage, "RateClose", "IconClose", {880, 540}, {56, 56},
-                         Color::White(), 7);
+  s.RateClose = &Picture(&prompt.transform(), kPage, "RateClose", "IconClose", {880, 540}, {56, 56}, Color::White(), 7);
 }
 
 }  // namespace
@@ -80,8 +78,8 @@ bool BuildLevelSelection1Scene() {
   s->rightarrow = &Picture(t, kPage, "rightarrow", "IconNext", {1190, 360}, {76, 68}, Color::White(), 3);
   BuildTiles(*s, t);
   BuildPreviews(*s, t);
-  ScreenPicture& notice = Picture(t, kPage, "LockImageForLevel", "", {544, 206}, {616, 344},
-                                  {0.12f, 0.1f, 0.1f, 0.92f}, 4);
+  ScreenPicture& notice =
+      Picture(t, kPage, "LockImageForLevel", "", {544, 206}, {616, 344}, {0.12f, 0.1f, 0.1f, 0.92f}, 4);
   s->LockImageForLevel = &notice;
   s->lockNoticeText = &Label(notice, kPage, {616, 344}, "LockNoticeText", "LEVEL IS LOCKED", 30, Color::Yellow());
   ScreenPicture& cont = Picture(t, kPage, "ContinueBtn", "", {714, 100}, {276, 90}, {0.3f, 0.75f, 0.35f, 1}, 3);

@@ -1,11 +1,11 @@
 // "LoadingScene": a bar that climbs for about five seconds while the next scene loads.
 #include "core/Loading.h"
-#include "platform/ui/Canvas.h"
 #include "platform/object/GameObject.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "scenes/SceneBuilders.h"
 #include "scenes/PageParts.h"
+#include "scenes/SceneBuilders.h"
 
 namespace glimmerfold {
 

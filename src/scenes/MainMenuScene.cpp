@@ -47,10 +47,10 @@ void BuildSoundToggle(MainMenu& m, Transform* options) {
   m.sounds = &g;
   auto* s = g.AddComponent<Sounds>();
   s->Soundbg = &Picture(&g.transform(), kPage, "Soundbg", "", {560, 420}, {157, 55}, {0.1f, 0.1f, 0.14f, 1}, 3);
-  s->SoundONdummy = &Picture(&g.transform(), kPage, "SoundONdummy", "IconSound", {602, 424}, {73, 46},
-                             Color::White(), 4);
-  s->SoundOFFdummy = &Picture(&g.transform(), kPage, "SoundOFFdummy", "IconSoundOff", {602, 424}, {73, 46},
-                              Color::White(), 4);
+  s->SoundONdummy =
+      &Picture(&g.transform(), kPage, "SoundONdummy", "IconSound", {602, 424}, {73, 46}, Color::White(), 4);
+  s->SoundOFFdummy =
+      &Picture(&g.transform(), kPage, "SoundOFFdummy", "IconSoundOff", {602, 424}, {73, 46}, Color::White(), 4);
   s->SoundOFFdummy->gameObject().SetActive(false);
 }
 
@@ -123,9 +123,11 @@ GameObject& BuildQuitPrompt() {
   pic("quitbg", "", {340, 250, 600, 300}, {0.1f, 0.1f, 0.14f, 0.97f});
   Text(&g->transform(), kPage, "QuitText", "QUIT THE GAME?", {640, 480}, 30);
   q->yess = pic("yess", "", {400, 290, 200, 90}, {0.3f, 0.75f, 0.35f, 1});
-  Label(*q->yess, kPage, {0, 0}, "yessLabel", "YES", 26).pixelOffset = {500.f / 1280.f * float(Screen::width()), 335.f / 800.f * float(Screen::height())};
+  Label(*q->yess, kPage, {0, 0}, "yessLabel", "YES", 26).pixelOffset = {500.f / 1280.f * float(Screen::width()),
+                                                                        335.f / 800.f * float(Screen::height())};
   q->nooo = pic("nooo", "", {680, 290, 200, 90}, {0.75f, 0.3f, 0.3f, 1});
-  Label(*q->nooo, kPage, {0, 0}, "noooLabel", "NO", 26).pixelOffset = {780.f / 1280.f * float(Screen::width()), 335.f / 800.f * float(Screen::height())};
+  Label(*q->nooo, kPage, {0, 0}, "noooLabel", "NO", 26).pixelOffset = {780.f / 1280.f * float(Screen::width()),
+                                                                       335.f / 800.f * float(Screen::height())};
   return *g;
 }
 

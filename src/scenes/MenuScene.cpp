@@ -6,16 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "content/ClipLibrary.h"
 #include "engagement/FreeGiftOffer.h"
 #include "engagement/GiftPage.h"
 #include "engagement/TimedRewardsInterface.h"
-#include "menus/ExitPopUp.h"
-#include "progression/LoadCurrentLevel.h"
 #include "gameplay/levelkit/GunModels.h"
 #include "guns/CheckNextPreBtns.h"
 #include "guns/GunSelectionCs.h"
 #include "guns/LerpStats.h"
 #include "menus/ButtonEvents.h"
+#include "menus/ExitPopUp.h"
 #include "menus/MenuCs.h"
 #include "menus/MenuUiAnimation.h"
 #include "menus/Settings.h"
@@ -24,28 +24,28 @@
 #include "menus/tweens.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/physics/BoxCollider.h"
-#include "platform/ui/Button.h"
-#include "platform/visual/Camera.h"
-#include "platform/ui/Canvas.h"
-#include "content/ClipLibrary.h"
 #include "platform/object/GameObject.h"
-#include "platform/ui/Image.h"
-#include "platform/visual/Light.h"
-#include "platform/visual/MeshRenderer.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/services/Screen.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Palette.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
+#include "platform/visual/Camera.h"
+#include "platform/visual/Light.h"
+#include "platform/visual/MeshRenderer.h"
 #include "platform/visual/TextMesh.h"
 #include "progression/LevelCompleteCs.h"
 #include "progression/LevelFailedCs.h"
 #include "progression/LevelSelectionCs.h"
+#include "progression/LoadCurrentLevel.h"
 #include "progression/LsContentPosition.h"
 #include "scenes/EngagementParts.h"
-#include "scenes/SceneBuilders.h"
 #include "scenes/PageParts.h"
-#include "platform/ui/Palette.h"
+#include "scenes/SceneBuilders.h"
 
 namespace glimmerfold {
 
@@ -66,7 +66,7 @@ using palette::kRed;
 
 // ---- the look shared by every page
 
-constexpr float kCameraDistance = 10.f;  // to the plane of the 3D controls and guns
+constexpr float kCameraDistance = 10.f;    // to the plane of the 3D controls and guns
 const Vector3 kCameraPosition{0, 6, -10};  // well above the ground, so nothing shown sinks into it
 
 // ---- the ten guns: what each costs. Prices follow the level rewards so that a player who
@@ -308,11 +308,11 @@ GameObject& BuildMainMenu(Transform& canvas, Scene3D& scene) {
   GameObject& page = Page(canvas, "menu");
   Transform& p = page.transform();
   GameObject& title = MakeRect(p, "titleParent", {0, 215}, {900, 200});
-  Text& name = Label(title.transform(), "gameTitle", "GLIMMERFOLD", {0, 25}, {900, 110}, 88, TextAnchor::MiddleCenter,
-                     kGold);
+  Text& name =
+      Label(title.transform(), "gameTitle", "GLIMMERFOLD", {0, 25}, {900, 110}, 88, TextAnchor::MiddleCenter, kGold);
   name.bold = true;
-  Label(title.transform(), "gameSubtitle", "BOTTLE  SHOOTING  RANGE", {0, -55}, {700, 44}, 28,
-        TextAnchor::MiddleCenter, kMuted);
+  Label(title.transform(), "gameSubtitle", "BOTTLE  SHOOTING  RANGE", {0, -55}, {700, 44}, 28, TextAnchor::MiddleCenter,
+        kMuted);
 
   Button& play = PageButton(p, "playBtn", "PLAY", {0, -10}, {360, 110}, kGreen, 52, true);
   Button& settings = PageButton(p, "settingsBtn", "SETTINGS", {0, -145}, {300, 76}, kBlue, 32, true);
@@ -387,21 +387,23 @@ GameObject& BuildGunPage(Transform& canvas, Scene3D& scene) {
   GameObject& names = MakeRect(p, "gunNamePlates", {0, 240}, {700, 70});
   for (size_t i = 0; i < kGuns.size(); ++i) {
     Text& plate = Label(names.transform(), "gunName" + std::to_string(i + 1), GunModels::NameOf(int(i + 1)), {0, 0},
-                        {700, 70}, 46,
-                        TextAnchor::MiddleCenter, kGold);
+                        {700, 70}, 46, TextAnchor::MiddleCenter, kGold);
     plate.bold = true;
     gunPage->gunNames.push_back(&plate.gameObject());
   }
 
-  Button& prev = ActionButton(p, "gunPrevBtn", "<", {-545, 40}, {110, 110}, kBlue, 60, gunPage, &GunSelectionCs::OnPreBtn);
-  Button& next = ActionButton(p, "gunNextBtn", ">", {545, 40}, {110, 110}, kBlue, 60, gunPage, &GunSelectionCs::OnNextBtn);
+  Button& prev =
+      ActionButton(p, "gunPrevBtn", "<", {-545, 40}, {110, 110}, kBlue, 60, gunPage, &GunSelectionCs::OnPreBtn);
+  Button& next =
+      ActionButton(p, "gunNextBtn", ">", {545, 40}, {110, 110}, kBlue, 60, gunPage, &GunSelectionCs::OnNextBtn);
   gunPage->preBtn = &prev.gameObject();
   gunPage->nextBtn = &next.gameObject();
 
   // Statistics: four bars (a fixed start, then the eased fill) and each gun's figures.
   Image& stats = MakeImage(p, "gunStatsPanel", {-300, -232}, {620, 200}, kPanel);
   Transform& s = stats.transform();
-  std::array<Ref<Image>*, 4> bars{&gunPage->Power, &gunPage->EffectiveRange, &gunPage->Stebility, &gunPage->FiringRange};
+  std::array<Ref<Image>*, 4> bars{&gunPage->Power, &gunPage->EffectiveRange, &gunPage->Stebility,
+                                  &gunPage->FiringRange};
   const float barLeft = -90;
   for (size_t r = 0; r < kStats.size(); ++r) {
     const float y = 66 - 44 * float(r);
@@ -503,8 +505,8 @@ GameObject& BuildLevelPage(Transform& canvas, Scene3D& scene) {
   GameObject* pill = nullptr;
   levels->totalMoneyTxt = &CoinPill(p, "level", &pill);
   GameObject& counter = MakeRect(p, "levelCounter", {0, 250}, {500, 44});
-  Label(counter.transform(), "levelsUnlockedLabel", "LEVELS UNLOCKED", {-140, 0}, {300, 44}, 24, TextAnchor::MiddleRight,
-        kMuted);
+  Label(counter.transform(), "levelsUnlockedLabel", "LEVELS UNLOCKED", {-140, 0}, {300, 44}, 24,
+        TextAnchor::MiddleRight, kMuted);
   levels->levelsRemaing =
       &Label(counter.transform(), "levelsRemaing", "1/100", {95, 0}, {140, 44}, 28, TextAnchor::MiddleLeft, kGold);
 
@@ -528,7 +530,8 @@ GameObject& BuildLevelPage(Transform& canvas, Scene3D& scene) {
       if (self) self->OnCurrentLevelLoad();
     });
     Image& lock = MakeImage(t, "Lock(" + std::to_string(n) + ")", {0, 0}, {240, 260}, {0.04f, 0.05f, 0.09f, 0.78f});
-    Label(lock.transform(), "lockLabel", "LOCKED", {0, -90}, {220, 50}, 28, TextAnchor::MiddleCenter, kMuted).bold = true;
+    Label(lock.transform(), "lockLabel", "LOCKED", {0, -90}, {220, 50}, 28, TextAnchor::MiddleCenter, kMuted).bold =
+        true;
     levels->allLevelIcons.push_back(&icon.gameObject());
     levels->allLevelLockIcons.push_back(&lock.gameObject());
     levels->levelsObjPositions.push_back(-x);
@@ -596,8 +599,8 @@ GameObject& BuildLevelFailed(Transform& canvas) {
   Transform& t = panel.transform();
   failed->reasonTxt = &Label(t, "lfReason", "SO CLOSE!", {0, 70}, {600, 50}, 36, TextAnchor::MiddleCenter, kGold);
   failed->reasonTxt->bold = true;
-  failed->hintTxt = &Label(t, "lfHint", "Steady your aim and try again.", {0, 22}, {600, 44}, 24,
-                           TextAnchor::MiddleCenter, kMuted);
+  failed->hintTxt =
+      &Label(t, "lfHint", "Steady your aim and try again.", {0, 22}, {600, 44}, 24, TextAnchor::MiddleCenter, kMuted);
   failed->totalScoreTxt = &ResultRow(t, "lfTotalScore", "TOTAL SCORE", -50, Color::White());
 
   Button& home = PageButton(p, "homeBtn", "HOME", {-330, -215}, {240, 90}, kBlue, 36);
@@ -692,8 +695,8 @@ void BuildGiftPanel(Scene3D& scene, const Canvas& canvas, GameObject& lcPage, Le
   text("giftTitle", "FREE GIFT!", {0, 0.34f, -0.01f}, 0.09f, kGold);
   Part(t, "giftBox", Shape::Box, {0, 0.16f, -0.05f}, {0.2f, 0.14f, 0.09f}, kRed);
   Part(t, "giftRibbon", Shape::Box, {0, 0.16f, -0.06f}, {0.035f, 0.145f, 0.095f}, kGold);
-  TextMesh* message = text("giftText", "You won a free gift!\nTap CLAIM to collect it.", {0, -0.05f, -0.01f}, 0.045f,
-                           Color::White());
+  TextMesh* message =
+      text("giftText", "You won a free gift!\nTap CLAIM to collect it.", {0, -0.05f, -0.01f}, 0.045f, Color::White());
   GameObject& claim = Part(t, "claimBtn", Shape::Box, {0, -0.31f, -0.03f}, {0.44f, 0.13f, 0.05f}, kGreen);
   claim.AddComponent<BoxCollider>();
   GameObject* label = GameObject::Create("claimBtnLabel", &claim.transform());
@@ -755,8 +758,8 @@ GameObject& BuildTimedRewardsPage() {
     if (self) self->SetActive(false);
   });
   Image& reward = MakeImage(root, "timedRewardPanel", {0, 0}, {520, 260}, kPanelLight);
-  Text& rewardText = Label(reward.transform(), "timedRewardTxt", "", {0, 40}, {480, 70}, 38, TextAnchor::MiddleCenter,
-                           kGold);
+  Text& rewardText =
+      Label(reward.transform(), "timedRewardTxt", "", {0, 40}, {480, 70}, 38, TextAnchor::MiddleCenter, kGold);
   ActionButton(reward.transform(), "timedRewardCloseBtn", "OK", {0, -70}, {200, 70}, kGreen, 32, timed,
                &TimedRewardsInterface::OnCloseRewardClick);
   timed->btnClaim = &claim;
@@ -809,8 +812,8 @@ bool BuildMenuScene() {
   BuildSounds(*menu);
 
   Transform& root = canvas.transform();
-  menu->allPages = {&BuildMainMenu(root, scene),     &BuildSettings(root),        &BuildGunPage(root, scene),
-                    &BuildLevelPage(root, scene),    &BuildLevelComplete(root),   &BuildLevelFailed(root)};
+  menu->allPages = {&BuildMainMenu(root, scene),  &BuildSettings(root),      &BuildGunPage(root, scene),
+                    &BuildLevelPage(root, scene), &BuildLevelComplete(root), &BuildLevelFailed(root)};
   AnchorEdgeControls(*menu);
   BuildGiftPanel(scene, canvas, *menu->allPages[4], *menu->allPages[4]->GetComponent<LevelCompleteCs>());
   AddRewardButtons(*menu->allPages[0], BuildTimedRewardsPage());

@@ -30,8 +30,8 @@ GameObject& Group(Transform* parent, const std::string& name, Vector3 at) {
   return *g;
 }
 
-ScreenText& Label(ScreenPicture& on, const Page& page, Vector2 size, const std::string& name,
-                  const std::string& text, int fontSize, Color color) {
+ScreenText& Label(ScreenPicture& on, const Page& page, Vector2 size, const std::string& name, const std::string& text,
+                  int fontSize, Color color) {
   GameObject* g = GameObject::Create(name, &on.transform());
   auto* t = g->AddComponent<ScreenText>();
   t->text = text;
@@ -39,7 +39,8 @@ ScreenText& Label(ScreenPicture& on, const Page& page, Vector2 size, const std::
   t->anchor = TextAnchor::MiddleCenter;
   t->color = color;
   t->bold = true;
-  t->pixelOffset = {size.x / page.width * float(Screen::width()) / 2, size.y / page.height * float(Screen::height()) / 2};
+  t->pixelOffset = {size.x / page.width * float(Screen::width()) / 2,
+                    size.y / page.height * float(Screen::height()) / 2};
   return *t;
 }
 

@@ -27,11 +27,11 @@ ScreenPicture& Picture(Transform* parent, const Page& page, const std::string& n
 GameObject& Group(Transform* parent, const std::string& name, Vector3 at = {0, 0, 0});
 // A text centred on a picture of the given design size (the label does not move with a
 // later sizing other than the picture's own corner).
-ScreenText& Label(ScreenPicture& on, const Page& page, Vector2 size, const std::string& name,
-                  const std::string& text, int fontSize, Color color = Color::White());
+ScreenText& Label(ScreenPicture& on, const Page& page, Vector2 size, const std::string& name, const std::string& text,
+                  int fontSize, Color color = Color::White());
 // A text at a point of the page (design pixels); higher z draws on top.
-ScreenText& Text(Transform* parent, const Page& page, const std::string& name, const std::string& text,
-                 Vector2 at, int fontSize, Color color = Color::White(), float z = 1);
+ScreenText& Text(Transform* parent, const Page& page, const std::string& name, const std::string& text, Vector2 at,
+                 int fontSize, Color color = Color::White(), float z = 1);
 // The click player of a scene (SoundController on its own source) and a camera with the ear.
 void SoundPlayerAndCamera(Color background);
 

@@ -1,14 +1,14 @@
 #include "scenes/PageParts.h"
 
-#include "platform/ui/Button.h"
-#include "platform/visual/Camera.h"
-#include "platform/ui/Canvas.h"
 #include "platform/object/GameObject.h"
+#include "platform/services/Screen.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/services/Screen.h"
 #include "platform/ui/ScreenPicture.h"
 #include "platform/ui/Text.h"
+#include "platform/visual/Camera.h"
 
 namespace glimmerfold {
 
@@ -73,8 +73,8 @@ Text& MakeText(Transform& parent, const std::string& name, const std::string& te
   return *label;
 }
 
-Button& MakeButton(Transform& parent, const std::string& name, const std::string& label, Vector2 position,
-                   Vector2 size, Color color, std::function<void()> onClick) {
+Button& MakeButton(Transform& parent, const std::string& name, const std::string& label, Vector2 position, Vector2 size,
+                   Color color, std::function<void()> onClick) {
   Image& image = MakeImage(parent, name, position, size, color);
   auto* button = image.gameObject().AddComponent<Button>();
   if (onClick) button->onClick.AddListener(std::move(onClick));

@@ -27,23 +27,21 @@ GameObject& MakeRect(Transform& parent, const std::string& name, Vector2 positio
 // A rectangle that stretches over its whole parent.
 GameObject& MakeStretched(Transform& parent, const std::string& name);
 Image& MakeImage(Transform& parent, const std::string& name, Vector2 position, Vector2 size, Color color);
-Text& MakeText(Transform& parent, const std::string& name, const std::string& text, Vector2 position,
-               Vector2 size, int fontSize, TextAnchor alignment = TextAnchor::MiddleCenter,
-               Color color = Color::White());
+Text& MakeText(Transform& parent, const std::string& name, const std::string& text, Vector2 position, Vector2 size,
+               int fontSize, TextAnchor alignment = TextAnchor::MiddleCenter, Color color = Color::White());
 // Ties a rectangle laid out on the 1280 x 720 design page (centre anchors) to a point of
 // its parent instead ({0, 1}: the top-left corner, {0.5, 0}: the middle of the bottom
 // edge), keeping its distance from there: on a wider or taller screen it moves out with
 // that edge. The parent is expected to span the design page at 1280 x 720.
 void AnchorTo(GameObject& obj, Vector2 anchor, Vector2 design = {1280, 720});
 // A pressable panel with a centred label; `onClick` runs on each click.
-Button& MakeButton(Transform& parent, const std::string& name, const std::string& label, Vector2 position,
-                   Vector2 size, Color color, std::function<void()> onClick);
+Button& MakeButton(Transform& parent, const std::string& name, const std::string& label, Vector2 position, Vector2 size,
+                   Color color, std::function<void()> onClick);
 // A screen picture whose lower-left corner sits at `corner` (design pixels of a
 // designWidth x designHeight page, converted to screen fractions) with the given size in
 // design pixels stretched to the screen.
-ScreenPicture& MakePicture(Transform* parent, const std::string& name, const std::string& texture,
-                           Vector2 corner, Vector2 size, Color color, float z = 0,
-                           float designWidth = 1280, float designHeight = 720);
+ScreenPicture& MakePicture(Transform* parent, const std::string& name, const std::string& texture, Vector2 corner,
+                           Vector2 size, Color color, float z = 0, float designWidth = 1280, float designHeight = 720);
 // A camera tagged "MainCamera" at a position with a yaw (degrees).
 GameObject& MakeCamera(const std::string& name, Vector3 position, float yaw, Color background);
 

@@ -93,8 +93,10 @@ TEST_F(AdSchedulerTest, RotationTurnsWithTheirThreeLookLimit) {
     std::vector<std::string> shows;  // what successive interstitial turns ask for
   };
   const std::vector<Case> cases = {
-      {{1, 2, 3}, 0, {"ShowMediationInterstitial", "ShowAdUnitInterstitial", "ShowPlacementInterstitial",
-                      "ShowMediationInterstitial"}},
+      {{1, 2, 3},
+       0,
+       {"ShowMediationInterstitial", "ShowAdUnitInterstitial", "ShowPlacementInterstitial",
+        "ShowMediationInterstitial"}},
       // The start skips the empty turns; every turn comes back to position 1.
       {{0, 2, 0}, 1, {"ShowAdUnitInterstitial", "ShowAdUnitInterstitial", "ShowAdUnitInterstitial"}},
       // After position 0 the advance stops at 3 (three looks): one empty turn, then 2 again.
@@ -174,15 +176,22 @@ TEST_F(AdSchedulerTest, PageSwitchesDecideWhichPagePreloadsAndShows) {
   const std::vector<int> defaults{1, 0, 0, 4, 0, 6};
   const std::vector<int> all{1, 2, 3, 4, 5, 6};
   const std::vector<Case> cases = {
-      {Page::Menu, defaults, false, false},      {Page::Menu, {1, 2, 0, 0, 0, 0}, false, true},
+      {Page::Menu, defaults, false, false},
+      {Page::Menu, {1, 2, 0, 0, 0, 0}, false, true},
       {Page::Menu, {1, 0, 3, 0, 0, 0}, false, true},
-      {Page::LvlSelection, defaults, false, false}, {Page::LvlSelection, all, true, false},
-      {Page::Upgrade, defaults, false, false},   {Page::Upgrade, all, true, false},
-      {Page::InGame, defaults, false, true},     {Page::InGame, {1, 2, 3, 0, 0, 0}, false, false},
+      {Page::LvlSelection, defaults, false, false},
+      {Page::LvlSelection, all, true, false},
+      {Page::Upgrade, defaults, false, false},
+      {Page::Upgrade, all, true, false},
+      {Page::InGame, defaults, false, true},
+      {Page::InGame, {1, 2, 3, 0, 0, 0}, false, false},
       {Page::InGame, {0, 0, 0, 0, 5, 0}, false, true},
-      {Page::LC, defaults, true, false},         {Page::LC, {1, 0, 0, 5, 0, 6}, false, false},
-      {Page::LF, defaults, true, false},         {Page::LF, {1, 0, 0, 4, 0, 5}, false, false},
-      {Page::PreLF, defaults, false, false},     {Page::PreLF, all, true, false},
+      {Page::LC, defaults, true, false},
+      {Page::LC, {1, 0, 0, 5, 0, 6}, false, false},
+      {Page::LF, defaults, true, false},
+      {Page::LF, {1, 0, 0, 4, 0, 5}, false, false},
+      {Page::PreLF, defaults, false, false},
+      {Page::PreLF, all, true, false},
       {Page::LC, {1, 0}, false, false},  // a short preset: the missing switches are off
       {Page(9), all, false, false},      // not a page: nothing
   };
@@ -218,7 +227,7 @@ TEST_F(AdSchedulerTest, PreloadComesHalfwayToTheEarliestShowAndNotOffline) {
   EXPECT_EQ(CountSince(mark, "AdController.RequestAdUnitInterstitial"), 0);
   world.Seconds(0.4);
   EXPECT_EQ(CountSince(mark, "AdController.RequestAdUnitInterstitial"), 1);  // position 1 holds code 2
-  EXPECT_TRUE(adapter->IsEnablePlacementInterstitial);                         // the list holds a 3
+  EXPECT_TRUE(adapter->IsEnablePlacementInterstitial);                       // the list holds a 3
 
   // Past the delay the preload is at once; offline there is none.
   world.Seconds(60);
@@ -272,9 +281,12 @@ TEST_F(AdSchedulerTest, OnePromptAfterALevelRatingFirst) {
     const char* prompt;  // nullptr: none
   };
   const std::vector<Case> cases = {
-      {3, "false", "false", true, "ShowRatePopUp"},  {3, "true", "false", true, "ShowSharePopUp"},
-      {3, "true", "true", true, nullptr},            {5, "false", "false", true, "ShowRatePopUp"},
-      {4, "false", "false", true, "ShowSharePopUp"}, {6, "false", "false", true, nullptr},
+      {3, "false", "false", true, "ShowRatePopUp"},
+      {3, "true", "false", true, "ShowSharePopUp"},
+      {3, "true", "true", true, nullptr},
+      {5, "false", "false", true, "ShowRatePopUp"},
+      {4, "false", "false", true, "ShowSharePopUp"},
+      {6, "false", "false", true, nullptr},
       {3, "false", "false", false, nullptr},  // offline
   };
   for (const Case& c : cases) {
@@ -282,7 +294,8 @@ TEST_F(AdSchedulerTest, OnePromptAfterALevelRatingFirst) {
     ads->CancelInvoke();
     PrefStore::SetString(PrefKeys::IsRated, c.rated);
     PrefStore::SetString(PrefKeys::IsFBShared, c.shared);
-    Reachability::Set(c.online ? NetworkReachability::ReachableViaCarrierDataNetwork : NetworkReachability::NotReachable);
+    Reachability::Set(c.online ? NetworkReachability::ReachableViaCarrierDataNetwork
+                               : NetworkReachability::NotReachable);
     const size_t mark = Mark();
     ads->RunActions(Page::LC, c.level, 0);
     EXPECT_TRUE(ads->IsInvoking("ShowAd"));  // the interstitial comes with or without a prompt

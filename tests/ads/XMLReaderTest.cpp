@@ -1,7 +1,5 @@
 // The remote configuration read at boot, through the real boot scene, from documents and
 // pictures served by a loopback HTTP server.
-#include "ads/XMLReader.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -9,6 +7,7 @@
 #include <vector>
 
 #include "ads/AdManager.h"
+#include "ads/XMLReader.h"
 #include "core/GameTestWorld.h"
 #include "core/PrefKeys.h"
 #include "engagement/WelcomeGiftPage.h"
@@ -23,13 +22,13 @@ using namespace glimmerfold;
 namespace {
 
 // A 2 x 1 PNG.
-const std::string kPng = {
-    '\x89', 'P',    'N',    'G',    '\x0d', '\x0a', '\x1a', '\x0a', '\x00', '\x00', '\x00', '\x0d', 'I',    'H',
-    'D',    'R',    '\x00', '\x00', '\x00', '\x02', '\x00', '\x00', '\x00', '\x01', '\x08', '\x06', '\x00', '\x00',
-    '\x00', '\xf4', '\x22', '\x7f', '\x8a', '\x00', '\x00', '\x00', '\x0e', 'I',    'D',    'A',    'T',    '\x78',
-    '\x9c', '\x63', '\xf8', '\xcf', '\xc0', '\x00', '\x42', '\x0d', '\x00', '\x0f', '\x7a', '\x03', '\x7e', '\x77',
-    '\xe9', '\x7f', '\x97', '\x00', '\x00', '\x00', '\x00', 'I',    'E',    'N',    'D',    '\xae', '\x42', '\x60',
-    '\x82'};
+const std::string kPng = {'\x89', 'P',    'N',    'G',    '\x0d', '\x0a', '\x1a', '\x0a', '\x00', '\x00', '\x00',
+                          '\x0d', 'I',    'H',    'D',    'R',    '\x00', '\x00', '\x00', '\x02', '\x00', '\x00',
+                          '\x00', '\x01', '\x08', '\x06', '\x00', '\x00', '\x00', '\xf4', '\x22', '\x7f', '\x8a',
+                          '\x00', '\x00', '\x00', '\x0e', 'I',    'D',    'A',    'T',    '\x78', '\x9c', '\x63',
+                          '\xf8', '\xcf', '\xc0', '\x00', '\x42', '\x0d', '\x00', '\x0f', '\x7a', '\x03', '\x7e',
+                          '\x77', '\xe9', '\x7f', '\x97', '\x00', '\x00', '\x00', '\x00', 'I',    'E',    'N',
+                          'D',    '\xae', '\x42', '\x60', '\x82'};
 
 // Every value of the common document, different from the defaults. "@" stands for the server.
 const std::string kCommon = R"(<?xml version="1.0"?>
@@ -70,7 +69,9 @@ class XMLReaderTest : public ::testing::Test {
   void TearDown() override { Web::WaitIdle(5); }
 
   void ServeCommon(const std::string& doc) { server.Serve("/ads2018/allcomman.xml", Replace(doc, "@", server.Url())); }
-  void ServeMenuAd(const std::string& doc) { server.Serve("/catergoryxmls/Action.xml", Replace(doc, "@", server.Url())); }
+  void ServeMenuAd(const std::string& doc) {
+    server.Serve("/catergoryxmls/Action.xml", Replace(doc, "@", server.Url()));
+  }
   // The common document with its "moregames" element.
   void ServeMoreGames(const std::string& attributes) {
     ServeCommon(Replace(kCommon, "</GameData>", "<moregames " + attributes + "/></GameData>"));
@@ -177,7 +178,7 @@ TEST_F(XMLReaderTest, AValueMissingOrNotANumberStopsTheReadingThere) {
        [](AdManager& a) {
          EXPECT_EQ(a.RotationAdsList, (std::vector<int>{0, 2, 0}));
          EXPECT_EQ(a.RotationVideoAdsList, (std::vector<int>{3}));  // cleared, then the items before the bad one
-         EXPECT_EQ(a.AdIndexAtRAdsList, 1);  // the rotation still follows the changed lists
+         EXPECT_EQ(a.AdIndexAtRAdsList, 1);                         // the rotation still follows the changed lists
          EXPECT_EQ(a.RateDesc, "");
        }},
       {"missing attribute", " ShareDesc=\"Share us!\"", "",
@@ -199,7 +200,9 @@ TEST_F(XMLReaderTest, AValueMissingOrNotANumberStopsTheReadingThere) {
          EXPECT_FLOAT_EQ(a.LastAdShownTime, -90);
        }},
       {"seven pages", "pages=\"2_3_5\"", "pages=\"2_2_3_4_5_6_7\"",
-       [](AdManager& a) { EXPECT_EQ(a.AdInPages, (std::vector<int>{2, 2, 3, 4, 5, 6})); }},
+       [](AdManager& a) {
+         EXPECT_EQ(a.AdInPages, (std::vector<int>{2, 2, 3, 4, 5, 6}));
+       }},
       {"empty pages", "pages=\"2_3_5\"", "pages=\"\"",
        [](AdManager& a) {
          EXPECT_EQ(a.ShareUrl, "http://share.example/glimmerfold");
@@ -230,9 +233,9 @@ TEST_F(XMLReaderTest, NumberForms) {
     float lcDelay;
   };
   const Case cases[] = {
-      {" 7 ", "\t2.5 ", true, 7, 2.5f}, {"+7", "+.5", true, 7, 0.5f}, {"-7", "-1", true, -7, -1},
-      {"7.5", "1", false, 0, 0},         {"+-7", "1", false, 0, 0},   {"", "1", false, 0, 0},
-      {"99999999999", "1", false, 0, 0}, {"0x10", "1", false, 0, 0},  {"3", "1e3", false, 3, 0},
+      {" 7 ", "\t2.5 ", true, 7, 2.5f},  {"+7", "+.5", true, 7, 0.5f}, {"-7", "-1", true, -7, -1},
+      {"7.5", "1", false, 0, 0},         {"+-7", "1", false, 0, 0},    {"", "1", false, 0, 0},
+      {"99999999999", "1", false, 0, 0}, {"0x10", "1", false, 0, 0},   {"3", "1e3", false, 3, 0},
       {"3", "nan", false, 3, 0},         {"3", "1,5", false, 3, 0},
   };
   for (const Case& c : cases) {
@@ -253,7 +256,7 @@ TEST_F(XMLReaderTest, BrokenOrUnreachableDocumentsKeepTheDefaults) {
     const char* what;
     std::string common;  // empty: the server answers 404
     const char* logged;
-    int parseErrors;     // the menu-ad document never parses
+    int parseErrors;  // the menu-ad document never parses
   };
   const std::vector<Case> cases = {
       {"parse error", "<GameData><Coins RateCoins=\"5\"></GameData>", "---------- ReadingXmlData", 2},
@@ -288,9 +291,16 @@ TEST_F(XMLReaderTest, MoreGamesListsArePackedAndOnlyEntriesWithATargetGetPicture
   const std::vector<Case> cases = {
       {"links 1 and 3, targets 1 to 3",
        R"(mgImgLink1="@/1.png" mgImgLink3="@/3.png" mgLinkto1="t1" mgLinkto2="t2" mgLinkto3="t3")",
-       {"/1.png", "/3.png"}, {"t1", "t2"}, {1, 0, 1}, true},
-      {"fewer targets than pictures", R"(mgImgLink1="@/1.png" mgImgLink2="@/2.png" mgImgLink3="@/3.png" mgLinkto1="t1")",
-       {"/1.png", "/2.png", "/3.png"}, {"t1"}, {1, 0, 0}, false},
+       {"/1.png", "/3.png"},
+       {"t1", "t2"},
+       {1, 0, 1},
+       true},
+      {"fewer targets than pictures",
+       R"(mgImgLink1="@/1.png" mgImgLink2="@/2.png" mgImgLink3="@/3.png" mgLinkto1="t1")",
+       {"/1.png", "/2.png", "/3.png"},
+       {"t1"},
+       {1, 0, 0},
+       false},
       {"no pictures", R"(mgLinkto1="t1")", {}, {}, {0, 0, 0}, false},
   };
   for (const Case& c : cases) {

@@ -6,9 +6,9 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <regex>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -148,8 +148,9 @@ double BotSeconds(const std::string& out) {
 TEST_F(CommandLineTest, ThePacedBotWaitsBeforeEverySpotAndShot) {
   // Three bottles on a table with 20 s on the clock.
   fs::create_directories(dir / "levels");
-  std::ofstream(dir / "levels" / "Level1.txt") << "levelno 1\nTgcount 3\nbtscount 4\ntime 1200\nbullets 5\n"
-                                                  "object BottleBlue -1 1 9\nobject BottleBlue 0 1 9\nobject BottleBlue 1 1 9\n";
+  std::ofstream(dir / "levels" / "Level1.txt")
+      << "levelno 1\nTgcount 3\nbtscount 4\ntime 1200\nbullets 5\n"
+         "object BottleBlue -1 1 9\nobject BottleBlue 0 1 9\nobject BottleBlue 1 1 9\n";
   const std::string level = " --headless --bot --level 1 --set levels_dir=" + (dir / "levels").string();
   GameRun quick = Start(level);
   GameRun paced = Start(level + " --pace 2.5");
@@ -167,12 +168,12 @@ TEST_F(CommandLineTest, ThePacedBotWaitsBeforeEverySpotAndShot) {
     const char* args;
     const char* says;
   };
-  for (Case c : {Case{"--bot --pace soon", "--pace expects seconds above 0 and at most 30, got 'soon'"},
-                 Case{"--bot --pace 0", "--pace expects seconds above 0 and at most 30, got '0'"},
-                 Case{"--pace 2", "--pace goes with --bot"},
-                 Case{"--headless --seed 4", "--seed goes with --bot"},
-                 Case{"--bot --levels 1-3", "--levels goes with --difficulty-table"},
-                 Case{"--difficulty-table --levels 5-2", "--levels expects FIRST-LAST with 1 <= FIRST <= LAST, got '5-2'"}}) {
+  for (Case c :
+       {Case{"--bot --pace soon", "--pace expects seconds above 0 and at most 30, got 'soon'"},
+        Case{"--bot --pace 0", "--pace expects seconds above 0 and at most 30, got '0'"},
+        Case{"--pace 2", "--pace goes with --bot"}, Case{"--headless --seed 4", "--seed goes with --bot"},
+        Case{"--bot --levels 1-3", "--levels goes with --difficulty-table"},
+        Case{"--difficulty-table --levels 5-2", "--levels expects FIRST-LAST with 1 <= FIRST <= LAST, got '5-2'"}}) {
     GameRun bad = Start(c.args);
     EXPECT_NE(bad.rc, 0) << c.args;
     EXPECT_NE((bad.out + bad.err).find(c.says), std::string::npos) << c.args << ": " << bad.out << bad.err;
@@ -192,13 +193,15 @@ TEST_F(CommandLineTest, TheDifficultyTableMeasuresTheShippedLevels) {
   for (int level : {1, 2}) {
     std::smatch m;
     const std::string& row = rows[size_t(level) + 1];
-    ASSERT_TRUE(std::regex_match(row, m, std::regex("\\| ([0-9]+) \\| ([0-9.]+) \\| ([0-9]+) \\| ([0-9]+) \\| (time) \\|")))
+    ASSERT_TRUE(
+        std::regex_match(row, m, std::regex("\\| ([0-9]+) \\| ([0-9.]+) \\| ([0-9]+) \\| ([0-9]+) \\| (time) \\|")))
         << row;
     EXPECT_EQ(std::stoi(m[1]), level);
     EXPECT_GE(std::stod(m[2]), 3.0) << row;
     EXPECT_GE(std::stoi(m[3]), 3) << row << ": the first levels leave bullets to spare";
     // The table kept beside the levels says the same.
-    EXPECT_NE(ReadAll(fs::path(GF_SOURCE_DIR) / "data" / "levels" / "README.md").find("\n" + row + "\n"), std::string::npos)
+    EXPECT_NE(ReadAll(fs::path(GF_SOURCE_DIR) / "data" / "levels" / "README.md").find("\n" + row + "\n"),
+              std::string::npos)
         << row << " is not in data/levels/README.md: regenerate it";
   }
   // The bot completed levels, yet the player's saved progress knows nothing of it.

@@ -1,11 +1,10 @@
-#include "app/DemoBot.h"
-
 #include <gtest/gtest.h>
 
 #include <regex>
 #include <sstream>
 
 #include "app/AutomationDriver.h"
+#include "app/DemoBot.h"
 #include "core/GameTestWorld.h"
 #include "gameplay/GameManager.h"
 #include "platform/object/GameObject.h"
@@ -32,8 +31,8 @@ TEST_F(DemoBotTest, CompletesLevelsOfEveryKindFromTheirOwnStart) {
       EXPECT_TRUE(r.slowMotion);
     }
     EXPECT_EQ(code, 0) << out.str();
-    EXPECT_TRUE(std::regex_match(out.str(), std::regex("completed level " + std::to_string(level) +
-                                                       " in [0-9]+\\.[0-9] s with [0-9]+ shots\n")))
+    EXPECT_TRUE(std::regex_match(
+        out.str(), std::regex("completed level " + std::to_string(level) + " in [0-9]+\\.[0-9] s with [0-9]+ shots\n")))
         << out.str();
     EXPECT_EQ(world.Scene(), "ResultScene");
   }
@@ -42,8 +41,9 @@ TEST_F(DemoBotTest, CompletesLevelsOfEveryKindFromTheirOwnStart) {
 TEST_F(DemoBotTest, CountsAtTheIntegerLimitStillGiveAResult) {
   // Counts a level file may carry: the bot's own sums must not wrap (the sanitizer build
   // reports it if they do).
-  world.WriteLevel(1, "levelno 1\nTgcount 2147483647\nbtscount 2\ntime 2147483647\nbullets 2\n"
-                      "object BottleBlue -1 1 9\nobject BottlePink 1 1 9\n");
+  world.WriteLevel(1,
+                   "levelno 1\nTgcount 2147483647\nbtscount 2\ntime 2147483647\nbullets 2\n"
+                   "object BottleBlue -1 1 9\nobject BottlePink 1 1 9\n");
   DemoBot::Result r = DemoBot::Play(driver, 1);
   // Both shots hit, and the targets still to get are beyond any level: it fails as out of bullets.
   EXPECT_FALSE(r.completed);

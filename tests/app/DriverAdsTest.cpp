@@ -77,21 +77,21 @@ TEST(DriverAdsTest, RewardedVideosPayWhenWatchedAndInterstitialsClose) {
           R"({"op":"state"})",                                                          // 22
           R"({"op":"until","active":"adCloseBtn","max_s":5})",                          // 23
           R"({"op":"tap","name":"adCloseBtn"})",                                        // 24
-          R"({"op":"tap","name":"coinsCloseBtn"})",  // 25: the first video's coins-added notice, over the gift
-          R"({"op":"state"})",                                                          // 26
-          R"({"op":"log"})",                                                            // 27
-          R"({"op":"tap","name":"coinsCloseBtn"})",  // 28: the watched video's coins-added notice
-          R"({"op":"tap","name":"welcomeClaimBtn"})",                                   // 29
-          R"({"op":"frames","n":2})",                                                   // 30
-          R"({"op":"pref","key":"totalmoney"})",                                        // 31
-          R"({"op":"log"})",                                                            // 32
-          R"({"op":"seconds","s":1})",                                                  // 33
-          R"({"op":"ads","show":"rewarded","coins":7})",                                // 34: the rotation's turn
-          R"({"op":"frames","n":2})",                                                   // 35
-          R"({"op":"state"})",                                                          // 36
-          R"({"op":"until","log":"------ Give coins as reward","max_s":8})",            // 37
-          R"({"op":"frames","n":2})",                                                   // 38
-          R"({"op":"pref","key":"totalmoney"})",                                        // 39
+          R"({"op":"tap","name":"coinsCloseBtn"})",       // 25: the first video's coins-added notice, over the gift
+          R"({"op":"state"})",                            // 26
+          R"({"op":"log"})",                              // 27
+          R"({"op":"tap","name":"coinsCloseBtn"})",       // 28: the watched video's coins-added notice
+          R"({"op":"tap","name":"welcomeClaimBtn"})",     // 29
+          R"({"op":"frames","n":2})",                     // 30
+          R"({"op":"pref","key":"totalmoney"})",          // 31
+          R"({"op":"log"})",                              // 32
+          R"({"op":"seconds","s":1})",                    // 33
+          R"({"op":"ads","show":"rewarded","coins":7})",  // 34: the rotation's turn
+          R"({"op":"frames","n":2})",                     // 35
+          R"({"op":"state"})",                            // 36
+          R"({"op":"until","log":"------ Give coins as reward","max_s":8})",  // 37
+          R"({"op":"frames","n":2})",                                         // 38
+          R"({"op":"pref","key":"totalmoney"})",                              // 39
       },
       dir, "--set ad_adunit_rewarded=skip --set ad_adunit_latency_s=0.75");
   ASSERT_EQ(a.size(), 40u);

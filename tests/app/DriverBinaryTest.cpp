@@ -1,18 +1,18 @@
 // Runs the built game with the automation driver, as a QA script would.
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "app/GameBinary.h"
+#include "engagement/RewardsWorld.h"
 #include "platform/LoopbackHttpServer.h"
 #include "platform/base/DataDir.h"
-#include "engagement/RewardsWorld.h"
 
 using namespace glimmerfold;
 
@@ -25,15 +25,10 @@ using gamebinary::RunScript;
 TEST(DriverBinaryTest, AnswersEveryLineAndKeepsGoingAfterBadOnes) {
   fs::path dir = fs::temp_directory_path() / ("gf-driver-" + std::to_string(::getpid()));
   fs::remove_all(dir);
-  auto a = RunScript({R"({"op":"setpref","key":"IsGotWelcomeGift","str":"true"})",
-                      R"({"op":"frames","n":5})",
-                      R"({"op":"state"})",
-                      R"({"op":"find","name":"AdManager"})",
-                      "this is not json",
-                      R"({"op":"warp"})",
-                      R"({"op":"find","name":"noSuchThing"})",
-                      R"({"op":"pref","key":"SessionCount"})",
-                      R"({"op":"tap","name":"noSuchButton"})"},
+  auto a = RunScript({R"({"op":"setpref","key":"IsGotWelcomeGift","str":"true"})", R"({"op":"frames","n":5})",
+                      R"({"op":"state"})", R"({"op":"find","name":"AdManager"})", "this is not json",
+                      R"({"op":"warp"})", R"({"op":"find","name":"noSuchThing"})",
+                      R"({"op":"pref","key":"SessionCount"})", R"({"op":"tap","name":"noSuchButton"})"},
                      dir);
   ASSERT_EQ(a.size(), 9u);
   EXPECT_TRUE(a[0]["ok"]);
@@ -65,12 +60,10 @@ TEST(DriverBinaryTest, ReturningPlayerWithTheSampleDocumentsReachesTheMenuWhenTh
   });
   fs::path dir = fs::temp_directory_path() / ("gf-driver-remote-" + std::to_string(::getpid()));
   fs::remove_all(dir);
-  auto a = RunScript({R"({"op":"setpref","key":"IsGotWelcomeGift","str":"true"})",
-                      R"({"op":"until","scene":"Menu","max_s":20})",
-                      R"({"op":"find","name":"AdManager"})",
-                      R"({"op":"find","name":"XMLReader"})",
-                      R"({"op":"log"})"},
-                     dir, "--set network=lan --set remote_host=" + server.Url());
+  auto a = RunScript(
+      {R"({"op":"setpref","key":"IsGotWelcomeGift","str":"true"})", R"({"op":"until","scene":"Menu","max_s":20})",
+       R"({"op":"find","name":"AdManager"})", R"({"op":"find","name":"XMLReader"})", R"({"op":"log"})"},
+      dir, "--set network=lan --set remote_host=" + server.Url());
   ASSERT_EQ(a.size(), 5u);
   EXPECT_TRUE(a[1]["ok"]);
   EXPECT_EQ(a[1]["scene"], "Menu");
@@ -118,8 +111,8 @@ TEST(DriverBinaryTest, FindShowsTheSchedulersConfigurationByName) {
   for (const char* name : {"RateCoins", "ShareCoins", "AdIndexAtRAdsList", "AdIndexAtVideoRAdsList", "LcAdDelay",
                            "LfAdDelay", "PreLfAdDelay", "LsAdDelay", "UpgradeAdDelay", "AdDelay", "LastAdShownTime"})
     EXPECT_TRUE(fields[name].is_number()) << name;
-  for (const char* name : {"RatingPopInLevels", "SharingPopInLevels", "RotationAdsList", "RotationVideoAdsList",
-                           "AdInPages"})
+  for (const char* name :
+       {"RatingPopInLevels", "SharingPopInLevels", "RotationAdsList", "RotationVideoAdsList", "AdInPages"})
     EXPECT_TRUE(fields[name].is_array()) << name;
   for (const char* name : {"RateDesc", "ShareDesc", "ShareUrl", "MenuAdImgLink", "MenuAdLinkTo", "MgLink", "ExitLink"})
     EXPECT_TRUE(fields[name].is_string()) << name;
@@ -245,16 +238,11 @@ bool HasPopup(const nlohmann::json& state, const std::string& name) {
 
 TEST(DriverBinaryTest, FirstStartWelcomeGiftPaysWithoutNoticeAndOpensTheMenu) {
   fs::path dir = FreshDir("welcome");
-  auto a = RunScript({R"({"op":"net","reachable":false})",
-                      R"({"op":"seconds","s":1})",
-                      R"({"op":"state"})",
-                      R"({"op":"tap","name":"welcomeClaimBtn"})",
-                      R"({"op":"state"})",
-                      R"({"op":"pref","key":"totalmoney"})",
-                      R"({"op":"until","scene":"Menu","max_s":10})",
-                      R"({"op":"seconds","s":1})",
-                      R"({"op":"state"})"},
-                     dir);
+  auto a =
+      RunScript({R"({"op":"net","reachable":false})", R"({"op":"seconds","s":1})", R"({"op":"state"})",
+                 R"({"op":"tap","name":"welcomeClaimBtn"})", R"({"op":"state"})", R"({"op":"pref","key":"totalmoney"})",
+                 R"({"op":"until","scene":"Menu","max_s":10})", R"({"op":"seconds","s":1})", R"({"op":"state"})"},
+                dir);
   ASSERT_EQ(a.size(), 9u);
   EXPECT_TRUE(HasPopup(a[2], "WelcomeGiftPage"));
   EXPECT_TRUE(a[3]["ok"]);
@@ -270,24 +258,17 @@ TEST(DriverBinaryTest, FirstStartWelcomeGiftPaysWithoutNoticeAndOpensTheMenu) {
 TEST(DriverBinaryTest, DeviceClockSetBeforeBootDecidesTheDailyReward) {
   fs::path dir = FreshDir("clock");
   ScopedZone zone("Asia/Kolkata");  // the child's local zone (+05:30)
-  auto a = RunScript({R"({"op":"clock","utc":"2026-05-01T09:30:00Z"})",
-                      R"({"op":"clock","utc":"yesterday"})",
-                      R"({"op":"clock","advance_s":-1800})",
-                      // Day 3 was claimed 30 hours before the (moved) clock.
-                      R"({"op":"setpref","key":"LastRewardTime","str":"2026-04-30T09:00:00.0000000+05:30"})",
-                      R"({"op":"setpref","key":"LastReward","int":3})",
-                      R"({"op":"setpref","key":"IsGotWelcomeGift","str":"true"})",
-                      R"({"op":"net","reachable":false})",
-                      R"({"op":"until","scene":"Menu","max_s":10})",
-                      R"({"op":"seconds","s":2})",
-                      R"({"op":"tap","name":"dailyRewardsBtn"})",
-                      R"({"op":"until","scene":"DailyRewards","max_s":2})",
-                      R"({"op":"frames","n":2})",
-                      R"({"op":"find","name":"DailyRewards"})",
-                      R"({"op":"tap","name":"dailyClaimBtn"})",
-                      R"({"op":"pref","key":"totalmoney"})",
-                      R"({"op":"pref","key":"LastRewardTime"})"},
-                     dir, "--set sign_in_outcome=failure");  // no sign-in sheet over the menu
+  auto a = RunScript(
+      {R"({"op":"clock","utc":"2026-05-01T09:30:00Z"})", R"({"op":"clock","utc":"yesterday"})",
+       R"({"op":"clock","advance_s":-1800})",
+       // Day 3 was claimed 30 hours before the (moved) clock.
+       R"({"op":"setpref","key":"LastRewardTime","str":"2026-04-30T09:00:00.0000000+05:30"})",
+       R"({"op":"setpref","key":"LastReward","int":3})", R"({"op":"setpref","key":"IsGotWelcomeGift","str":"true"})",
+       R"({"op":"net","reachable":false})", R"({"op":"until","scene":"Menu","max_s":10})", R"({"op":"seconds","s":2})",
+       R"({"op":"tap","name":"dailyRewardsBtn"})", R"({"op":"until","scene":"DailyRewards","max_s":2})",
+       R"({"op":"frames","n":2})", R"({"op":"find","name":"DailyRewards"})", R"({"op":"tap","name":"dailyClaimBtn"})",
+       R"({"op":"pref","key":"totalmoney"})", R"({"op":"pref","key":"LastRewardTime"})"},
+      dir, "--set sign_in_outcome=failure");  // no sign-in sheet over the menu
   ASSERT_EQ(a.size(), 16u);
   EXPECT_EQ(a[0]["utc"], "2026-05-01T09:30:00.0000000Z");
   EXPECT_EQ(a[0]["local"], "2026-05-01T15:00:00.0000000+05:30");
@@ -308,16 +289,10 @@ TEST(DriverBinaryTest, DeviceClockSetBeforeBootDecidesTheDailyReward) {
 
 TEST(DriverBinaryTest, BackKeyInTheMenuOpensTheExitPromptAndYesQuits) {
   fs::path dir = FreshDir("exit");
-  auto a = RunScript({R"({"op":"setpref","key":"IsGotWelcomeGift","str":"true"})",
-                      R"({"op":"net","reachable":false})",
-                      R"({"op":"until","scene":"Menu","max_s":10})",
-                      R"({"op":"key","key":"back"})",
-                      R"({"op":"seconds","s":1.2})",
-                      R"({"op":"state"})",
-                      R"({"op":"find","name":"ExitPopUp"})",
-                      R"({"op":"log"})",
-                      R"({"op":"tap","name":"exitYesBtn"})",
-                      R"({"op":"log"})"},
+  auto a = RunScript({R"({"op":"setpref","key":"IsGotWelcomeGift","str":"true"})", R"({"op":"net","reachable":false})",
+                      R"({"op":"until","scene":"Menu","max_s":10})", R"({"op":"key","key":"back"})",
+                      R"({"op":"seconds","s":1.2})", R"({"op":"state"})", R"({"op":"find","name":"ExitPopUp"})",
+                      R"({"op":"log"})", R"({"op":"tap","name":"exitYesBtn"})", R"({"op":"log"})"},
                      dir);
   ASSERT_EQ(a.size(), 10u);
   EXPECT_TRUE(HasPopup(a[5], "ExitInNoNet"));
@@ -345,20 +320,16 @@ TEST(DriverBinaryTest, TimedRewardResumesInTheNextRunLessTheTimeAway) {
     return -1.0;
   };
   // Ten seconds of play from 09:30:00, then the game is closed.
-  auto first = RunScript({R"({"op":"clock","utc":"2026-05-01T09:30:00Z"})",
-                          R"({"op":"setpref","key":"IsGotWelcomeGift","str":"true"})",
-                          R"({"op":"net","reachable":false})",
-                          R"({"op":"frames","n":600})",
-                          R"({"op":"find","name":"TimedRewards"})",
-                          R"({"op":"quit"})"},
-                         dir);
+  auto first =
+      RunScript({R"({"op":"clock","utc":"2026-05-01T09:30:00Z"})",
+                 R"({"op":"setpref","key":"IsGotWelcomeGift","str":"true"})", R"({"op":"net","reachable":false})",
+                 R"({"op":"frames","n":600})", R"({"op":"find","name":"TimedRewards"})", R"({"op":"quit"})"},
+                dir);
   ASSERT_EQ(first.size(), 6u);
   EXPECT_NEAR(timerOf(first[4]), 3590, 0.1);
   // Started again five minutes after it was closed.
-  auto second = RunScript({R"({"op":"clock","utc":"2026-05-01T09:35:10Z"})",
-                           R"({"op":"frames","n":1})",
-                           R"({"op":"find","name":"TimedRewards"})",
-                           R"({"op":"pref","key":"TimedRewardsTime"})"},
+  auto second = RunScript({R"({"op":"clock","utc":"2026-05-01T09:35:10Z"})", R"({"op":"frames","n":1})",
+                           R"({"op":"find","name":"TimedRewards"})", R"({"op":"pref","key":"TimedRewardsTime"})"},
                           dir);
   ASSERT_EQ(second.size(), 4u);
   EXPECT_NEAR(timerOf(second[2]), 3290, 0.1);

@@ -2,11 +2,11 @@
 // game-services sign-in interactive at the first menu visit, silent at later launches (also
 // after signing out), and what the web view and services screens show.
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -44,21 +44,13 @@ TEST(DriverEngagementBinaryTest, SignInIsInteractiveOnceThenSilentAcrossLaunches
   fs::remove_all(dir);
   // First launch: the welcome gift, then the menu asks for a sign-in; the player accepts
   // and opens the leaderboard, which the back key closes.
-  auto a = Launch({R"({"op":"until","active":"welcomeClaimBtn","max_s":3})",
-                   R"({"op":"seconds","s":1})",
-                   R"({"op":"tap","name":"welcomeClaimBtn"})",
-                   R"({"op":"until","active":"sheetConfirmBtn","max_s":12})",
-                   R"({"op":"state"})",
-                   R"({"op":"tap","name":"sheetConfirmBtn"})",
-                   R"({"op":"seconds","s":2})",
-                   R"({"op":"tap","name":"lb"})",
-                   R"({"op":"state"})",
-                   R"({"op":"key","key":"back"})",
-                   R"({"op":"frames","n":2})",
-                   R"({"op":"state"})",
-                   R"({"op":"services"})",
-                   R"({"op":"pref","key":"IsGoogleAuthenticate"})"},
-                  dir);
+  auto a = Launch(
+      {R"({"op":"until","active":"welcomeClaimBtn","max_s":3})", R"({"op":"seconds","s":1})",
+       R"({"op":"tap","name":"welcomeClaimBtn"})", R"({"op":"until","active":"sheetConfirmBtn","max_s":12})",
+       R"({"op":"state"})", R"({"op":"tap","name":"sheetConfirmBtn"})", R"({"op":"seconds","s":2})",
+       R"({"op":"tap","name":"lb"})", R"({"op":"state"})", R"({"op":"key","key":"back"})", R"({"op":"frames","n":2})",
+       R"({"op":"state"})", R"({"op":"services"})", R"({"op":"pref","key":"IsGoogleAuthenticate"})"},
+      dir);
   ASSERT_EQ(a.size(), 14u);
   EXPECT_TRUE(a[3]["ok"]) << a[3].dump();
   EXPECT_TRUE(Has(a[4]["popups"], "SignInSheet")) << a[4].dump();
@@ -94,19 +86,13 @@ TEST(DriverEngagementBinaryTest, SignInIsInteractiveOnceThenSilentAcrossLaunches
 TEST(DriverEngagementBinaryTest, MoreGamesShowsTheWebViewAndEveryPluginCallIsLogged) {
   fs::path dir = fs::temp_directory_path() / ("gf-driver-webview-" + std::to_string(::getpid()));
   fs::remove_all(dir);
-  auto a = Launch({R"({"op":"setpref","key":"IsGotWelcomeGift","str":"true"})",
-                   R"({"op":"services","sign_in":"failure"})",
-                   R"({"op":"until","scene":"Menu","max_s":10})",
-                   R"({"op":"seconds","s":2})",
-                   R"({"op":"log"})",
-                   R"({"op":"tap","name":"mgBtn"})",
-                   R"({"op":"state"})",
-                   R"({"op":"find","name":"WebViewController"})",
-                   R"({"op":"tap","name":"webCloseBtn"})",
-                   R"({"op":"frames","n":2})",
-                   R"({"op":"find","name":"WebViewController"})",
-                   R"({"op":"log"})"},
-                  dir);
+  auto a =
+      Launch({R"({"op":"setpref","key":"IsGotWelcomeGift","str":"true"})", R"({"op":"services","sign_in":"failure"})",
+              R"({"op":"until","scene":"Menu","max_s":10})", R"({"op":"seconds","s":2})", R"({"op":"log"})",
+              R"({"op":"tap","name":"mgBtn"})", R"({"op":"state"})", R"({"op":"find","name":"WebViewController"})",
+              R"({"op":"tap","name":"webCloseBtn"})", R"({"op":"frames","n":2})",
+              R"({"op":"find","name":"WebViewController"})", R"({"op":"log"})"},
+             dir);
   ASSERT_EQ(a.size(), 12u);
   EXPECT_TRUE(Has(a[6]["popups"], "WebViewPanel")) << a[6].dump();
   auto field = [](const json& found, const char* name) {

@@ -1,14 +1,13 @@
 #pragma once
 // Runs the built game with the automation driver, as a QA script would: the commands go in
 // as raw bytes, one per line, and each answer line comes back parsed.
-#include <nlohmann/json.hpp>
-
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 

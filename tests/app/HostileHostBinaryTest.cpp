@@ -3,10 +3,10 @@
 // claim. The menu still opens (by the fallback wait at the latest), the game keeps the values
 // it has without the documents, and the log names each failure without dumping what came.
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <thread>
 #include <vector>
@@ -14,7 +14,6 @@
 #include "app/GameBinary.h"
 #include "platform/LoopbackHttpServer.h"
 #include "platform/base/DataDir.h"
-
 
 namespace {
 
@@ -34,8 +33,8 @@ std::string BombPng() {
 }
 
 struct Outcome {
-  json menu;         // the answer of waiting for the menu
-  json adManager;    // AdManager's fields once the menu is there
+  json menu;       // the answer of waiting for the menu
+  json adManager;  // AdManager's fields once the menu is there
   std::vector<std::string> log;
   int status = -1;
 };
@@ -43,10 +42,10 @@ struct Outcome {
 Outcome Play(const std::string& name, const std::string& host) {
   fs::path dir = gamebinary::FreshDir("hostile-" + name);
   Outcome run;
-  auto a = RunScript({R"({"op":"setpref","key":"IsGotWelcomeGift","str":"true"})",
-                      R"({"op":"until","scene":"Menu","max_s":20})", R"({"op":"find","name":"AdManager"})",
-                      R"({"op":"log"})"},
-                     dir, "--set network=lan --set remote_host=" + host, &run.status);
+  auto a = RunScript(
+      {R"({"op":"setpref","key":"IsGotWelcomeGift","str":"true"})", R"({"op":"until","scene":"Menu","max_s":20})",
+       R"({"op":"find","name":"AdManager"})", R"({"op":"log"})"},
+      dir, "--set network=lan --set remote_host=" + host, &run.status);
   if (a.size() == 4) {
     run.menu = a[1];
     for (auto& b : a[2]["behaviours"])

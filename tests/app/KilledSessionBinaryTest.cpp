@@ -1,16 +1,15 @@
 // The built game killed (SIGKILL) at a random moment of a session that buys a gun: the next
 // start finds the store whole and the purchase either made in full or not at all.
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <cstdio>
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "app/GameBinary.h"
-
 
 namespace {
 
@@ -24,11 +23,15 @@ TEST(KilledSessionBinaryTest, AKillAnywhereKeepsAPurchaseWholeOrUndone) {
   std::mt19937 random(seed);
   // The whole session takes a quarter to half a second headless; kills fall all over it.
   std::uniform_int_distribution<int> killAfterMs(20, 600);
-  const std::vector<std::string> session = {
-      R"({"op":"services","sign_in":"failure"})", R"({"op":"until","scene":"Menu"})",        R"({"op":"seconds","s":2})",
-      R"({"op":"tap","name":"playBtn"})",        R"({"op":"seconds","s":1})",
-      R"({"op":"tap","name":"gunNextBtn"})",     R"({"op":"tap","name":"gunContinueBtn"})",
-      R"({"op":"seconds","s":1})",               R"({"op":"quit"})"};
+  const std::vector<std::string> session = {R"({"op":"services","sign_in":"failure"})",
+                                            R"({"op":"until","scene":"Menu"})",
+                                            R"({"op":"seconds","s":2})",
+                                            R"({"op":"tap","name":"playBtn"})",
+                                            R"({"op":"seconds","s":1})",
+                                            R"({"op":"tap","name":"gunNextBtn"})",
+                                            R"({"op":"tap","name":"gunContinueBtn"})",
+                                            R"({"op":"seconds","s":1})",
+                                            R"({"op":"quit"})"};
   int bought = 0;
   for (int round = 0; round < 10; ++round) {
     fs::path dir = gamebinary::FreshDir("killed-" + std::to_string(round));

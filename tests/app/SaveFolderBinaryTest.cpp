@@ -1,20 +1,18 @@
 // Saved progress under faults of the save folder, through the built game: a folder that
 // cannot be written, a full disk, and two copies of the game on one folder.
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
-
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "app/GameBinary.h"
-
 
 namespace {
 

@@ -3,7 +3,6 @@
 // sets GF_SOAK_LEVELS (1000 under the sanitizers: ASAN_OPTIONS=detect_leaks=0:quarantine_size_mb=0,
 // as the sanitizer keeps freed memory aside otherwise).
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <algorithm>

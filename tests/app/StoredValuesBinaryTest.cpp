@@ -2,12 +2,12 @@
 // are put back into range with a log line, texts that are integers count as integers, and
 // coins never wrap past the 32-bit limit.
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <climits>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -62,16 +62,17 @@ TEST(StoredValuesBinaryTest, CountsOutOfRangeArePutBackAtStartAndThePagesShowThe
   for (auto& c : cases) {
     SCOPED_TRACE(std::string(c.key) + " = " + std::to_string(c.stored));
     fs::path dir = gamebinary::FreshDir("stored-values");
-    RunScript({R"({"op":"setpref","key":"IsGotWelcomeGift","str":"true"})", SetInt(c.key, c.stored),
-               R"({"op":"quit"})"},
-              dir);
+    RunScript(
+        {R"({"op":"setpref","key":"IsGotWelcomeGift","str":"true"})", SetInt(c.key, c.stored), R"({"op":"quit"})"},
+        dir);
     // The sign-in sheet of game services would cover the menu.
     std::vector<std::string> script = {R"({"op":"until","scene":"Menu"})", R"({"op":"state"})", Pref(c.key),
                                        R"({"op":"services","sign_in":"failure"})"};
     if (!c.levelCounter.empty())
-      for (const char* s : {R"({"op":"seconds","s":2})", R"({"op":"tap","name":"playBtn"})", R"({"op":"seconds","s":1})",
-                            R"({"op":"tap","name":"gunContinueBtn"})", R"({"op":"seconds","s":1})",
-                            R"({"op":"find","name":"levelsRemaing"})", R"({"op":"state"})"})
+      for (const char* s :
+           {R"({"op":"seconds","s":2})", R"({"op":"tap","name":"playBtn"})", R"({"op":"seconds","s":1})",
+            R"({"op":"tap","name":"gunContinueBtn"})", R"({"op":"seconds","s":1})",
+            R"({"op":"find","name":"levelsRemaing"})", R"({"op":"state"})"})
         script.push_back(s);
     int status = -1;
     auto a = RunScript(script, dir, "", &status);

@@ -7,10 +7,10 @@
 #include "core/PrefKeys.h"
 #include "engagement/WelcomeGiftPage.h"
 #include "platform/object/GameObject.h"
-#include "platform/visual/Picture.h"
 #include "platform/services/PrefStore.h"
 #include "platform/services/Reachability.h"
 #include "platform/services/Screen.h"
+#include "platform/visual/Picture.h"
 
 using namespace glimmerfold;
 
@@ -114,9 +114,9 @@ TEST_F(BootTest, NetworkAvailabilityFollowsReachability) {
     NetworkReachability reach;
     bool available;
   };
-  for (Case c : {Case{NetworkReachability::NotReachable, false},
-                 Case{NetworkReachability::ReachableViaCarrierDataNetwork, true},
-                 Case{NetworkReachability::ReachableViaLocalAreaNetwork, true}}) {
+  for (Case c :
+       {Case{NetworkReachability::NotReachable, false}, Case{NetworkReachability::ReachableViaCarrierDataNetwork, true},
+        Case{NetworkReachability::ReachableViaLocalAreaNetwork, true}}) {
     Reachability::Set(c.reach);
     EXPECT_EQ(AdManager::isWifi_OR_Data_Availble(), c.available) << Reachability::ToText(c.reach);
   }

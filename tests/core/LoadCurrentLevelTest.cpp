@@ -1,11 +1,10 @@
-#include "progression/LoadCurrentLevel.h"
-
 #include <gtest/gtest.h>
 
 #include "core/GameTestWorld.h"
 #include "core/PrefKeys.h"
 #include "platform/object/GameObject.h"
 #include "platform/ui/Text.h"
+#include "progression/LoadCurrentLevel.h"
 
 using namespace glimmerfold;
 
@@ -20,10 +19,9 @@ TEST(LoadCurrentLevelNameTest, LevelNumberComesFromTheButtonName) {
       {"Lvl(3", 3},    // five characters: one character from offset 4
       {"Lvl(12", 12},  // six: two characters
       {"Lvl(7)", 7},   // six, the second one ")": dropped
-      {"Lvl(12)", 12}, {"Lvl(1)", 1}, {"Lvl(20)", 20},
-      {"Lvl(123)", 12},  // only two characters are read
-      {"Lvl(", 0},       // too short: no number
-      {"Lvl(x)", 0},     // not a number
+      {"Lvl(12)", 12}, {"Lvl(1)", 1}, {"Lvl(20)", 20}, {"Lvl(123)", 12},  // only two characters are read
+      {"Lvl(", 0},                                                        // too short: no number
+      {"Lvl(x)", 0},                                                      // not a number
       {"Lvl()", 0},
   };
   for (const Case& c : cases) EXPECT_EQ(LoadCurrentLevel::LevelNumberFromName(c.name), c.level) << c.name;

@@ -5,9 +5,9 @@
 #include "core/GameTestWorld.h"
 #include "core/Loading.h"
 #include "platform/object/GameObject.h"
+#include "platform/object/Time.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "platform/object/Time.h"
 
 using namespace glimmerfold;
 

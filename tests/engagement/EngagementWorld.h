@@ -3,8 +3,8 @@
 // for the engagement pages and services: helpers to reach the menu and the level complete
 // page, tap controls once they are shown, and read what the player sees.
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "ads/AdManager.h"

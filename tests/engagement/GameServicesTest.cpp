@@ -165,7 +165,8 @@ TEST(GameServicesRecordTest, ReportsAreKeptInTheRecordFileAndADamagedLineIsSkipp
   GameTestWorld world;
   const fs::path file = fs::temp_directory_path() / ("gf-services-" + std::to_string(::getpid()) + ".txt");
   {
-    std::ofstream(file) << "account remembered\nscore QVGLIMMERFOLD_GSLB 250\nscore broken\nachievement QVGLIMMERFOLD_GSA1 100\n";
+    std::ofstream(file)
+        << "account remembered\nscore QVGLIMMERFOLD_GSLB 250\nscore broken\nachievement QVGLIMMERFOLD_GSA1 100\n";
   }
   GameServices::recordFile = file.string();
   {

@@ -8,10 +8,10 @@
 #include "ads/AdManager.h"
 #include "ads/CallbacksController.h"
 #include "engagement/CoinsAddedPopUp.h"
-#include "engagement/RewardsWorld.h"
 #include "engagement/FreeGiftOffer.h"
 #include "engagement/FreeGiftTimer.h"
 #include "engagement/GiftPage.h"
+#include "engagement/RewardsWorld.h"
 #include "engagement/WelcomeGiftPage.h"
 #include "platform/object/GameObject.h"
 #include "platform/ui/Text.h"
@@ -26,9 +26,7 @@ using Type = AdManager::RewardType;
 
 class GiftsTest : public RewardsWorld {
  protected:
-  bool NoticeOpen() {
-    return CoinsAddedPopUp::instance && CoinsAddedPopUp::instance->gameObject().activeInHierarchy();
-  }
+  bool NoticeOpen() { return CoinsAddedPopUp::instance && CoinsAddedPopUp::instance->gameObject().activeInHierarchy(); }
   // The on-screen messages about added coins, in order.
   std::vector<std::string> Added() {
     std::vector<std::string> out;

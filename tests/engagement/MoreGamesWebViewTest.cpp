@@ -68,12 +68,8 @@ TEST_F(MoreGamesWebViewTest, TheLevelCompletePageShowsTheNextPromotedGameEachTim
     int shown;      // -1: the panel stays hidden
   };
   const std::vector<Case> cases{
-      {"wrapsAfterTheLast", 3, true, 2, 0},
-      {"firstOpening", 3, true, -100, 0},
-      {"next", 3, true, 0, 1},
-      {"picturesNotInYet", 3, false, 1, 0},
-      {"damagedStore", 3, true, -7, 0},
-      {"noPromotedGames", 0, false, 1, -1},
+      {"wrapsAfterTheLast", 3, true, 2, 0}, {"firstOpening", 3, true, -100, 0}, {"next", 3, true, 0, 1},
+      {"picturesNotInYet", 3, false, 1, 0}, {"damagedStore", 3, true, -7, 0},   {"noPromotedGames", 0, false, 1, -1},
   };
   BootToMenu();
   for (const Case& c : cases) {

@@ -3,9 +3,8 @@
 // controls by name as a player would; the device clock starts at a fixed time in UTC.
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
-
 #include <cstdlib>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 

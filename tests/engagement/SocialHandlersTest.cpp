@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "engagement/EngagementWorld.h"
-#include "engagement/FacebookController.h"
 #include "engagement/FBLikeHandler.h"
 #include "engagement/FBShareHandler.h"
+#include "engagement/FacebookController.h"
 #include "engagement/InstagramFollowHandler.h"
 #include "engagement/ShowAchHandler.h"
 #include "engagement/ShowLBHandler.h"

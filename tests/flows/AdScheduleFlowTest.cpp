@@ -1,8 +1,8 @@
 // A returning player completes level 1 through the automation driver (aiming and shooting
 // as a script does) and sees the level complete page's interstitial after its delay.
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "ads/AdManager.h"
@@ -55,7 +55,7 @@ TEST(AdScheduleFlow, ACompletedLevelShowsItsInterstitialAfterTheLevelCompleteDel
   Do({{"op", "tap"}, {"name", "sheetConfirmBtn"}});
   json found = Do({{"op", "find"}, {"name", "AdManager"}});
   ASSERT_TRUE(found["exists"].get<bool>());
-  AdManager::instance->LcAdDelay = 2.5f;  // as the common document's "lcaddelay" sets it
+  AdManager::instance->LcAdDelay = 2.5f;         // as the common document's "lcaddelay" sets it
   AdManager::instance->RatingPopInLevels = {2};  // "unlockedLevels" after level 1
   Do({{"op", "net"}, {"reachable", false}});
   Do({{"op", "log"}});

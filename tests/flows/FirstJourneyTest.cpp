@@ -3,9 +3,9 @@
 // through the loading scene, the mission panel is closed, the level is completed, and the
 // result scene opens with the level unlocked. A second run skips the gift.
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "app/AutomationDriver.h"
@@ -13,8 +13,8 @@
 #include "core/GameTestWorld.h"
 #include "core/PrefKeys.h"
 #include "menus/MenuCs.h"
-#include "platform/services/PrefStore.h"
 #include "platform/object/SceneManager.h"
+#include "platform/services/PrefStore.h"
 
 using namespace glimmerfold;
 

@@ -5,18 +5,17 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
-
 #include <string>
 
 #include "app/AutomationDriver.h"
 #include "app/DemoBot.h"
 #include "gameplay/GameManager.h"
 #include "menus/MenuCs.h"
-#include "platform/services/Application.h"
-#include "platform/object/Engine.h"
 #include "platform/base/Log.h"
-#include "platform/services/PrefStore.h"
+#include "platform/object/Engine.h"
 #include "platform/object/SceneManager.h"
+#include "platform/services/Application.h"
+#include "platform/services/PrefStore.h"
 #include "progression/LevelSelectionCs.h"
 #include "scenes/SceneRegistry.h"
 
@@ -88,7 +87,7 @@ TEST_F(MenuRoadTest, FromTheMenuThroughLevelsToANewGunAndBack) {
   Tap("welcomeClaimBtn");  // 100 coins to start with
   Until("Menu");
   AnswerSignIn();  // the first menu visit asks for a game-services sign-in
-  Wait(2);  // the main menu's entrance
+  Wait(2);         // the main menu's entrance
   EXPECT_EQ(Page(), "menu");
 
   Tap("playBtn");

@@ -4,8 +4,8 @@
 // its continue control through the loading scene, played to its end, and the older level
 // complete scene with its bonus.
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "app/AutomationDriver.h"

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
-
 #include <string>
 #include <tuple>
 #include <vector>
@@ -112,7 +111,7 @@ TEST_F(SelectionPagesRoadTest, AFlingGlidesOnAfterTheReleaseAndComesToRest) {
   EXPECT_GT(View().velocity(), 1000);
   Wait(0.5);
   EXPECT_GT(StripX(), released + 200);  // still gliding after the finger left
-  Wait(6);  // the glide's tail is long: a seventh of its speed is left after each second
+  Wait(6);                              // the glide's tail is long: a seventh of its speed is left after each second
   EXPECT_EQ(View().velocity(), 0);
   const Vector2 lim = View().Limits();
   EXPECT_GE(StripX(), lim.x);

@@ -1,13 +1,12 @@
-#include "gameplay/GameManager.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "core/GameTestWorld.h"
-#include "gameplay/PauseGame.h"
 #include "core/PrefKeys.h"
+#include "gameplay/GameManager.h"
 #include "gameplay/MissionText.h"
+#include "gameplay/PauseGame.h"
 #include "gameplay/TargetPopUp.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/object/GameObject.h"
@@ -25,8 +24,8 @@ class GameManagerTest : public ::testing::Test {
 
   // Level 1 with these counters and one plain target per Tgcount.
   GameManager& StartLevel(int tgcount = 2, int btscount = 5, int time = 3600, int level = 1) {
-    std::string text = "levelno " + std::to_string(level) + "\nTgcount " + std::to_string(tgcount) +
-                       "\nbtscount " + std::to_string(btscount) + "\ntime " + std::to_string(time) + "\nbullets " +
+    std::string text = "levelno " + std::to_string(level) + "\nTgcount " + std::to_string(tgcount) + "\nbtscount " +
+                       std::to_string(btscount) + "\ntime " + std::to_string(time) + "\nbullets " +
                        std::to_string(btscount + 1) + "\n";  // the allowance a level file gives
     for (int i = 0; i < tgcount; ++i) text += "object TestTarget " + std::to_string(i) + " 0.35 9\n";
     world.WriteLevel(level, text);

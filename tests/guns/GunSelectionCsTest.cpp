@@ -4,21 +4,21 @@
 #include <string>
 #include <vector>
 
+#include "content/ClipLibrary.h"
 #include "guns/CheckNextPreBtns.h"
 #include "guns/GunSelectionCs.h"
 #include "guns/LerpStats.h"
 #include "menus/MenuCs.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/physics/BoxCollider.h"
-#include "platform/visual/Camera.h"
-#include "content/ClipLibrary.h"
+#include "platform/base/Log.h"
 #include "platform/object/Engine.h"
 #include "platform/object/GameObject.h"
-#include "platform/ui/Image.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/services/Input.h"
-#include "platform/base/Log.h"
 #include "platform/services/PrefStore.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/visual/Camera.h"
 #include "progression/LevelSelectionCs.h"
 
 using namespace glimmerfold;

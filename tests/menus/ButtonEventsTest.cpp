@@ -30,10 +30,14 @@ struct PageRow {
   const char* page;
 };
 const PageRow kPageRows[] = {
-    {"playBtn", "menu", "gunselection"},       {"settingsBtn", "menu", "settings"},
-    {"settingsBackBtn", "settings", "menu"},   {"lsBackBtn", "levelselection", "gunselection"},
-    {"homeBtn", "levelfailed", "menu"},        {"shareBtn", "levelcomplete", "levelcomplete"},  // not a dispatcher name
-    {"mgBtn", "menu", "menu"},                 {"ach", "menu", "menu"},
+    {"playBtn", "menu", "gunselection"},
+    {"settingsBtn", "menu", "settings"},
+    {"settingsBackBtn", "settings", "menu"},
+    {"lsBackBtn", "levelselection", "gunselection"},
+    {"homeBtn", "levelfailed", "menu"},
+    {"shareBtn", "levelcomplete", "levelcomplete"},  // not a dispatcher name
+    {"mgBtn", "menu", "menu"},
+    {"ach", "menu", "menu"},
     {"lb", "menu", "menu"},
 };
 

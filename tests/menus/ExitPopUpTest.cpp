@@ -5,11 +5,11 @@
 #include <string>
 
 #include "ads/AdManager.h"
+#include "core/SceneQuitPrompt.h"
 #include "engagement/RewardsWorld.h"
 #include "engagement/WebViewController.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/TargetPopUp.h"
-#include "core/SceneQuitPrompt.h"
 #include "menus/ExitPopUp.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Time.h"
@@ -82,9 +82,9 @@ TEST_F(ExitPopUpTest, WhichRouteTheBackKeyTakes) {
     const char* what;
     bool online;
     const char* exitLink;
-    bool bridge;       // the web-view bridge exists
-    bool webViewUp;    // the more-games web view is showing
-    bool webRoute;     // the key goes to the web view's back action
+    bool bridge;     // the web-view bridge exists
+    bool webViewUp;  // the more-games web view is showing
+    bool webRoute;   // the key goes to the web view's back action
   };
   const Case cases[] = {
       {"online with an exit page", true, "https://exit.quorvane.example/", true, false, true},
@@ -115,8 +115,8 @@ TEST_F(ExitPopUpTest, WhichRouteTheBackKeyTakes) {
         EXPECT_TRUE(world.Logged("showExitView"));
         EXPECT_TRUE(world.Logged(c.exitLink));
         EXPECT_TRUE(world.Logged("com.quorvane.glimmerfold"));
-        Back();            // the exit view closes again: the plugin answers apphideWebView
-        world.Frames(2);   // at the start of a later frame
+        Back();           // the exit view closes again: the plugin answers apphideWebView
+        world.Frames(2);  // at the start of a later frame
         EXPECT_FALSE(web.showExitView);
       }
     } else {

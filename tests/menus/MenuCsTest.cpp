@@ -61,9 +61,10 @@ TEST_F(MenuCsTest, EachPageMakesItsOwnTrackAudible) {
     const char* page;
     std::vector<float> volumes;
   };
-  const Case cases[] = {{"levelselection", {0, 1, 0, 0}}, {"levelcomplete", {0, 0, 1, 0}}, {"levelfailed", {0, 0, 0, 1}},
-                        {"settings", {0, 0, 0, 1}},  // the settings page keeps the music
-                        {"gunselection", {0, 1, 0, 0}}, {"menu", {1, 0, 0, 0}}};
+  const Case cases[] = {
+      {"levelselection", {0, 1, 0, 0}}, {"levelcomplete", {0, 0, 1, 0}},
+      {"levelfailed", {0, 0, 0, 1}},    {"settings", {0, 0, 0, 1}},  // the settings page keeps the music
+      {"gunselection", {0, 1, 0, 0}},   {"menu", {1, 0, 0, 0}}};
   EXPECT_EQ(Volumes(), (std::vector<float>{1, 0, 0, 0}));
   for (const Case& c : cases) {
     menu->ShowPage(c.page);

@@ -10,17 +10,17 @@
 #include <vector>
 
 #include "RunScope.h"
+#include "content/ClipLibrary.h"
 #include "core/Loading.h"
 #include "gameplay/GameManager.h"
 #include "menus/MenuCs.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/ui/Canvas.h"
-#include "content/ClipLibrary.h"
+#include "platform/base/Log.h"
 #include "platform/object/Engine.h"
 #include "platform/object/GameObject.h"
-#include "platform/base/Log.h"
-#include "platform/services/PrefStore.h"
 #include "platform/object/SceneManager.h"
+#include "platform/services/PrefStore.h"
+#include "platform/ui/Canvas.h"
 #include "progression/LevelSelectionCs.h"
 
 using namespace glimmerfold;

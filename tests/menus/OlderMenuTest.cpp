@@ -9,15 +9,15 @@
 #include "core/SceneQuitPrompt.h"
 #include "menus/MainMenu.h"
 #include "menus/QuitPageCs.h"
-#include "platform/physics/BoxCollider.h"
-#include "platform/visual/Camera.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/object/GameObject.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/services/Application.h"
 #include "platform/services/Input.h"
 #include "platform/services/PrefStore.h"
 #include "platform/ui/ReferenceRescale.h"
 #include "platform/ui/ScreenPicture.h"
+#include "platform/visual/Camera.h"
 
 using namespace glimmerfold;
 
@@ -175,9 +175,8 @@ TEST_F(OlderMenuTest, EveryPictureIsSizedOnceOnABigScreen) {
   const struct {
     const char* name;
     float w, h;
-  } cases[] = {{"play", 128, 128},    {"Settingsbtn", 276, 112}, {"tittle", 700, 412},
-               {"Soundbg", 157, 55},  {"SoundONdummy", 73, 46},  {"SoundOFFdummy", 73, 46},
-               {"helpbg", 696, 672}};
+  } cases[] = {{"play", 128, 128},       {"Settingsbtn", 276, 112}, {"tittle", 700, 412}, {"Soundbg", 157, 55},
+               {"SoundONdummy", 73, 46}, {"SoundOFFdummy", 73, 46}, {"helpbg", 696, 672}};
   for (const auto& c : cases) {
     Rect r = Pic(c.name)->pixelInset;
     EXPECT_FLOAT_EQ(r.width, c.w * 2) << c.name;

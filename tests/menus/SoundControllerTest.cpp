@@ -1,13 +1,12 @@
-#include "core/SoundController.h"
-
 #include <gtest/gtest.h>
 
 #include "core/PrefKeys.h"
+#include "core/SoundController.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/base/Log.h"
 #include "platform/object/Engine.h"
 #include "platform/object/GameObject.h"
-#include "platform/base/Log.h"
 #include "platform/services/PrefStore.h"
 
 using namespace glimmerfold;

@@ -8,12 +8,12 @@
 #include "menus/MenuUiAnimation.h"
 #include "menus/Trackstweener.h"
 #include "menus/tweens.h"
+#include "platform/base/Log.h"
 #include "platform/object/Engine.h"
 #include "platform/object/GameObject.h"
-#include "platform/ui/Image.h"
-#include "platform/base/Log.h"
-#include "platform/services/Screen.h"
 #include "platform/object/Time.h"
+#include "platform/services/Screen.h"
+#include "platform/ui/Image.h"
 
 using namespace glimmerfold;
 
@@ -127,11 +127,8 @@ struct ListCase {
 
 TEST_F(TransitionsTest, ListEntranceDelaysGrowPerEntryAssignedOrNot) {
   const ListCase cases[] = {
-      {"movefrom_obj", {0, 0.1f, 0.2f}},
-      {"fromRight_obj", {0.1f, 0.3f, 0.5f}},
-      {"fromLeft_obj", {0.1f, -1, 0.3f}},
-      {"fromDown_obj", {0.1f, 0.2f}},
-      {"scalefrom_obj", {0.1f, 0.2f, 0.3f}},
+      {"movefrom_obj", {0, 0.1f, 0.2f}}, {"fromRight_obj", {0.1f, 0.3f, 0.5f}}, {"fromLeft_obj", {0.1f, -1, 0.3f}},
+      {"fromDown_obj", {0.1f, 0.2f}},    {"scalefrom_obj", {0.1f, 0.2f, 0.3f}},
   };
   for (const ListCase& c : cases) {
     SCOPED_TRACE(c.list);
@@ -170,8 +167,10 @@ TEST_F(TransitionsTest, ListEntranceStartsFromItsOffsets) {
     const char* list;
     Vector3 offset;
   };
-  const Case cases[] = {{"movefrom_obj", {0, 500, 0}}, {"fromLeft_obj", {-500, 0, 0}},
-                        {"fromDown_obj", {0, -500, 0}}, {"fromRight_obj", {1000, 0, 0}}};
+  const Case cases[] = {{"movefrom_obj", {0, 500, 0}},
+                        {"fromLeft_obj", {-500, 0, 0}},
+                        {"fromDown_obj", {0, -500, 0}},
+                        {"fromRight_obj", {1000, 0, 0}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.list);
     GameObject* holder = Holder("holder");
@@ -179,7 +178,7 @@ TEST_F(TransitionsTest, ListEntranceStartsFromItsOffsets) {
     GameObject* item = Child(holder, "item", {1, 2, 0});
     auto* list = holder->AddComponent<Trackstweener>();
     std::string name = c.list;
-    (name == "movefrom_obj" ? list->movefrom_obj
+    (name == "movefrom_obj"   ? list->movefrom_obj
      : name == "fromLeft_obj" ? list->fromLeft_obj
      : name == "fromDown_obj" ? list->fromDown_obj
                               : list->fromRight_obj)

@@ -17,7 +17,8 @@ using Channel = AnimationClip::Channel;
 std::shared_ptr<AnimatorController> GunController() {
   auto c = std::make_shared<AnimatorController>();
   c->AddState({"Idle", 1.f, true});
-  c->AddState(AnimationClip{"Shoot", 0.25f}.Track(Channel::Position, {{0, {0, 0, 0}}, {0.125f, {0, 0, -0.2f}}, {0.25f, {0, 0, 0}}}));
+  c->AddState(AnimationClip{"Shoot", 0.25f}.Track(Channel::Position,
+                                                  {{0, {0, 0, 0}}, {0.125f, {0, 0, -0.2f}}, {0.25f, {0, 0, 0}}}));
   c->AddState(AnimationClip{"Blast", 0.5f}.Track(Channel::Scale, {{0, {1, 1, 1}}, {0.5f, {0, 0, 0}}}));
   c->AddState(AnimationClip{"Aim", 1.f}.Track(Channel::Rotation, {{0, {0, 0, 0}}, {1, {0, 90, 0}}}));
   c->AddTransition(AnimatorController::kAnyState, "Blast", "Blast");
@@ -118,7 +119,8 @@ TEST_F(AnimatorTest, RotationTrackTurnsFromTheRestPoseAndDisablingFreezes) {
 
 TEST_F(AnimatorTest, LegacyClipPlaysByNameAndKeepsGoingWhenAskedEveryFrame) {
   auto* anim = obj->AddComponent<Animation>();
-  anim->AddClip(AnimationClip{"BirdFly", 1.f, true}.Track(Channel::Position, {{0, {0, 0, 0}}, {0.5f, {0, 1, 0}}, {1, {0, 0, 0}}}));
+  anim->AddClip(AnimationClip{"BirdFly", 1.f, true}.Track(Channel::Position,
+                                                          {{0, {0, 0, 0}}, {0.5f, {0, 1, 0}}, {1, {0, 0, 0}}}));
   anim->AddClip(AnimationClip{"Land", 0.5f}.Track(Channel::Position, {{0, {0, 0, 0}}, {0.5f, {0, -2, 0}}}));
   EXPECT_FALSE(anim->Play("Dive"));
   for (int i = 0; i < 30; ++i) {

@@ -1,5 +1,3 @@
-#include "platform/services/Application.h"
-
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -9,10 +7,11 @@
 #include <sstream>
 #include <thread>
 
+#include "platform/base/BuildSettings.h"
 #include "platform/base/Log.h"
+#include "platform/services/Application.h"
 #include "platform/services/PlatformClasses.h"
 #include "platform/services/Screen.h"
-#include "platform/base/BuildSettings.h"
 
 namespace {
 
@@ -44,7 +43,7 @@ TEST_F(ApplicationTest, LinksAreRecordedLoggedAndNoticed) {
   Application::OpenURL("https://social.example/quorvane");
 
   EXPECT_EQ(Application::openedUrls(), (std::vector<std::string>{"market://details?id=com.quorvane.glimmerfold",
-                                                                  "https://social.example/quorvane"}));
+                                                                 "https://social.example/quorvane"}));
   EXPECT_EQ(logLines, (std::vector<std::string>{"Open link: market://details?id=com.quorvane.glimmerfold",
                                                 "Open link: https://social.example/quorvane"}));
   ASSERT_EQ(Application::notices().size(), 2u);

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
+#include "content/ClipLibrary.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
-#include "content/ClipLibrary.h"
 #include "platform/object/Engine.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Time.h"

@@ -1,11 +1,10 @@
-#include "platform/base/BuildSettings.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "platform/base/BuildSettings.h"
 #include "platform/base/DataDir.h"
 #include "platform/base/Log.h"
 
@@ -53,25 +52,25 @@ TEST_F(BuildSettingsTest, FileThenCommandLineWithBadValuesIgnored) {
       "  target_fps = 30  \n"
       "window_width=800\n"
       "network = carrier\n"
-      "web_timeout_s = soon\n"        // bad: not a number
-      "ad_outcome = clicked\n"        // bad: not a choice
-      "window_height = 0\n"           // bad: out of range
-      "mystery = 1\n"                 // unknown
-      "just some words\n"             // no '='
+      "web_timeout_s = soon\n"  // bad: not a number
+      "ad_outcome = clicked\n"  // bad: not a choice
+      "window_height = 0\n"     // bad: out of range
+      "mystery = 1\n"           // unknown
+      "just some words\n"       // no '='
       "common_xml_url = http://x.example/a.xml#top\n";
   EXPECT_FALSE(BuildSettings::LoadText(file, "settings.ini"));
-  EXPECT_TRUE(BuildSettings::ApplyCommandLine({"--headless", "--set", "target_fps=120", "--set=open_links_externally=yes",
-                                          "--script", "-"}));
+  EXPECT_TRUE(BuildSettings::ApplyCommandLine(
+      {"--headless", "--set", "target_fps=120", "--set=open_links_externally=yes", "--script", "-"}));
   EXPECT_FALSE(BuildSettings::Override("window_width=wide"));
 
   struct Case {
     const char* key;
     std::string value;
   } cases[] = {
-      {"target_fps", "120"},            // the command line wins over the file
-      {"window_width", "800"},          // the bad command-line value left the file's
+      {"target_fps", "120"},    // the command line wins over the file
+      {"window_width", "800"},  // the bad command-line value left the file's
       {"network", "carrier"},
-      {"web_timeout_s", "10"},          // defaults where the file was bad
+      {"web_timeout_s", "10"},  // defaults where the file was bad
       {"ad_outcome", "watched"},
       {"window_height", "720"},
       {"common_xml_url", "http://x.example/a.xml#top"},
@@ -94,7 +93,8 @@ TEST_F(BuildSettingsTest, ShippedFileListsEveryDefault) {
   ASSERT_TRUE(in);
   std::stringstream text;
   text << in.rdbuf();
-  EXPECT_EQ(text.str(), BuildSettings::DefaultsText()) << "regenerate data/settings.ini from BuildSettings::DefaultsText()";
+  EXPECT_EQ(text.str(), BuildSettings::DefaultsText())
+      << "regenerate data/settings.ini from BuildSettings::DefaultsText()";
   EXPECT_TRUE(BuildSettings::LoadText(text.str(), "settings.ini"));
   EXPECT_TRUE(logLines.empty());
 }

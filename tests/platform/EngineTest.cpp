@@ -315,7 +315,8 @@ TEST(MathTest, EulerRoundTripAndConventions) {
   EXPECT_NEAR((Quat::Euler(0, 90, 0) * Vec3::forward).x, 1.f, 1e-5);
   struct Case {
     Vector3 in, out;
-  } cases[] = {{{10, 20, 30}, {10, 20, 30}}, {{-10, 0, 0}, {350, 0, 0}}, {{0, -95, 0}, {0, 265, 0}}, {{0, 0, 0}, {0, 0, 0}}};
+  } cases[] = {
+      {{10, 20, 30}, {10, 20, 30}}, {{-10, 0, 0}, {350, 0, 0}}, {{0, -95, 0}, {0, 265, 0}}, {{0, 0, 0}, {0, 0, 0}}};
   for (auto& c : cases) {
     Vector3 e = Quat::ToEuler(Quat::Euler(c.in));
     EXPECT_NEAR(e.x, c.out.x, 1e-3);
@@ -335,10 +336,8 @@ TEST(FrameTicksTest, HeadlessCountsOnePerFrameAndTheWindowCountsRealTime) {
     std::vector<int> ticks;
   };
   const Case cases[] = {
-      {true, {1 / 60.0, 0.1, 0.001}, {1, 1, 1}},
-      {false, {1 / 60.0, 1 / 60.0}, {1, 1}},
-      {false, {1 / 20.0, 0.1}, {3, 6}},
-      {false, {1 / 120.0, 1 / 120.0, 1 / 120.0, 1 / 120.0}, {0, 1, 0, 1}},
+      {true, {1 / 60.0, 0.1, 0.001}, {1, 1, 1}}, {false, {1 / 60.0, 1 / 60.0}, {1, 1}},
+      {false, {1 / 20.0, 0.1}, {3, 6}},          {false, {1 / 120.0, 1 / 120.0, 1 / 120.0, 1 / 120.0}, {0, 1, 0, 1}},
       {false, {1 / 40.0, 1 / 40.0}, {1, 2}},  // 1.5 ticks a frame: the half carries over
   };
   for (const Case& c : cases) {

@@ -31,10 +31,10 @@ class LoopbackHttpServer {
     std::string body;
     int delayMs = 0;  // the answer is held back this long (a slow host)
     // Ways a host misbehaves, for the tests of what the game does then.
-    bool silent = false;             // reads the request and never answers (until stopped)
-    int trickleMs = 0;               // sends one byte, then waits this long, and so on
+    bool silent = false;               // reads the request and never answers (until stopped)
+    int trickleMs = 0;                 // sends one byte, then waits this long, and so on
     size_t cutAt = std::string::npos;  // closes after this many bytes of the body
-    std::string headers{};           // more header lines ("Location: /x\r\n")
+    std::string headers{};             // more header lines ("Location: /x\r\n")
   };
 
   LoopbackHttpServer() {

@@ -2,8 +2,8 @@
 
 #include "platform/object/Engine.h"
 #include "platform/object/GameObject.h"
-#include "platform/visual/ParticleBurst.h"
 #include "platform/object/Time.h"
+#include "platform/visual/ParticleBurst.h"
 
 namespace {
 

@@ -3,17 +3,17 @@
 #include <string>
 #include <vector>
 
-#include "platform/physics/BoxCollider.h"
-#include "platform/visual/Camera.h"
-#include "platform/physics/Collision.h"
 #include "platform/object/Engine.h"
 #include "platform/object/GameObject.h"
-#include "platform/services/Input.h"
+#include "platform/object/Time.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Collision.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/PlaneCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
-#include "platform/object/Time.h"
+#include "platform/services/Input.h"
+#include "platform/visual/Camera.h"
 
 namespace {
 
@@ -64,9 +64,9 @@ TEST_F(PhysicsTest, FallingBoxLandsAndBothSidesHearOnce) {
   EXPECT_EQ(log, (std::vector<std::string>{"Ground:Collision:Box", "Box:Collision:Ground"}));
   EXPECT_NEAR(box->transform().position().y, 0.5f, 0.05f);
   const Collision& c = box->GetComponent<ContactLog>()->last;
-  EXPECT_EQ(c.rigidbody, nullptr);            // the ground is static
-  EXPECT_GT(c.normal.y, 0.9f);                // from the ground up to the box
-  EXPECT_GT(c.relativeVelocity.y, 3.f);       // the ground rushed up at the falling box
+  EXPECT_EQ(c.rigidbody, nullptr);       // the ground is static
+  EXPECT_GT(c.normal.y, 0.9f);           // from the ground up to the box
+  EXPECT_GT(c.relativeVelocity.y, 3.f);  // the ground rushed up at the falling box
   EXPECT_NEAR(c.point.y, 0.f, 0.05f);
 }
 
@@ -230,11 +230,11 @@ TEST_F(PhysicsTest, ForceModesOverOneStep) {
     bool relative;
     Vector3 want;  // velocity after one step of 0.02 s, mass 2
   } cases[] = {
-      {ForceMode::Force, false, {0.1f, 0, 0}},          // 10 N / 2 kg × 0.02 s
-      {ForceMode::Acceleration, false, {0.2f, 0, 0}},   // 10 m/s² × 0.02 s
-      {ForceMode::Impulse, false, {5, 0, 0}},           // 10 N·s / 2 kg
+      {ForceMode::Force, false, {0.1f, 0, 0}},         // 10 N / 2 kg × 0.02 s
+      {ForceMode::Acceleration, false, {0.2f, 0, 0}},  // 10 m/s² × 0.02 s
+      {ForceMode::Impulse, false, {5, 0, 0}},          // 10 N·s / 2 kg
       {ForceMode::VelocityChange, false, {10, 0, 0}},
-      {ForceMode::Impulse, true, {5, 0, 0}},            // along its own forward axis, turned to +x
+      {ForceMode::Impulse, true, {5, 0, 0}},  // along its own forward axis, turned to +x
   };
   int i = 0;
   for (const Case& c : cases) {
@@ -285,8 +285,8 @@ TEST_F(PhysicsTest, BottlesRestOnAPlaneWhereTheyFellAndRaysMeetIt) {
   const Drop drops[] = {{-30.f, 0.01f, 0}, {-10.f, 1.5f, 0}, {10.f, 1.5f, 15.f}, {30.f, 0.8f, 50.f}};
   std::vector<GameObject*> bottles;
   for (const Drop& d : drops) {
-    GameObject* b = Box("Bottle" + std::to_string(bottles.size()), Vector3(d.x, 0.3f + d.height, 0),
-                        Vector3(0.3f, 0.6f, 0.3f));
+    GameObject* b =
+        Box("Bottle" + std::to_string(bottles.size()), Vector3(d.x, 0.3f + d.height, 0), Vector3(0.3f, 0.6f, 0.3f));
     b->transform().SetEulerAngles(Vector3(0, 0, d.tilt));
     Body(b);
     bottles.push_back(b);
@@ -304,7 +304,8 @@ TEST_F(PhysicsTest, BottlesRestOnAPlaneWhereTheyFellAndRaysMeetIt) {
   // The two dropped upright stand.
   EXPECT_NEAR(bottles[0]->transform().position().y, 0.3f, 0.02f);
   EXPECT_NEAR(bottles[1]->transform().position().y, 0.3f, 0.02f);
-  for (size_t i = 0; i < bottles.size(); ++i) EXPECT_EQ(Count("Bottle" + std::to_string(i) + ":Collision:Plane"), 1) << i;
+  for (size_t i = 0; i < bottles.size(); ++i)
+    EXPECT_EQ(Count("Bottle" + std::to_string(i) + ":Collision:Plane"), 1) << i;
 
   RaycastHit hit;
   ASSERT_TRUE(Physics::Raycast(Ray{Vector3(100, 5, 100), Vector3(0.f, -1.f, 0.f)}, hit, 10.f));

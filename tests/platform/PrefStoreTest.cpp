@@ -1,5 +1,3 @@
-#include "platform/services/PrefStore.h"
-
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
@@ -14,6 +12,7 @@
 
 #include "platform/base/Log.h"
 #include "platform/services/Application.h"
+#include "platform/services/PrefStore.h"
 
 namespace fs = std::filesystem;
 
@@ -72,15 +71,11 @@ TEST_F(PrefStoreTest, TypesDefaultsAndDeletion) {
   struct Case {
     const char* key;
     bool has;
-    int asInt;               // GetInt(key, 42)
-    const char* asString;    // GetString(key, "def")
+    int asInt;             // GetInt(key, 42)
+    const char* asString;  // GetString(key, "def")
   } cases[] = {
-      {"coins", true, 250, "def"},
-      {"gununlocked0", true, 42, "true"},
-      {"negative", true, -7, "def"},
-      {"empty", true, 42, ""},
-      {"retyped", true, 3, "def"},
-      {"missing", false, 42, "def"},
+      {"coins", true, 250, "def"}, {"gununlocked0", true, 42, "true"}, {"negative", true, -7, "def"},
+      {"empty", true, 42, ""},     {"retyped", true, 3, "def"},        {"missing", false, 42, "def"},
   };
   for (auto& c : cases) {
     SCOPED_TRACE(c.key);

@@ -4,8 +4,8 @@
 
 #include "platform/object/Engine.h"
 #include "platform/object/GameObject.h"
-#include "platform/ui/GuiTextureSizer.h"
 #include "platform/services/Screen.h"
+#include "platform/ui/GuiTextureSizer.h"
 #include "platform/ui/ScreenPicture.h"
 #include "platform/ui/ScreenText.h"
 #include "platform/ui/UISystem.h"
@@ -71,10 +71,8 @@ TEST_F(ScreenPictureTest, SizerScalesTheDesignSizeToTheScreen) {
     Rect want;
   };
   const Case cases[] = {
-      {1280, 720, 158, 170, 1280, 720, {0, 0, 158, 170}},
-      {1920, 1080, 158, 170, 1280, 720, {0, 0, 237, 255}},
-      {1920, 1080, 1280, 176, 1280, 720, {0, 0, 1920, 264}},
-      {1080, 1920, 300, 283, 800, 1280, {0, 0, 405, 424.5f}},
+      {1280, 720, 158, 170, 1280, 720, {0, 0, 158, 170}},    {1920, 1080, 158, 170, 1280, 720, {0, 0, 237, 255}},
+      {1920, 1080, 1280, 176, 1280, 720, {0, 0, 1920, 264}}, {1080, 1920, 300, 283, 800, 1280, {0, 0, 405, 424.5f}},
       {800, 600, 100, 100, 0, 720, {7, 8, 9, 10}},  // no design size: left as it was
   };
   for (const Case& c : cases) {

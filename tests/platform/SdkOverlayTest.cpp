@@ -4,15 +4,15 @@
 #include <vector>
 
 #include "platform/object/Behaviour.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Canvas.h"
 #include "platform/object/Engine.h"
 #include "platform/object/GameObject.h"
-#include "platform/ui/Image.h"
-#include "platform/services/Input.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/object/Time.h"
 #include "platform/sdk/SdkOverlay.h"
+#include "platform/services/Input.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 
 namespace {
 
@@ -97,10 +97,14 @@ TEST_F(SdkOverlayTest, ControlsAndBackKeyEndWithTheirResult) {
     std::string control;  // empty: the back key
     Result want;
   } cases[] = {
-      {Kind::TestRewarded, "adSkipBtn", Result::Skipped},      {Kind::TestRewarded, "", Result::Skipped},
-      {Kind::SignInSheet, "sheetConfirmBtn", Result::Confirmed}, {Kind::SignInSheet, "", Result::Cancelled},
-      {Kind::ShareSheet, "sheetCancelBtn", Result::Cancelled},  {Kind::ShareSheet, "", Result::Cancelled},
-      {Kind::WebViewPanel, "webCloseBtn", Result::Closed},       {Kind::WebViewPanel, "", Result::Closed},
+      {Kind::TestRewarded, "adSkipBtn", Result::Skipped},
+      {Kind::TestRewarded, "", Result::Skipped},
+      {Kind::SignInSheet, "sheetConfirmBtn", Result::Confirmed},
+      {Kind::SignInSheet, "", Result::Cancelled},
+      {Kind::ShareSheet, "sheetCancelBtn", Result::Cancelled},
+      {Kind::ShareSheet, "", Result::Cancelled},
+      {Kind::WebViewPanel, "webCloseBtn", Result::Closed},
+      {Kind::WebViewPanel, "", Result::Closed},
       {Kind::TestInterstitial, "", Result::Closed},  // after its close shows
   };
   for (const Case& c : cases) {

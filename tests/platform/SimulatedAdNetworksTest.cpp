@@ -2,12 +2,11 @@
 // frames, the test adverts they show, and their settings from the settings file and --set.
 #include <gtest/gtest.h>
 
-#include "RunScope.h"
-
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "RunScope.h"
 #include "platform/base/BuildSettings.h"
 #include "platform/base/Log.h"
 #include "platform/object/Engine.h"

@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "platform/ui/CanvasGroup.h"
+#include "platform/anim/Tweener.h"
 #include "platform/object/Engine.h"
 #include "platform/object/GameObject.h"
+#include "platform/object/Time.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "platform/object/Time.h"
-#include "platform/anim/Tweener.h"
 
 namespace {
 

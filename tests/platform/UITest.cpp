@@ -4,18 +4,18 @@
 #include <string>
 #include <vector>
 
+#include "platform/anim/Tweener.h"
+#include "platform/object/Engine.h"
+#include "platform/object/GameObject.h"
+#include "platform/services/Input.h"
+#include "platform/services/Screen.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
-#include "platform/object/Engine.h"
-#include "platform/object/GameObject.h"
 #include "platform/ui/Image.h"
-#include "platform/services/Input.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
-#include "platform/services/Screen.h"
 #include "platform/ui/Text.h"
-#include "platform/anim/Tweener.h"
 #include "platform/ui/UISystem.h"
 
 namespace {
@@ -113,8 +113,11 @@ TEST_F(UITest, AnExpandingCanvasAlwaysHoldsTheWholeReferencePage) {
     int w, h;
     float scale;
     Vector2 size;
-  } cases[] = {{1280, 720, 1, {1280, 720}},     {1560, 720, 1, {1560, 720}},       {1024, 768, 0.8f, {1280, 960}},
-               {2560, 1080, 1.5f, {1706.667f, 720}}, {720, 1280, 0.5625f, {1280, 2275.556f}}};
+  } cases[] = {{1280, 720, 1, {1280, 720}},
+               {1560, 720, 1, {1560, 720}},
+               {1024, 768, 0.8f, {1280, 960}},
+               {2560, 1080, 1.5f, {1706.667f, 720}},
+               {720, 1280, 0.5625f, {1280, 2275.556f}}};
   GameObject* canvas = MakeCanvas("Canvas");
   Canvas& c = *canvas->GetComponent<Canvas>();
   c.scaleMode = Canvas::ScaleMode::Expand;
@@ -214,16 +217,16 @@ TEST_F(UITest, TopmostTapTarget) {
     std::string want;
   };
   const Case cases[] = {
-      {{640 - 270, 360}, "first"},     // only "first" here
-      {{640 - 175, 360}, "second"},    // both overlap: the later sibling
-      {{640 + 200, 360}, "child"},     // the deeper child over its parent
+      {{640 - 270, 360}, "first"},   // only "first" here
+      {{640 - 175, 360}, "second"},  // both overlap: the later sibling
+      {{640 + 200, 360}, "child"},   // the deeper child over its parent
       {{640 + 100, 360}, "parent"},
-      {{640 + 500, 660}, "overlay"},   // the higher canvas
-      {{640, 560}, "back"},            // inactive object: what is behind
-      {{840, 560}, "back"},            // disabled image
-      {{240, 560}, "back"},            // raycastTarget off
-      {{640, 360}, "back"},            // a text lets taps through
-      {{-5, 360}, ""},                 // off the screen
+      {{640 + 500, 660}, "overlay"},  // the higher canvas
+      {{640, 560}, "back"},           // inactive object: what is behind
+      {{840, 560}, "back"},           // disabled image
+      {{240, 560}, "back"},           // raycastTarget off
+      {{640, 360}, "back"},           // a text lets taps through
+      {{-5, 360}, ""},                // off the screen
   };
   for (const Case& c : cases) EXPECT_EQ(NameAt(c.at), c.want) << c.at.x << "," << c.at.y;
 }
@@ -237,10 +240,8 @@ TEST_F(UITest, ButtonClicksOnlyOnDownAndUpOverItWhileInteractable) {
   };
   const Vector2 on{640, 360}, off{100, 100};
   const Case cases[] = {
-      {"down and up on it", on, on, true, true, 1},
-      {"released elsewhere", on, off, true, true, 0},
-      {"pressed elsewhere", off, on, true, true, 0},
-      {"not interactable", on, on, false, true, 0},
+      {"down and up on it", on, on, true, true, 1},       {"released elsewhere", on, off, true, true, 0},
+      {"pressed elsewhere", off, on, true, true, 0},      {"not interactable", on, on, false, true, 0},
       {"group not interactable", on, on, true, false, 0},
   };
   for (const Case& c : cases) {

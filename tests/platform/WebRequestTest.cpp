@@ -1,5 +1,3 @@
-#include "platform/services/WebRequest.h"
-
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
@@ -13,10 +11,11 @@
 #include <thread>
 
 #include "platform/base/Log.h"
-#include "platform/visual/Picture.h"
-#include "platform/visual/PictureStore.h"
 #include "platform/services/Reachability.h"
 #include "platform/services/Web.h"
+#include "platform/services/WebRequest.h"
+#include "platform/visual/Picture.h"
+#include "platform/visual/PictureStore.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "platform/services/XmlDocument.h"
-
 #include <gtest/gtest.h>
+
+#include "platform/services/XmlDocument.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ TEST(XmlDocumentTest, MissingPartsGiveEmptyAnswers) {
   ASSERT_TRUE(doc.Parse("<GameData><AdSettings delay=\"\"/></GameData>"));
   XmlElement ads = doc.Child("GameData").Child("AdSettings");
   ASSERT_TRUE(ads);
-  EXPECT_EQ(ads.Attribute("delay"), "");  // present but empty
+  EXPECT_EQ(ads.Attribute("delay"), "");            // present but empty
   EXPECT_EQ(ads.Attribute("Delay"), std::nullopt);  // names are case-sensitive
   EXPECT_EQ(ads.Text(), "");
 

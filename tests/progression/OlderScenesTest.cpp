@@ -227,7 +227,9 @@ TEST_F(OlderScenesTest, BackFromAFixedThemeOpensTheThemeChooserWhichLeadsEverywh
   const struct {
     const char* picture;
     const char* scene;
-  } cases[] = {{"Theme1", "LevelSelection1"}, {"Theme2", "LevelSelection2"}, {"Theme3", "LevelSelection3"},
+  } cases[] = {{"Theme1", "LevelSelection1"},
+               {"Theme2", "LevelSelection2"},
+               {"Theme3", "LevelSelection3"},
                {"Back", "MainMenu"}};
   for (const auto& c : cases) {
     Load("ThemeSelection");
@@ -240,8 +242,8 @@ TEST_F(OlderScenesTest, BackFromAFixedThemeOpensTheThemeChooserWhichLeadsEverywh
 TEST_F(OlderScenesTest, CompletionBonusBands) {
   const struct {
     int unlocked, bonus;
-  } cases[] = {{0, 3000}, {10, 3000}, {11, 8000}, {20, 8000}, {21, 10000}, {30, 10000}, {31, 15000}, {45, 15000},
-               {46, 0}};
+  } cases[] = {{0, 3000},   {10, 3000},  {11, 8000},  {20, 8000}, {21, 10000},
+               {30, 10000}, {31, 15000}, {45, 15000}, {46, 0}};
   for (const auto& c : cases) {
     EXPECT_EQ(levelComplete::BonusFor(c.unlocked), c.bonus) << c.unlocked;
     PrefStore::SetInt(PrefKeys::UnlockTheme1, c.unlocked);
@@ -308,8 +310,10 @@ TEST_F(OlderScenesTest, OnlyALevelStartedFromTheme1RaisesItsCount) {
     PrefStore::SetInt(PrefKeys::UnlockTheme1, 3);
     SelectLevel::levelnum = 3;  // theme 1 visited earlier in the run
     Load("Level3");
-    if (c.theme) ThemeRun::Started(c.theme, 3);
-    else ThemeRun::Clear();
+    if (c.theme)
+      ThemeRun::Started(c.theme, 3);
+    else
+      ThemeRun::Clear();
     GameManager::instance->LevelCompleted();
     world.Frames(2);
     EXPECT_EQ(world.Scene(), c.resultScene) << c.theme;

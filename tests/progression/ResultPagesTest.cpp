@@ -82,10 +82,10 @@ TEST_F(ResultPagesTest, RewardTable) {
   struct Case {
     int level, reward;
   };
-  const Case cases[] = {{1, 500},   {2, 600},   {3, 800},   {4, 1000},  {5, 2000},   {6, 2500},  {7, 3000},
-                        {8, 3500},  {9, 4000},  {10, 4500}, {11, 5000}, {14, 5000},  {15, 6000}, {16, 5500},
-                        {17, 5500}, {18, 6000}, {19, 7000}, {20, 10000}, {0, 12000}, {-3, 12000}, {21, 12000},
-                        {99, 12000}};
+  const Case cases[] = {{1, 500},   {2, 600},    {3, 800},    {4, 1000},  {5, 2000},  {6, 2500},
+                        {7, 3000},  {8, 3500},   {9, 4000},   {10, 4500}, {11, 5000}, {14, 5000},
+                        {15, 6000}, {16, 5500},  {17, 5500},  {18, 6000}, {19, 7000}, {20, 10000},
+                        {0, 12000}, {-3, 12000}, {21, 12000}, {99, 12000}};
   for (const Case& c : cases) EXPECT_EQ(LevelCompleteCs::RewardOf(c.level), c.reward) << "level " << c.level;
 }
 
@@ -163,22 +163,20 @@ TEST_F(ResultPagesTest, AdCounterAlternatesOverPagesOfEitherKind) {
 TEST_F(ResultPagesTest, CompletePageEntrance) {
   Complete lc = BuildComplete();
   Open(lc.page);
-  CheckEntrance(lc.page,
-                {{"lcTitle", 700, 1, 0.1f, 250},
-                 {"lcNext", -700, 0.2f, 0.1f, -220},
-                 {"homeBtnLC", -700, 0.2f, 0.1f, -220},
-                 {"shareBtn", -700, 1, 1, -220},
-                 {"mgBtn", -700, 1, 1.2f, -320}});
+  CheckEntrance(lc.page, {{"lcTitle", 700, 1, 0.1f, 250},
+                          {"lcNext", -700, 0.2f, 0.1f, -220},
+                          {"homeBtnLC", -700, 0.2f, 0.1f, -220},
+                          {"shareBtn", -700, 1, 1, -220},
+                          {"mgBtn", -700, 1, 1.2f, -320}});
 }
 
 TEST_F(ResultPagesTest, FailedPageEntrance) {
   Failed lf = BuildFailed();
   Open(lf.page);
-  CheckEntrance(lf.page,
-                {{"lfTitle", 700, 1, 0.1f, 250},
-                 {"retryBtn", -700, 1, 0.1f, -220},
-                 {"homeBtn", -700, 1, 0.1f, -220},
-                 {"mgBtn", -700, 1, 0.1f, -220}});
+  CheckEntrance(lf.page, {{"lfTitle", 700, 1, 0.1f, 250},
+                          {"retryBtn", -700, 1, 0.1f, -220},
+                          {"homeBtn", -700, 1, 0.1f, -220},
+                          {"mgBtn", -700, 1, 0.1f, -220}});
 }
 
 }  // namespace

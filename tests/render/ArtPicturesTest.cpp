@@ -9,7 +9,6 @@ using namespace glimmerfold;
 
 namespace {
 
-
 // Share of pixels that are at least half covered.
 float Coverage(const Picture& p) {
   size_t n = 0;
@@ -43,9 +42,10 @@ TEST(ArtPicturesTest, NamesAreFoundByTheLevelsNamesAndRegardlessOfCase) {
     const char* asked;
     const char* canonical;
   };
-  const Case cases[] = {{"crosshair", "Crosshair"},    {"shoot_up", "ShootButton"}, {"shoot_down", "ShootButtonPressed"},
-                        {"pause_button", "PauseButton"}, {"touchpad", "Clear"},     {"CRATE", "Crate"},
-                        {"iconcoin", "IconCoin"},        {"nothing-like-it", ""},   {"", ""}};
+  const Case cases[] = {
+      {"crosshair", "Crosshair"},      {"shoot_up", "ShootButton"}, {"shoot_down", "ShootButtonPressed"},
+      {"pause_button", "PauseButton"}, {"touchpad", "Clear"},       {"CRATE", "Crate"},
+      {"iconcoin", "IconCoin"},        {"nothing-like-it", ""},     {"", ""}};
   for (const Case& c : cases) EXPECT_EQ(ArtPictures::Canonical(c.asked), c.canonical) << c.asked;
   EXPECT_FALSE(ArtPictures::Paint("nothing-like-it"));
   EXPECT_TRUE(ArtPictures::Tiles("brick"));
@@ -61,8 +61,8 @@ TEST(ArtPicturesTest, PatternLayersAreDistinctAndLabelsStayInTheirBand) {
     const Picture& p = layers[i];
     ASSERT_EQ(p.width, ArtPictures::kPatternWidth);
     ASSERT_EQ(p.height, ArtPictures::kPatternHeight);
-    distinct.insert(std::hash<std::string_view>{}(
-        std::string_view(reinterpret_cast<const char*>(p.rgba.data()), p.rgba.size())));
+    distinct.insert(
+        std::hash<std::string_view>{}(std::string_view(reinterpret_cast<const char*>(p.rgba.data()), p.rgba.size())));
     int marked = 0;
     for (int y = 0; y < p.height; ++y)
       for (int x = 0; x < p.width; ++x) {

@@ -34,7 +34,8 @@ std::vector<ShapeCase> Shapes() {
   };
   for (int d = 0; d < MeshBuilder::kDetailLevels; ++d) {
     std::string s = " detail " + std::to_string(d);
-    cases.push_back({"cylinder" + s, [d] { return MeshBuilder::Cylinder(d); }, {-0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, 0.5f}});
+    cases.push_back(
+        {"cylinder" + s, [d] { return MeshBuilder::Cylinder(d); }, {-0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, 0.5f}});
     cases.push_back({"sphere" + s, [d] { return MeshBuilder::Sphere(d); }, {-0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, 0.5f}});
     cases.push_back({"capsule" + s, [d] { return MeshBuilder::Capsule(d); }, {-0.5f, -1, -0.5f}, {0.5f, 1, 0.5f}});
     cases.push_back({"bottle" + s, [d] { return MeshBuilder::Lathe(Bottle(), d); }, {-r, -0.5f, -r}, {r, 0.5f, r}});
@@ -75,8 +76,9 @@ TEST(MeshBuilderTest, ShapesFillTheirUnitBoundsAndFaceOutward) {
 }
 
 TEST(MeshBuilderTest, CoarserDetailHasFewerTriangles) {
-  for (auto build : {std::function<MeshData(int)>(MeshBuilder::Sphere), std::function<MeshData(int)>(MeshBuilder::Cylinder),
-                     std::function<MeshData(int)>([](int d) { return MeshBuilder::Lathe(Bottle(), d); })}) {
+  for (auto build :
+       {std::function<MeshData(int)>(MeshBuilder::Sphere), std::function<MeshData(int)>(MeshBuilder::Cylinder),
+        std::function<MeshData(int)>([](int d) { return MeshBuilder::Lathe(Bottle(), d); })}) {
     int fine = build(0).triangleCount(), mid = build(1).triangleCount(), coarse = build(2).triangleCount();
     EXPECT_GT(fine, mid);
     EXPECT_GT(mid, coarse);

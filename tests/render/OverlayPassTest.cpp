@@ -3,13 +3,13 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/ui/Canvas.h"
 #include "platform/object/Engine.h"
 #include "platform/object/GameObject.h"
+#include "platform/sdk/SdkOverlay.h"
+#include "platform/services/Screen.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/services/Screen.h"
-#include "platform/sdk/SdkOverlay.h"
 #include "render/Frontend.h"
 
 namespace {
@@ -61,8 +61,10 @@ TEST_F(OverlayPassTest, EachOverlayCoversTheGameAndShowsItsControl) {
     const char* control;
     Vector2 covered;  // a point of the game that the overlay darkens
   } cases[] = {
-      {Kind::TestInterstitial, "adCloseBtn", {kW / 2, kH / 2}}, {Kind::TestRewarded, "adSkipBtn", {kW / 2, kH / 2}},
-      {Kind::SignInSheet, "sheetConfirmBtn", {kW / 2, kH - 10}}, {Kind::ShareSheet, "sheetCancelBtn", {kW / 2, kH - 10}},
+      {Kind::TestInterstitial, "adCloseBtn", {kW / 2, kH / 2}},
+      {Kind::TestRewarded, "adSkipBtn", {kW / 2, kH / 2}},
+      {Kind::SignInSheet, "sheetConfirmBtn", {kW / 2, kH - 10}},
+      {Kind::ShareSheet, "sheetCancelBtn", {kW / 2, kH - 10}},
       {Kind::WebViewPanel, "webCloseBtn", {5, 5}},
   };
   SdkOverlay& overlay = SdkOverlay::Get();

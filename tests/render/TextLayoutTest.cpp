@@ -41,10 +41,14 @@ TEST(TextDecodeTest, Utf8BecomesCodePointsAndBadBytesBecomeReplacements) {
   };
   const Case cases[] = {
       {"Ab", {'A', 'b'}},
-      {"\xC3\xA9", {0xE9}},                     // é
-      {"\xE2\x82\xAC" "5", {0x20AC, '5'}},      // €5
-      {"\xF0\x9F\x8E\xAF", {0x1F3AF}},          // four bytes
-      {"\xFF" "a", {0xFFFD, 'a'}},              // not a lead byte
+      {"\xC3\xA9", {0xE9}},  // é
+      {"\xE2\x82\xAC"
+       "5",
+       {0x20AC, '5'}},                  // €5
+      {"\xF0\x9F\x8E\xAF", {0x1F3AF}},  // four bytes
+      {"\xFF"
+       "a",
+       {0xFFFD, 'a'}},                          // not a lead byte
       {"\xC3", {0xFFFD}},                       // cut short
       {"\xE2\x28\xA1", {0xFFFD, '(', 0xFFFD}},  // bad continuation
   };

@@ -1,13 +1,12 @@
-#include <gtest/gtest.h>
-
 #include <SDL2/SDL.h>
+#include <gtest/gtest.h>
 
 #include <vector>
 
-#include "platform/services/Application.h"
 #include "platform/object/Behaviour.h"
 #include "platform/object/Engine.h"
 #include "platform/object/GameObject.h"
+#include "platform/services/Application.h"
 #include "platform/services/Input.h"
 #include "platform/services/Screen.h"
 #include "render/Window.h"

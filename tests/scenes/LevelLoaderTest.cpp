@@ -1,5 +1,3 @@
-#include "scenes/LevelLoader.h"
-
 #include <gtest/gtest.h>
 
 #include <set>
@@ -13,6 +11,7 @@
 #include "platform/object/GameObject.h"
 #include "platform/services/Application.h"
 #include "progression/LevelSelectionCs.h"
+#include "scenes/LevelLoader.h"
 
 using namespace glimmerfold;
 
@@ -69,7 +68,8 @@ TEST(LevelLoaderTest, BadFilesNameTheLineAndWhatWasExpected) {
       {head + "object TestTarget 1 2 3 loose\n", "Level3.txt:6: expected key=value, found 'loose'"},
       {head + "camera 0 1 0 colour=red\n", "Level3.txt:6: expected yaw=degrees, found 'colour=red'"},
       {head + "levels 4\n",
-       "Level3.txt:6: expected levelno, Tgcount, btscount, time, bullets, camera, look, hazard or object, found 'levels'"},
+       "Level3.txt:6: expected levelno, Tgcount, btscount, time, bullets, camera, look, hazard or object, found "
+       "'levels'"},
       {head + "look dusk\n", "Level3.txt:6: expected day, evening or night for look, found 'dusk'"},
       {head + "look\n", "Level3.txt:6: expected day, evening or night for look, found the end of the line"},
       {head + "hazard   # nothing\n", "Level3.txt:6: expected a short warning after hazard, found the end of the line"},
@@ -119,8 +119,9 @@ TEST(LevelLoaderTest, ShippedLevelsAreWellFormed) {
 
 TEST(LevelSceneTest, AShortAllowanceIsNamedAndTheLastHudBulletStillFires) {
   GameTestWorld world;
-  world.WriteLevel(3, "levelno 3\nTgcount 2\nbtscount 2\ntime 1200\n\nbullets 2\n"
-                      "object BottleBlue -1 1 9 name=Left\nobject BottleBlue 1 1 9 name=Right\n");
+  world.WriteLevel(3,
+                   "levelno 3\nTgcount 2\nbtscount 2\ntime 1200\n\nbullets 2\n"
+                   "object BottleBlue -1 1 9 name=Left\nobject BottleBlue 1 1 9 name=Right\n");
   SceneManager::LoadScene("Level3");
   world.Frames(2);
   EXPECT_TRUE(world.Logged(
@@ -157,9 +158,11 @@ TEST(LevelSceneTest, NumbersThatAreNotFiniteRefuseTheLevelWithItsLineAndANotice)
   const std::vector<Case> cases = {
       {"object Table 0 0 5 width=nan", "Level5.txt:6: Table: expected a number for width, found 'nan'"},
       {"object Turntable 0 0 5 radius=inf", "Level5.txt:6: Turntable: expected a number for radius, found 'inf'"},
-      {"object ThrownBottle 0 0 5 thrust=-inf", "Level5.txt:6: ThrownBottle: expected a number for thrust, found '-inf'"},
+      {"object ThrownBottle 0 0 5 thrust=-inf",
+       "Level5.txt:6: ThrownBottle: expected a number for thrust, found '-inf'"},
       {"object BottleFountain 0 0 5 mass=NaN", "Level5.txt:6: BottleFountain: expected a number for mass, found 'NaN'"},
-      {"object Walker 0 0 5 front=1,nan,2", "Level5.txt:6: Walker: expected three numbers x,y,z for front, found '1,nan,2'"},
+      {"object Walker 0 0 5 front=1,nan,2",
+       "Level5.txt:6: Walker: expected three numbers x,y,z for front, found '1,nan,2'"},
       {"object Walker 0 0 5 speed=infinity", "Level5.txt:6: Walker: expected a number for speed, found 'infinity'"},
   };
   for (auto& c : cases) {
@@ -204,8 +207,9 @@ TEST(LevelSceneTest, SlipsInAFileAreToldAndTheLevelStillPlays) {
 
 TEST(LevelSceneTest, LevelFileSetsTheControllerAndPlacesTheObjects) {
   GameTestWorld world;
-  world.WriteLevel(4, "levelno 4\nTgcount 2\nbtscount 3\ntime 1200\nbullets 4 5\ncamera 1 2 3 yaw=20\n"
-                      "object TestTarget 1 0.35 9 yaw=30 name=left\nobject TestTarget -1 0.35 9\n");
+  world.WriteLevel(4,
+                   "levelno 4\nTgcount 2\nbtscount 3\ntime 1200\nbullets 4 5\ncamera 1 2 3 yaw=20\n"
+                   "object TestTarget 1 0.35 9 yaw=30 name=left\nobject TestTarget -1 0.35 9\n");
   SceneManager::LoadScene("Level4");
   world.Frames(1);
   auto* gm = GameObject::Find("GameManager")->GetComponent<GameManager>();
@@ -223,9 +227,9 @@ TEST(LevelSceneTest, LevelFileSetsTheControllerAndPlacesTheObjects) {
   ASSERT_TRUE(rig);
   EXPECT_EQ(rig->transform().position(), Vector3(1, 2, 3));
   EXPECT_TRUE(GameObject::FindWithTag("Ground"));
-  for (const char* name : {"Pausebutton", "shoot-button", "HUD", "ScoreText", "TargetText", "TimeText", "BulletText",
-                           "ScorePopText", "AlertImage", "transp", "TopImage", "touchpad", "GameManager",
-                           "missionCloseBtn", "dummy"})
+  for (const char* name :
+       {"Pausebutton", "shoot-button", "HUD", "ScoreText", "TargetText", "TimeText", "BulletText", "ScorePopText",
+        "AlertImage", "transp", "TopImage", "touchpad", "GameManager", "missionCloseBtn", "dummy"})
     EXPECT_TRUE(GameObject::Find(name)) << name;
 }
 

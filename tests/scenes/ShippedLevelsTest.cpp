@@ -83,8 +83,8 @@ TEST(ShippedLevelsTest, ParachutesBirdsAndWheelsStayBelowTheHudBar) {
   // its lower edge is about 16.4 degrees above the horizon.
   const float edge = std::atan(float(1 - 2 * 176.0 / 720) * std::tan(30 * Mathf::Deg2Rad)) * Mathf::Rad2Deg;
   // How far above its object a kind's highest spawn point stands.
-  const std::map<std::string, float> lift{{"Parachutes", 0},  {"BirdRelease", 0}, {"BirdFlocks", 3},
-                                          {"FlightLanes", 3.2f}, {"FerrisWheel", 3 + 1.6f}};
+  const std::map<std::string, float> lift{
+      {"Parachutes", 0}, {"BirdRelease", 0}, {"BirdFlocks", 3}, {"FlightLanes", 3.2f}, {"FerrisWheel", 3 + 1.6f}};
   int seen = 0;
   for (int n = 1; n <= LevelSelectionCs::kLevelCount; ++n) {
     std::string error;
@@ -128,9 +128,9 @@ TEST(ShippedLevelsTest, TheKeptDifficultyTableRisesWithoutWalls) {
   ASSERT_EQ(int(rows.size()), LevelSelectionCs::kLevelCount) << "regenerate it with glimmerfold --difficulty-table";
   const std::vector<double>& ladder = DifficultyTable::Ladder();
   auto rung = [&](double pace) {
-    return int(std::min_element(ladder.begin(), ladder.end(), [&](double a, double b) {
-                 return std::abs(a - pace) < std::abs(b - pace);
-               }) - ladder.begin());
+    return int(std::min_element(ladder.begin(), ladder.end(),
+                                [&](double a, double b) { return std::abs(a - pace) < std::abs(b - pace); }) -
+               ladder.begin());
   };
   EXPECT_GE(rows.front().pace, 3.0) << "a new player at about 3 s a shot passes level 1";
   EXPECT_LE(rows.back().pace, 0.9);

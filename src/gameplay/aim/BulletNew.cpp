@@ -1,8 +1,8 @@
 #include "gameplay/aim/BulletNew.h"
 
 #include "platform/object/GameObject.h"
-#include "platform/physics/Rigidbody.h"
 #include "platform/object/Time.h"
+#include "platform/physics/Rigidbody.h"
 
 namespace glimmerfold {
 

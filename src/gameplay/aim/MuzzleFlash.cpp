@@ -2,8 +2,8 @@
 
 #include "platform/base/FieldTable.h"
 #include "platform/object/GameObject.h"
-#include "platform/visual/Light.h"
 #include "platform/object/Time.h"
+#include "platform/visual/Light.h"
 
 namespace glimmerfold {
 

@@ -1,8 +1,8 @@
 #pragma once
 // The light of the muzzle flash: full when the flash object is shown, then fading by
 // Speed per second of game time, and off below 0.05.
-#include "platform/object/Behaviour.h"
 #include "platform/base/Ref.h"
+#include "platform/object/Behaviour.h"
 
 class Light;
 

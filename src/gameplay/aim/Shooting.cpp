@@ -4,11 +4,11 @@
 #include "platform/anim/Animation.h"
 #include "platform/anim/Animator.h"
 #include "platform/object/GameObject.h"
-#include "platform/services/Input.h"
-#include "platform/physics/Rigidbody.h"
-#include "platform/ui/ScreenPicture.h"
-#include "platform/object/Time.h"
 #include "platform/object/RunState.h"
+#include "platform/object/Time.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/services/Input.h"
+#include "platform/ui/ScreenPicture.h"
 
 namespace glimmerfold {
 
@@ -17,7 +17,9 @@ namespace {
 const RunState::Reset kRunState([] { Shooting::TempBool = false; });
 }  // namespace
 
-Shooting::Shooting() { RegisterMethod("CountShot", [this] { CountShot(); }); }
+Shooting::Shooting() {
+  RegisterMethod("CountShot", [this] { CountShot(); });
+}
 
 void Shooting::Update() {
   if (!Input::GetMouseButtonDown(0) || Input::touchCount() == 0 || !button) return;

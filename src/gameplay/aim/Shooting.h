@@ -3,8 +3,8 @@
 // `button` plays "shoot" on the gun and, while the allowance lasts at normal speed, throws
 // a copy of `bullet` from barrelEnd with a force of 20000 forward; the shot is counted on
 // the next frame together with the level's completion test. Unfired shots are not counted.
-#include "platform/object/Behaviour.h"
 #include "platform/base/Ref.h"
+#include "platform/object/Behaviour.h"
 #include "platform/object/Template.h"
 
 class GameObject;

@@ -1,31 +1,29 @@
 #include "gameplay/aim/SmoothMouseLook.h"
-#include "platform/base/Reflect.h"
 
 #include <cmath>
 #include <string>
 
 #include "core/PrefKeys.h"
-#include "gameplay/GameManager.h"
 #include "core/SoundController.h"
+#include "gameplay/GameManager.h"
 #include "platform/anim/Animation.h"
 #include "platform/anim/Animator.h"
-#include "platform/visual/Camera.h"
 #include "platform/base/FieldTable.h"
-#include "platform/object/GameObject.h"
-#include "platform/services/Input.h"
 #include "platform/base/Log.h"
+#include "platform/base/Reflect.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/Time.h"
 #include "platform/physics/Physics.h"
-#include "platform/services/PrefStore.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/services/Input.h"
+#include "platform/services/PrefStore.h"
 #include "platform/services/Screen.h"
 #include "platform/ui/ScreenPicture.h"
-#include "platform/object/Time.h"
+#include "platform/visual/Camera.h"
 
 namespace glimmerfold {
 
-SmoothMouseLook::SmoothMouseLook() {
-  GF_METHODS(ShootMuzzle, DeactivateMuzzle);
-}
+SmoothMouseLook::SmoothMouseLook() { GF_METHODS(ShootMuzzle, DeactivateMuzzle); }
 
 float SmoothMouseLook::ClampAngle(float angle, float min, float max) {
   return Mathf::Clamp(std::fmod(angle, 360.f), min, max);
@@ -130,7 +128,8 @@ void SmoothMouseLook::DeactivateMuzzle() {
 }
 
 void SmoothMouseLook::Fields(FieldTable& t) {
-  GF_FIELDS(t, rotationX, rotationY, minimumX, maximumX, minimumY, maximumY, onpress, initx, inity, xdiff, ydiff, offset, offset1, test, muzzle);
+  GF_FIELDS(t, rotationX, rotationY, minimumX, maximumX, minimumY, maximumY, onpress, initx, inity, xdiff, ydiff,
+            offset, offset1, test, muzzle);
 }
 
 }  // namespace glimmerfold

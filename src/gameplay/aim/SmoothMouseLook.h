@@ -12,8 +12,8 @@
 
 #include "gameplay/aim/DragLook.h"
 #include "gameplay/hits/HitTable.h"
-#include "platform/object/Behaviour.h"
 #include "platform/base/Ref.h"
+#include "platform/object/Behaviour.h"
 #include "platform/object/Template.h"
 
 class GameObject;
@@ -27,16 +27,16 @@ namespace glimmerfold {
 class SmoothMouseLook : public Behaviour, public DragLook {
  public:
   std::vector<Ref<GameObject>> TotalGuns = std::vector<Ref<GameObject>>(10);  // "Gun1".."Gun10"
-  Ref<Transform> barrelEnd;     // muzzle point of the guns
-  Template bulletNew;           // spawned at the muzzle for each fired shot
-  Ref<GameObject> muzzle;       // the muzzle flash, or none
-  Ref<ScreenPicture> t1;        // the crosshair "dummy"
+  Ref<Transform> barrelEnd;                                                   // muzzle point of the guns
+  Template bulletNew;              // spawned at the muzzle for each fired shot
+  Ref<GameObject> muzzle;          // the muzzle flash, or none
+  Ref<ScreenPicture> t1;           // the crosshair "dummy"
   Ref<ScreenPicture> shootbutton;  // "shoot-button"
-  float rotationX = 0;          // pitch, degrees
-  float rotationY = 0;          // yaw, degrees: the main camera's yaw when created
+  float rotationX = 0;             // pitch, degrees
+  float rotationY = 0;             // yaw, degrees: the main camera's yaw when created
   float minimumX = -360, maximumX = 360;
   float minimumY = -85, maximumY = 85;
-  bool test = false;            // this shot was already handled by a once-per-shot row
+  bool test = false;  // this shot was already handled by a once-per-shot row
   Template particalsBlue, particalsGreen, particalsYellow, particalsPink, particalsSpcl, whiteBlood;
 
   SmoothMouseLook();

@@ -4,8 +4,8 @@
 #include "gameplay/spawners/GameRandom.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/object/GameObject.h"
-#include "platform/services/PrefStore.h"
 #include "platform/object/Time.h"
+#include "platform/services/PrefStore.h"
 
 namespace glimmerfold {
 

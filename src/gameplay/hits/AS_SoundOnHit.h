@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "platform/audio/AudioClip.h"
-#include "platform/object/Behaviour.h"
 #include "platform/base/Ref.h"
+#include "platform/object/Behaviour.h"
 
 class AudioSource;
 

@@ -1,16 +1,18 @@
 #include "gameplay/hits/BottleCollisionCheck.h"
-#include "platform/base/Reflect.h"
 
 #include "gameplay/GameManager.h"
-#include "platform/physics/Collision.h"
 #include "platform/base/FieldTable.h"
-#include "platform/object/GameObject.h"
 #include "platform/base/Log.h"
+#include "platform/base/Reflect.h"
+#include "platform/object/GameObject.h"
 #include "platform/object/SceneManager.h"
+#include "platform/physics/Collision.h"
 
 namespace glimmerfold {
 
-BottleCollisionCheck::BottleCollisionCheck() { RegisterMethod("LevelFailed", [this] { LevelFailed(); }); }
+BottleCollisionCheck::BottleCollisionCheck() {
+  RegisterMethod("LevelFailed", [this] { LevelFailed(); });
+}
 
 void BottleCollisionCheck::OnCollisionEnter(const Collision& collision) {
   if (!collision.gameObject || !collision.gameObject->CompareTag("Ground") || !isActive) return;
@@ -25,8 +27,6 @@ void BottleCollisionCheck::OnCollisionEnter(const Collision& collision) {
 
 void BottleCollisionCheck::LevelFailed() { SceneManager::LoadScene("LevelFailedd"); }
 
-void BottleCollisionCheck::Fields(FieldTable& t) {
-  GF_FIELDS(t, isActive, isFlyBottle);
-}
+void BottleCollisionCheck::Fields(FieldTable& t) { GF_FIELDS(t, isActive, isFlyBottle); }
 
 }  // namespace glimmerfold

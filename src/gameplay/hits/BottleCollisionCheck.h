@@ -8,7 +8,7 @@ namespace glimmerfold {
 
 class BottleCollisionCheck : public Behaviour {
  public:
-  bool isActive = true;     // until its first ground contact
+  bool isActive = true;  // until its first ground contact
   Template blastParticle;
   bool isFlyBottle = false;  // may land without failing the level
 

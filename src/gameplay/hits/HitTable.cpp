@@ -2,14 +2,14 @@
 
 #include <string>
 
+#include "core/SoundController.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/hits/GlassPane.h"
 #include "gameplay/hits/TargetCharacter.h"
 #include "gameplay/screen/SlowMotion.h"
-#include "core/SoundController.h"
 #include "platform/anim/Animator.h"
-#include "platform/object/GameObject.h"
 #include "platform/base/Log.h"
+#include "platform/object/GameObject.h"
 #include "platform/physics/SphereCollider.h"
 
 namespace glimmerfold {
@@ -37,7 +37,8 @@ void CountTarget() {
 void KillCharacter(GameObject& part, const char* type) {
   auto* character = part.GetComponentInParent<TargetCharacter>();
   if (!character) {
-    LogError("Hit a character part '" + part.name + "' that has no TargetCharacter above it; put every part under a character");
+    LogError("Hit a character part '" + part.name +
+             "' that has no TargetCharacter above it; put every part under a character");
     return;
   }
   character->Die(type);
@@ -45,7 +46,8 @@ void KillCharacter(GameObject& part, const char* type) {
 }  // namespace
 
 bool HitTable::IsBottleTag(const std::string& tag) {
-  return tag == "bottleblue" || tag == "bottleGreen" || tag == "bottleYellow" || tag == "bottlePink" || tag == "Spclbottle";
+  return tag == "bottleblue" || tag == "bottleGreen" || tag == "bottleYellow" || tag == "bottlePink" ||
+         tag == "Spclbottle";
 }
 
 bool HitTable::IsCharacterTag(const std::string& tag) {
@@ -98,7 +100,10 @@ HitTable::Row HitTable::Apply(GameObject& hit, const Effects& fx, bool& test) {
       gm->increaseTime();
     }
   } else {
-    Burst(tag == "bottleblue" ? fx.particalsBlue : tag == "bottleYellow" ? fx.particalsYellow : fx.particalsPink, hit, 1);
+    Burst(tag == "bottleblue"     ? fx.particalsBlue
+          : tag == "bottleYellow" ? fx.particalsYellow
+                                  : fx.particalsPink,
+          hit, 1);
     Destroy(&hit);
     CountTarget();
   }

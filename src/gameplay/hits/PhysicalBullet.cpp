@@ -1,8 +1,8 @@
 #include "gameplay/hits/PhysicalBullet.h"
 
-#include "platform/physics/Collision.h"
 #include "platform/base/FieldTable.h"
 #include "platform/object/GameObject.h"
+#include "platform/physics/Collision.h"
 #include "platform/physics/Rigidbody.h"
 
 namespace glimmerfold {

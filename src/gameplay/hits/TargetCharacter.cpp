@@ -1,5 +1,4 @@
 #include "gameplay/hits/TargetCharacter.h"
-#include "platform/base/Reflect.h"
 
 #include <string>
 
@@ -8,10 +7,11 @@
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/base/FieldTable.h"
-#include "platform/object/GameObject.h"
 #include "platform/base/Log.h"
-#include "platform/services/PrefStore.h"
+#include "platform/base/Reflect.h"
+#include "platform/object/GameObject.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/services/PrefStore.h"
 
 namespace glimmerfold {
 
@@ -29,7 +29,10 @@ void TargetCharacter::Die(std::string_view _type) {
     if (GameObject* death = GameObject::Find("DeathSound"))
       if (auto* source = death->GetComponent<AudioSource>()) source->Play();
 
-  const char* trigger = _type == "Head" ? "HeadShot" : _type == "Left" ? "LeftShot" : _type == "Right" ? "RightShot" : "Body";
+  const char* trigger = _type == "Head"    ? "HeadShot"
+                        : _type == "Left"  ? "LeftShot"
+                        : _type == "Right" ? "RightShot"
+                                           : "Body";
   if (anim) anim->SetTrigger(trigger);
 
   for (auto& fruit : waterMelons) {

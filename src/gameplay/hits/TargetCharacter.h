@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/object/Behaviour.h"
 #include "platform/base/Ref.h"
+#include "platform/object/Behaviour.h"
 
 class Animator;
 class GameObject;
@@ -15,10 +15,10 @@ namespace glimmerfold {
 
 class TargetCharacter : public Behaviour {
  public:
-  Ref<Animator> anim;           // taken from its own object at start
-  bool handsAnimChar = false;   // waves its hands
-  bool cycleChar = false;       // rides a cycle
-  Ref<GameObject> cycleObject;  // the cycle, hidden when it dies
+  Ref<Animator> anim;                        // taken from its own object at start
+  bool handsAnimChar = false;                // waves its hands
+  bool cycleChar = false;                    // rides a cycle
+  Ref<GameObject> cycleObject;               // the cycle, hidden when it dies
   std::vector<Ref<GameObject>> waterMelons;  // fruit it holds (entries may be gone)
 
   void Start() override;

@@ -1,8 +1,8 @@
 #include "gameplay/hits/WaterMelon.h"
 
 #include "platform/anim/Animator.h"
-#include "platform/physics/Collision.h"
 #include "platform/object/GameObject.h"
+#include "platform/physics/Collision.h"
 #include "platform/physics/Rigidbody.h"
 
 namespace glimmerfold {

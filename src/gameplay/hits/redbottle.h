@@ -2,8 +2,8 @@
 // A thrower: every 41 frames (counter +0.01 a frame in single precision, compared with 0.4
 // in double precision) it throws a copy of its template from barrelEnd, pushed along the
 // spawn point's up axis by 3000, and removes it 10 s later.
-#include "platform/object/Behaviour.h"
 #include "platform/base/Ref.h"
+#include "platform/object/Behaviour.h"
 #include "platform/object/Template.h"
 
 class Transform;

@@ -8,8 +8,8 @@
 #include "platform/anim/Animation.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
-#include "platform/physics/BoxCollider.h"
 #include "platform/object/GameObject.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/SphereCollider.h"
 
 namespace glimmerfold {
@@ -143,7 +143,8 @@ GameObject& BuildCycle(GameObject& parent) {
   GameObject* cycle = GameObject::Create("Cycle", &parent.transform());
   const Color frame{0.1f, 0.55f, 0.75f, 1}, tyre{0.08f, 0.08f, 0.08f, 1};
   for (float x : {-0.5f, 0.5f}) {
-    MeshRenderer& wheel = Shapes::Part(*cycle, "Wheel", Shape::Cylinder, {x, 0.35f, 0}, {0.7f, 0.05f, 0.7f}, tyre, {90, 0, 0});
+    MeshRenderer& wheel =
+        Shapes::Part(*cycle, "Wheel", Shape::Cylinder, {x, 0.35f, 0}, {0.7f, 0.05f, 0.7f}, tyre, {90, 0, 0});
     wheel.pattern = MeshRenderer::Pattern::Rings;
     wheel.patternColor = {0.6f, 0.6f, 0.6f, 1};
   }

@@ -1,10 +1,10 @@
 #pragma once
 // The people of the range, who must not be hit: painted cut-out boards (clothes, face and
 // hands) 1.8 tall, feet at the object's origin, facing the camera (-Z). The boards only
-// show; the hits land on invisible colliders that keep the figure's blocky shape. The root carries TargetCharacter and the
-// Animator with the death falls ("HeadShot", "LeftShot", "RightShot", "Body") and the
-// idle moves ("handsAnimChar" waves, "cycleAnimChar" pedals); the parts carry the tags
-// "Head", "LeftHand", "RightHand" and "Body" and their own colliders.
+// show; the hits land on invisible colliders that keep the figure's blocky shape. The root carries TargetCharacter and
+// the Animator with the death falls ("HeadShot", "LeftShot", "RightShot", "Body") and the idle moves ("handsAnimChar"
+// waves, "cycleAnimChar" pedals); the parts carry the tags "Head", "LeftHand", "RightHand" and "Body" and their own
+// colliders.
 #include <string>
 
 #include "platform/base/Math.h"
@@ -17,8 +17,8 @@ class TargetCharacter;
 
 namespace CharacterTemplates {
 struct Options {
-  bool hands = false;        // waves its arms
-  bool fruitLeft = false;    // a melon in each hand that it holds
+  bool hands = false;      // waves its arms
+  bool fruitLeft = false;  // a melon in each hand that it holds
   bool fruitRight = false;
   Color shirt{0.85f, 0.25f, 0.2f, 1};
   // Degrees the boards turn about the figure's up axis, so that a figure walking sideways

@@ -8,12 +8,12 @@
 
 #include "gameplay/hits/GlassPane.h"
 #include "gameplay/hits/TargetCharacter.h"
-#include "platform/physics/BoxCollider.h"
 #include "gameplay/hits/redbottle.h"
 #include "gameplay/levelkit/CharacterTemplates.h"
-#include "gameplay/levelkit/Shapes.h"
+#include "gameplay/levelkit/LevelKinds.h"
 #include "gameplay/levelkit/MoverTemplates.h"
 #include "gameplay/levelkit/PropTemplates.h"
+#include "gameplay/levelkit/Shapes.h"
 #include "gameplay/levelkit/TargetTemplates.h"
 #include "gameplay/spawners/BottleSpawner.h"
 #include "gameplay/spawners/FlightMoveInstance.h"
@@ -22,14 +22,14 @@
 #include "gameplay/spawners/InstantiateAnimal.h"
 #include "gameplay/spawners/MoveChar.h"
 #include "gameplay/spawners/PARRASHOOT.h"
+#include "gameplay/spawners/Wind.h"
 #include "gameplay/spawners/birdinstanciate.h"
 #include "gameplay/spawners/birdrelease.h"
 #include "gameplay/spawners/carmoveinstan.h"
 #include "gameplay/spawners/instanciatebottle.h"
 #include "gameplay/spawners/randomrange.h"
-#include "gameplay/spawners/Wind.h"
 #include "platform/object/GameObject.h"
-#include "gameplay/levelkit/LevelKinds.h"
+#include "platform/physics/BoxCollider.h"
 
 namespace glimmerfold {
 
@@ -59,7 +59,8 @@ bool Kind(const std::string& text, BottleKind& out, std::string& error) {
   return true;
 }
 
-bool Kinds(const LevelParams& p, const char* key, const std::string& def, std::vector<BottleKind>& out, std::string& error) {
+bool Kinds(const LevelParams& p, const char* key, const std::string& def, std::vector<BottleKind>& out,
+           std::string& error) {
   out.clear();
   for (const std::string& name : Split(p.Text(key, def))) {
     BottleKind k;
@@ -189,7 +190,8 @@ void People() {
       bottle->transform().SetLocalPosition({0, 2.25f, 0});
       TargetTemplates::BuildBottle(*bottle, *load.bottle);
       // Balanced on a stick above the head; neither stops a shot.
-      Shapes::Part(*figure, "Stick", MeshRenderer::Shape::Cylinder, {0, 2.03f, 0}, {0.03f, 0.42f, 0.03f}, Shapes::kDarkWood);
+      Shapes::Part(*figure, "Stick", MeshRenderer::Shape::Cylinder, {0, 2.03f, 0}, {0.03f, 0.42f, 0.03f},
+                   Shapes::kDarkWood);
       Shapes::Part(*figure, "Tray", MeshRenderer::Shape::Cylinder, {0, 2.24f, 0}, {0.34f, 0.02f, 0.34f}, Shapes::kWood);
     }
     return error.empty();
@@ -218,10 +220,12 @@ bool BuildTrain(GameObject& root, const LevelParams& p, std::string& error) {
   // Along the train's own forward axis: the engine first, the wagons behind it.
   const Color paint = CharacterTemplates::ShirtColor(p.Text("paint", "red"));
   Shapes::Part(root, "Engine", MeshRenderer::Shape::Box, {0, 0.45f, 0}, {0.7f, 0.8f, 1.2f}, paint);
-  Shapes::Part(root, "Chimney", MeshRenderer::Shape::Cylinder, {0, 1.0f, 0.35f}, {0.18f, 0.35f, 0.18f}, {0.15f, 0.15f, 0.17f, 1});
+  Shapes::Part(root, "Chimney", MeshRenderer::Shape::Cylinder, {0, 1.0f, 0.35f}, {0.18f, 0.35f, 0.18f},
+               {0.15f, 0.15f, 0.17f, 1});
   for (size_t i = 0; i < bottles.size(); ++i) {
     const float z = -1.1f * float(i + 1);
-    Shapes::Part(root, "Wagon" + std::to_string(i), MeshRenderer::Shape::Box, {0, 0.25f, z}, {0.7f, 0.3f, 0.9f}, Shapes::kWood);
+    Shapes::Part(root, "Wagon" + std::to_string(i), MeshRenderer::Shape::Box, {0, 0.25f, z}, {0.7f, 0.3f, 0.9f},
+                 Shapes::kWood);
     GameObject* bottle = GameObject::Create("WagonBottle", &root.transform());
     bottle->transform().SetLocalPosition({0, 0.4f, z});
     TargetTemplates::BuildBottle(*bottle, bottles[i]);
@@ -301,11 +305,13 @@ void Props() {
       return false;
     }
     for (float x : {-w / 2, w / 2})
-      Shapes::Part(root, "PaneFrame", MeshRenderer::Shape::Box, {x, (base + h) / 2, 0}, {0.06f, base + h, 0.08f}, Shapes::kDarkWood);
+      Shapes::Part(root, "PaneFrame", MeshRenderer::Shape::Box, {x, (base + h) / 2, 0}, {0.06f, base + h, 0.08f},
+                   Shapes::kDarkWood);
     GameObject* pane = GameObject::Create("Pane", &root.transform());
     pane->tag = "Glass";
     pane->transform().SetLocalPosition({0, base + h / 2, 0});
-    MeshRenderer& look = Shapes::Part(*pane, "PaneGlass", MeshRenderer::Shape::Box, {0, 0, 0}, {w, h, 0.03f}, {0.75f, 0.9f, 1, 0.3f});
+    MeshRenderer& look =
+        Shapes::Part(*pane, "PaneGlass", MeshRenderer::Shape::Box, {0, 0, 0}, {w, h, 0.03f}, {0.75f, 0.9f, 1, 0.3f});
     look.glass = true;
     // Thicker than it looks, so a shot that grazes it is stopped too.
     auto* stop = pane->AddComponent<BoxCollider>();
@@ -414,7 +420,8 @@ void Spawners() {
       Load load;
       if (!LoadOf(carry.empty() ? "none" : carry[size_t(i) % carry.size()], load, error)) return false;
       cars[i]->prefab = MoverTemplates::Car(speed, load, CharacterTemplates::ShirtColor(paints[i]));
-      cars[i]->position = root.transform().TransformPoint({0, 0.05f, 0}) + root.transform().right() * (-3.5f * float(i));
+      cars[i]->position =
+          root.transform().TransformPoint({0, 0.05f, 0}) + root.transform().right() * (-3.5f * float(i));
       cars[i]->rotation = root.transform().rotation();
     }
     return true;
@@ -506,11 +513,13 @@ void Spawners() {
     float yaw = glm::length(flat) > 1e-3f ? std::atan2(flat.x, flat.z) * Mathf::Rad2Deg : 0;
     sock->transform().SetRotation(Quat::Euler(0, yaw, 0));
     const float reach = 0.4f + 0.15f * std::min(glm::length(blow), 6.f);
-    Shapes::Part(*sock, "Sock", MeshRenderer::Shape::Box, {0, 0, reach / 2}, {0.25f, 0.25f, reach}, {0.95f, 0.45f, 0.15f, 1});
+    Shapes::Part(*sock, "Sock", MeshRenderer::Shape::Box, {0, 0, reach / 2}, {0.25f, 0.25f, reach},
+                 {0.95f, 0.45f, 0.15f, 1});
     return true;
   });
   LevelKinds::Register("RandomBox", [](GameObject& root, const LevelParams&, std::string&) {
-    root.AddComponent<randomrange>()->prefab = Template{"RandomBox", [](GameObject& box) { TargetTemplates::BuildBox(box); }};
+    root.AddComponent<randomrange>()->prefab =
+        Template{"RandomBox", [](GameObject& box) { TargetTemplates::BuildBox(box); }};
     return true;
   });
 }

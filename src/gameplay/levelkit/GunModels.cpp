@@ -12,13 +12,13 @@ namespace glimmerfold {
 namespace GunModels {
 namespace {
 using Shape = MeshRenderer::Shape;
-using Shapes::Part;
-using Shapes::Tube;
 using Shapes::kDarkWood;
 using Shapes::kGold;
 using Shapes::kGunMetal;
 using Shapes::kSteel;
 using Shapes::kWood;
+using Shapes::Part;
+using Shapes::Tube;
 constexpr Color kBlack{0.08f, 0.08f, 0.09f, 1};
 constexpr Color kOlive{0.33f, 0.36f, 0.22f, 1};
 constexpr Color kSand{0.76f, 0.66f, 0.45f, 1};
@@ -131,13 +131,14 @@ void Golden(GameObject& g) {
 }
 
 using Builder = void (*)(GameObject&);
-constexpr Builder kBuilders[kCount] = {Pistol, Revolver, Smg, Rifle, Shotgun, Sniper, Blaster, HandCannon, Rotary, Golden};
-constexpr Muzzle kMuzzles[kCount] = {{0, 0.02f, 0.17f}, {0, 0.025f, 0.27f}, {0, 0.03f, 0.24f}, {0, 0.035f, 0.43f},
-                                     {0, 0.04f, 0.46f}, {0, 0.03f, 0.6f},   {0, 0.03f, 0.24f}, {0, 0.035f, 0.25f},
+constexpr Builder kBuilders[kCount] = {Pistol, Revolver, Smg,        Rifle,  Shotgun,
+                                       Sniper, Blaster,  HandCannon, Rotary, Golden};
+constexpr Muzzle kMuzzles[kCount] = {{0, 0.02f, 0.17f},  {0, 0.025f, 0.27f}, {0, 0.03f, 0.24f}, {0, 0.035f, 0.43f},
+                                     {0, 0.04f, 0.46f},  {0, 0.03f, 0.6f},   {0, 0.03f, 0.24f}, {0, 0.035f, 0.25f},
                                      {0, 0.035f, 0.35f}, {0, 0.02f, 0.29f}};
-constexpr const char* kNames[kCount] = {"SPARROW P9",     "MARLOW .38",   "KESTREL SMG",   "HARRIER AR",
-                                       "BREAKER 12",     "LONGBOW SNIPER", "FALCON BLASTER", "TEMPEST CANNON",
-                                       "VANGUARD ROTARY", "GLIMMER GOLD"};
+constexpr const char* kNames[kCount] = {"SPARROW P9",      "MARLOW .38",     "KESTREL SMG",    "HARRIER AR",
+                                        "BREAKER 12",      "LONGBOW SNIPER", "FALCON BLASTER", "TEMPEST CANNON",
+                                        "VANGUARD ROTARY", "GLIMMER GOLD"};
 int IndexOf(int number) { return (number >= 1 && number <= kCount ? number : 1) - 1; }
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "gameplay/levelkit/GunRig.h"
 
+#include "content/ClipLibrary.h"
 #include "core/PrefKeys.h"
 #include "gameplay/aim/MuzzleFlash.h"
 #include "gameplay/aim/SmoothMouseLook.h"
@@ -9,12 +10,11 @@
 #include "gameplay/screen/SlowMotion.h"
 #include "gameplay/spawners/DestroyAfterDelay.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/physics/BoxCollider.h"
-#include "content/ClipLibrary.h"
 #include "platform/object/GameObject.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/services/PrefStore.h"
 #include "platform/visual/Light.h"
 #include "platform/visual/ParticleBurst.h"
-#include "platform/services/PrefStore.h"
 
 namespace glimmerfold {
 

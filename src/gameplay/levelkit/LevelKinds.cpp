@@ -2,8 +2,8 @@
 
 #include <charconv>
 #include <cmath>
-#include <type_traits>
 #include <map>
+#include <type_traits>
 #include <vector>
 
 namespace glimmerfold {

@@ -9,9 +9,9 @@
 #include "gameplay/spawners/RotateY.h"
 #include "gameplay/spawners/StayUpright.h"
 #include "gameplay/spawners/SwingOnRope.h"
+#include "platform/object/GameObject.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
-#include "platform/object/GameObject.h"
 
 namespace glimmerfold {
 
@@ -29,7 +29,8 @@ MeshRenderer& Solid(GameObject& parent, const std::string& name, Vector3 pos, Ve
 }
 
 GameObject& BottleAt(GameObject& parent, BottleKind kind, Vector3 localPos, Quaternion localRot = Quat::identity) {
-  GameObject* bottle = GameObject::Create(std::string("Bottle_") + TargetTemplates::KindName(kind), &parent.transform());
+  GameObject* bottle =
+      GameObject::Create(std::string("Bottle_") + TargetTemplates::KindName(kind), &parent.transform());
   bottle->transform().SetLocalPosition(localPos);
   bottle->transform().SetLocalRotation(localRot);
   TargetTemplates::BuildBottle(*bottle, kind);
@@ -40,7 +41,8 @@ GameObject& BottleAt(GameObject& parent, BottleKind kind, Vector3 localPos, Quat
 void BuildTable(GameObject& root, float width, float height) {
   Solid(root, "Top", {0, height - 0.05f, 0}, {width, 0.1f, 0.8f}, kWood).texture = "Wood";
   for (float x : {-width / 2 + 0.1f, width / 2 - 0.1f})
-    for (float z : {-0.3f, 0.3f}) Shapes::Part(root, "Leg", Shape::Box, {x, (height - 0.1f) / 2, z}, {0.08f, height - 0.1f, 0.08f}, kDarkWood);
+    for (float z : {-0.3f, 0.3f})
+      Shapes::Part(root, "Leg", Shape::Box, {x, (height - 0.1f) / 2, z}, {0.08f, height - 0.1f, 0.08f}, kDarkWood);
 }
 
 void BuildShelf(GameObject& root, float width, int levels, float gap) {
@@ -48,7 +50,8 @@ void BuildShelf(GameObject& root, float width, int levels, float gap) {
   for (float x : {-width / 2, width / 2}) Solid(root, "Side", {x, top / 2, 0}, {0.08f, top + 0.1f, 0.5f}, kDarkWood);
   Shapes::Part(root, "Back", Shape::Box, {0, top / 2, 0.24f}, {width, top, 0.03f}, {0.55f, 0.38f, 0.2f, 1});
   for (int i = 1; i <= levels; ++i)
-    Solid(root, "Board" + std::to_string(i), {0, gap * float(i) - 0.03f, 0}, {width, 0.06f, 0.5f}, kWood).texture = "Wood";
+    Solid(root, "Board" + std::to_string(i), {0, gap * float(i) - 0.03f, 0}, {width, 0.06f, 0.5f}, kWood).texture =
+        "Wood";
 }
 
 void BuildCrate(GameObject& root, float size) {
@@ -56,7 +59,8 @@ void BuildCrate(GameObject& root, float size) {
 }
 
 void BuildBarrel(GameObject& root) {
-  MeshRenderer& drum = Shapes::Part(root, "Drum", Shape::Cylinder, {0, 0.45f, 0}, {0.6f, 0.9f, 0.6f}, {0.75f, 0.2f, 0.15f, 1});
+  MeshRenderer& drum =
+      Shapes::Part(root, "Drum", Shape::Cylinder, {0, 0.45f, 0}, {0.6f, 0.9f, 0.6f}, {0.75f, 0.2f, 0.15f, 1});
   drum.pattern = MeshRenderer::Pattern::Rings;
   drum.patternColor = {0.3f, 0.3f, 0.3f, 1};
   auto* c = root.AddComponent<CapsuleCollider>();
@@ -79,8 +83,8 @@ void BuildTurntable(GameObject& root, float radius, const std::vector<BottleKind
   GameObject* disc = GameObject::Create("Disc", &root.transform());
   disc->transform().SetLocalPosition({0, 0.95f, 0});
   disc->AddComponent<RotateY>();
-  MeshRenderer& plate = Shapes::Part(*disc, "Plate", Shape::Cylinder, {0, 0, 0}, {2 * radius + 0.5f, 0.1f, 2 * radius + 0.5f},
-                                     {0.85f, 0.8f, 0.7f, 1});
+  MeshRenderer& plate = Shapes::Part(*disc, "Plate", Shape::Cylinder, {0, 0, 0},
+                                     {2 * radius + 0.5f, 0.1f, 2 * radius + 0.5f}, {0.85f, 0.8f, 0.7f, 1});
   plate.pattern = MeshRenderer::Pattern::Rings;
   plate.patternColor = {0.6f, 0.2f, 0.2f, 1};
   plate.gameObject().AddComponent<BoxCollider>()->size = {0.7f, 1, 0.7f};  // the hub under the bottles

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "content/ClipLibrary.h"
 #include "gameplay/hits/AS_SoundOnHit.h"
 #include "gameplay/hits/BottleCollisionCheck.h"
 #include "gameplay/hits/WaterMelon.h"
@@ -11,13 +12,12 @@
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/object/GameObject.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
-#include "content/ClipLibrary.h"
-#include "platform/object/GameObject.h"
-#include "platform/visual/ParticleBurst.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/visual/ParticleBurst.h"
 
 namespace glimmerfold {
 
@@ -160,25 +160,25 @@ Template FlyingBottle(BottleKind kind, float mass) {
 }
 
 Template ParachuteBottle(BottleKind kind) {
-  return Template{std::string("Parachute") + KindName(kind), [=](GameObject& root) {
-                    Tagged(root, kind);
-                    // The canopy: a half-sphere of cloth on four lines, no collider.
-                    Shapes::Part(root, "Canopy", Shape::Sphere, {0, 1.7f, 0}, {1.3f, 0.55f, 1.3f},
-                                 {0.95f, 0.35f, 0.25f, 1});
-                    for (int i = 0; i < 4; ++i) {
-                      float x = (i % 2 ? 0.45f : -0.45f), z = (i < 2 ? 0.45f : -0.45f);
-                      Shapes::Part(root, "Line", Shape::Cylinder, {x * 0.5f, 1.2f, z * 0.5f}, {0.01f, 0.85f, 0.01f},
-                                   {0.9f, 0.9f, 0.9f, 1}, {z * 35, 0, -x * 35});
-                    }
-                    auto* rb = root.AddComponent<Rigidbody>();
-                    rb->mass = 1;
-                    rb->drag = 3.5f;
-                    rb->freezeRotation = true;
-                    rb->allowSleep = false;
-                    auto* landing = root.AddComponent<BottleCollisionCheck>();
-                    landing->isFlyBottle = true;
-                    landing->blastParticle = GroundBurst();
-                  }};
+  return Template{
+      std::string("Parachute") + KindName(kind), [=](GameObject& root) {
+        Tagged(root, kind);
+        // The canopy: a half-sphere of cloth on four lines, no collider.
+        Shapes::Part(root, "Canopy", Shape::Sphere, {0, 1.7f, 0}, {1.3f, 0.55f, 1.3f}, {0.95f, 0.35f, 0.25f, 1});
+        for (int i = 0; i < 4; ++i) {
+          float x = (i % 2 ? 0.45f : -0.45f), z = (i < 2 ? 0.45f : -0.45f);
+          Shapes::Part(root, "Line", Shape::Cylinder, {x * 0.5f, 1.2f, z * 0.5f}, {0.01f, 0.85f, 0.01f},
+                       {0.9f, 0.9f, 0.9f, 1}, {z * 35, 0, -x * 35});
+        }
+        auto* rb = root.AddComponent<Rigidbody>();
+        rb->mass = 1;
+        rb->drag = 3.5f;
+        rb->freezeRotation = true;
+        rb->allowSleep = false;
+        auto* landing = root.AddComponent<BottleCollisionCheck>();
+        landing->isFlyBottle = true;
+        landing->blastParticle = GroundBurst();
+      }};
 }
 
 void BuildBox(GameObject& root) {
@@ -189,15 +189,16 @@ void BuildBox(GameObject& root) {
   const Color slat{0.38f, 0.24f, 0.1f, 1};
   for (float y : {0.03f, s - 0.03f})
     for (float z : {-s / 2, s / 2}) Shapes::Part(root, "Slat", Shape::Box, {0, y, z}, {s + 0.02f, 0.05f, 0.04f}, slat);
-  Shapes::Part(root, "Band", Shape::Box, {0, s / 2, -s / 2 - 0.01f}, {0.3f, 0.12f, 0.02f}, {0.95f, 0.8f, 0.2f, 1}).emission =
-      0.3f;
+  Shapes::Part(root, "Band", Shape::Box, {0, s / 2, -s / 2 - 0.01f}, {0.3f, 0.12f, 0.02f}, {0.95f, 0.8f, 0.2f, 1})
+      .emission = 0.3f;
   auto* box = root.AddComponent<BoxCollider>();
   box->center = {0, s / 2, 0};
   box->size = {s, s, s};
 }
 
 void BuildFruit(GameObject& root) {
-  MeshRenderer& melon = Shapes::Part(root, "Melon", Shape::Sphere, {0, 0, 0}, {0.32f, 0.28f, 0.28f}, {0.2f, 0.55f, 0.18f, 1});
+  MeshRenderer& melon =
+      Shapes::Part(root, "Melon", Shape::Sphere, {0, 0, 0}, {0.32f, 0.28f, 0.28f}, {0.2f, 0.55f, 0.18f, 1});
   melon.pattern = Pattern::Stripes;
   melon.patternColor = {0.1f, 0.3f, 0.08f, 1};
   auto* sphere = root.AddComponent<SphereCollider>();
@@ -227,7 +228,9 @@ Template BurstOf(BottleKind kind) {
 
 Template WhiteSplash() { return MakeBurst("WhiteSplash", {1, 1, 1, 1}, {0.85f, 0.95f, 0.85f, 1}, 35, 1.5f, false); }
 
-Template GroundBurst() { return MakeBurst("GroundBurst", {0.8f, 0.8f, 0.75f, 1}, {0.5f, 0.4f, 0.3f, 1}, 30, 0.8f, false); }
+Template GroundBurst() {
+  return MakeBurst("GroundBurst", {0.8f, 0.8f, 0.75f, 1}, {0.5f, 0.4f, 0.3f, 1}, 30, 0.8f, false);
+}
 }  // namespace TargetTemplates
 
 }  // namespace glimmerfold

@@ -1,8 +1,8 @@
 #include "gameplay/screen/CameraFit.h"
 
-#include "platform/visual/Camera.h"
 #include "platform/object/GameObject.h"
 #include "platform/services/Screen.h"
+#include "platform/visual/Camera.h"
 
 namespace glimmerfold {
 

@@ -1,15 +1,15 @@
 #include "gameplay/screen/FPSHUD.h"
-#include "platform/base/Reflect.h"
 
 #include <cstdio>
 
-#include "platform/services/Application.h"
 #include "platform/base/FieldTable.h"
-#include "platform/object/GameObject.h"
 #include "platform/base/Log.h"
+#include "platform/base/Reflect.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/Time.h"
+#include "platform/services/Application.h"
 #include "platform/ui/ScreenText.h"
 #include "platform/ui/Text.h"
-#include "platform/object/Time.h"
 
 namespace glimmerfold {
 
@@ -58,8 +58,6 @@ void FPSHUD::Show(const char* text, Color color) {
   }
 }
 
-void FPSHUD::Fields(FieldTable& t) {
-  GF_FIELDS(t, updateInterval, accum, frames, timeleft);
-}
+void FPSHUD::Fields(FieldTable& t) { GF_FIELDS(t, updateInterval, accum, frames, timeleft); }
 
 }  // namespace glimmerfold

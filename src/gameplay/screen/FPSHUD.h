@@ -4,9 +4,9 @@
 // count 0. At or above 20 the text turns green and a new window starts; below 20 it turns
 // yellow and the window goes on, so the text then follows the running average every frame.
 // It also asks the application for 60 frames per second.
-#include "platform/object/Behaviour.h"
 #include "platform/base/Math.h"
 #include "platform/base/Ref.h"
+#include "platform/object/Behaviour.h"
 
 class Text;
 class ScreenText;

@@ -6,7 +6,9 @@
 
 namespace glimmerfold {
 
-FullScreenController::FullScreenController() { RegisterMethod("ShowFullScreen", [this] { ShowFullScreen(); }); }
+FullScreenController::FullScreenController() {
+  RegisterMethod("ShowFullScreen", [this] { ShowFullScreen(); });
+}
 
 void FullScreenController::Awake() {
   if (PrefStore::GetInt(PrefKeys::EnableFullScreen, 0) != 0) return;

@@ -4,7 +4,9 @@
 
 namespace glimmerfold {
 
-SlowMotion::SlowMotion() { RegisterRoutine("slowMoTime", [this] { return slowMoTime(); }); }
+SlowMotion::SlowMotion() {
+  RegisterRoutine("slowMoTime", [this] { return slowMoTime(); });
+}
 
 void SlowMotion::OnEnable() { BeginEpisode(); }
 

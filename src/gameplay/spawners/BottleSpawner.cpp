@@ -6,14 +6,17 @@
 
 namespace glimmerfold {
 
-BottleSpawner::BottleSpawner() { RegisterMethod("Spawn", [this] { Spawn(); }); }
+BottleSpawner::BottleSpawner() {
+  RegisterMethod("Spawn", [this] { Spawn(); });
+}
 
 void BottleSpawner::Start() { InvokeRepeating("Spawn", 0, float(spawnTime)); }
 
 void BottleSpawner::Spawn() {
   if (bottles.empty()) return;
   randomBottle = GameRandom::Range(0, int(bottles.size()));
-  if (bottles[size_t(randomBottle)]) Instantiate(bottles[size_t(randomBottle)], transform().position(), transform().rotation());
+  if (bottles[size_t(randomBottle)])
+    Instantiate(bottles[size_t(randomBottle)], transform().position(), transform().rotation());
 }
 
 void BottleSpawner::Fields(FieldTable& t) { t.Add("spawnTime", spawnTime); }

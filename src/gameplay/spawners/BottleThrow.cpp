@@ -1,10 +1,10 @@
 #include "gameplay/spawners/BottleThrow.h"
-#include "platform/base/Reflect.h"
 
 #include "platform/base/FieldTable.h"
+#include "platform/base/Reflect.h"
 #include "platform/object/GameObject.h"
-#include "platform/physics/Rigidbody.h"
 #include "platform/object/Time.h"
+#include "platform/physics/Rigidbody.h"
 
 namespace glimmerfold {
 
@@ -20,8 +20,6 @@ void BottleThrow::FixedUpdate() {
   if (thrust > 0) thrust -= 11;
 }
 
-void BottleThrow::Fields(FieldTable& t) {
-  GF_FIELDS(t, thrust, rotationSpeed);
-}
+void BottleThrow::Fields(FieldTable& t) { GF_FIELDS(t, thrust, rotationSpeed); }
 
 }  // namespace glimmerfold

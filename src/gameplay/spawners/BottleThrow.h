@@ -2,8 +2,8 @@
 // A bottle lobbed into the air: in every physics step it spins about its own x axis, gets
 // a lift of thrust × step up and (thrust / 2) × step to the world left, and the thrust
 // fades by 11 per step while it is above 0 (so it rests at its first value of 0 or below).
-#include "platform/object/Behaviour.h"
 #include "platform/base/Ref.h"
+#include "platform/object/Behaviour.h"
 
 class Rigidbody;
 

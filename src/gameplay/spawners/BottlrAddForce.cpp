@@ -7,7 +7,8 @@
 namespace glimmerfold {
 
 void BottlrAddForce::Start() {
-  if (auto* rb = gameObject().GetComponent<Rigidbody>()) rb->AddForce(transform().forward() * float(SpeedToMove), ForceMode::Impulse);
+  if (auto* rb = gameObject().GetComponent<Rigidbody>())
+    rb->AddForce(transform().forward() * float(SpeedToMove), ForceMode::Impulse);
 }
 
 void BottlrAddForce::Fields(FieldTable& t) { t.Add("SpeedToMove", SpeedToMove); }

@@ -1,8 +1,8 @@
 #include "gameplay/spawners/FlightMoveInstance.h"
-#include "platform/base/Reflect.h"
 
 #include "gameplay/spawners/Spawning.h"
 #include "platform/base/FieldTable.h"
+#include "platform/base/Reflect.h"
 
 namespace glimmerfold {
 
@@ -26,8 +26,6 @@ void FlightMoveInstance::Update() {
   }
 }
 
-void FlightMoveInstance::Fields(FieldTable& table) {
-  GF_FIELDS(table, t, a, b);
-}
+void FlightMoveInstance::Fields(FieldTable& table) { GF_FIELDS(table, t, a, b); }
 
 }  // namespace glimmerfold

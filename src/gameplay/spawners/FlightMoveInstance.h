@@ -4,8 +4,8 @@
 //   t: 2.5 -> every 251 frames, rocketPrefab  at barrelEnd
 //   b: 3.5 -> every 351 frames, rocketPrefab2 at barrelEnd2
 //   a: 5   -> every 500 frames, rocketPrefab1 at barrelEnd1
-#include "platform/object/Behaviour.h"
 #include "platform/base/Ref.h"
+#include "platform/object/Behaviour.h"
 #include "platform/object/Template.h"
 
 class Transform;

@@ -1,12 +1,14 @@
 #include "gameplay/spawners/Ins.h"
 
 #include "platform/base/FieldTable.h"
-#include "platform/object/GameObject.h"
 #include "platform/base/Log.h"
+#include "platform/object/GameObject.h"
 
 namespace glimmerfold {
 
-Ins::Ins() { RegisterMethod("CreateWheel", [this] { CreateWheel(); }); }
+Ins::Ins() {
+  RegisterMethod("CreateWheel", [this] { CreateWheel(); });
+}
 
 void Ins::Start() { InvokeRepeating("CreateWheel", 3, 3); }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Rolls a wheel out of `dummy` every 3 seconds, the first 3 seconds after start.
-#include "platform/object/Behaviour.h"
 #include "platform/base/Ref.h"
+#include "platform/object/Behaviour.h"
 #include "platform/object/Template.h"
 
 class GameObject;

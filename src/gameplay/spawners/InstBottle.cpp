@@ -1,9 +1,9 @@
 #include "gameplay/spawners/InstBottle.h"
 
-#include "platform/physics/Collider.h"
 #include "platform/base/FieldTable.h"
-#include "platform/object/GameObject.h"
 #include "platform/base/Log.h"
+#include "platform/object/GameObject.h"
+#include "platform/physics/Collider.h"
 
 namespace glimmerfold {
 

@@ -1,8 +1,8 @@
 #pragma once
 // A trigger volume that hands out a copy of `Animal` at InstPos each time something tagged
 // "Hand" enters it (every entry is logged by name).
-#include "platform/object/Behaviour.h"
 #include "platform/base/Ref.h"
+#include "platform/object/Behaviour.h"
 #include "platform/object/Template.h"
 
 class GameObject;

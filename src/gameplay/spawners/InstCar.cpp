@@ -1,16 +1,18 @@
 #include "gameplay/spawners/InstCar.h"
-#include "platform/base/Reflect.h"
 
 #include <string>
 
 #include "gameplay/spawners/GameRandom.h"
 #include "platform/base/FieldTable.h"
-#include "platform/object/GameObject.h"
 #include "platform/base/Log.h"
+#include "platform/base/Reflect.h"
+#include "platform/object/GameObject.h"
 
 namespace glimmerfold {
 
-InstCar::InstCar() { RegisterMethod("InstantiateCar", [this] { InstantiateCar(); }); }
+InstCar::InstCar() {
+  RegisterMethod("InstantiateCar", [this] { InstantiateCar(); });
+}
 
 void InstCar::Start() {
   RandomNumber = GameRandom::Range(0, 3);  // overwritten by the first car
@@ -28,8 +30,6 @@ void InstCar::InstantiateCar() {
   Instantiate(car.prefab, car.position, car.rotation);
 }
 
-void InstCar::Fields(FieldTable& t) {
-  GF_FIELDS(t, RandomNumber, InstTime);
-}
+void InstCar::Fields(FieldTable& t) { GF_FIELDS(t, RandomNumber, InstTime); }
 
 }  // namespace glimmerfold

@@ -1,13 +1,15 @@
 #include "gameplay/spawners/InstantiateAnimal.h"
-#include "platform/base/Reflect.h"
 
 #include "platform/base/FieldTable.h"
-#include "platform/object/GameObject.h"
 #include "platform/base/Log.h"
+#include "platform/base/Reflect.h"
+#include "platform/object/GameObject.h"
 
 namespace glimmerfold {
 
-InstantiateAnimal::InstantiateAnimal() { RegisterMethod("InstAnimal", [this] { InstAnimal(); }); }
+InstantiateAnimal::InstantiateAnimal() {
+  RegisterMethod("InstAnimal", [this] { InstAnimal(); });
+}
 
 void InstantiateAnimal::Start() { InvokeRepeating("InstAnimal", StartTime, RepeatTime); }
 
@@ -19,8 +21,6 @@ void InstantiateAnimal::InstAnimal() {
   Instantiate(Animal, transform().position(), transform().rotation());
 }
 
-void InstantiateAnimal::Fields(FieldTable& t) {
-  GF_FIELDS(t, StartTime, RepeatTime);
-}
+void InstantiateAnimal::Fields(FieldTable& t) { GF_FIELDS(t, StartTime, RepeatTime); }
 
 }  // namespace glimmerfold

@@ -1,9 +1,9 @@
 #include "gameplay/spawners/MoveChar.h"
-#include "platform/base/Reflect.h"
 
 #include "platform/base/FieldTable.h"
-#include "platform/object/GameObject.h"
 #include "platform/base/Log.h"
+#include "platform/base/Reflect.h"
+#include "platform/object/GameObject.h"
 #include "platform/object/Time.h"
 
 namespace glimmerfold {
@@ -13,7 +13,8 @@ void MoveChar::Start() {
   CanMoveBack = false;
   StartingRotation = transform().eulerAngles().y;
   InitailYPos = transform().position().y;
-  if (!MoveToPos || !MoveToBackPos) LogWarning("MoveChar on " + gameObject().name + ": both walk targets are needed; it stands still");
+  if (!MoveToPos || !MoveToBackPos)
+    LogWarning("MoveChar on " + gameObject().name + ": both walk targets are needed; it stands still");
 }
 
 void MoveChar::StepToward(const Ref<GameObject>& target, float yaw) {

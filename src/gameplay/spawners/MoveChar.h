@@ -2,8 +2,8 @@
 // A walker pacing between MoveToPos (front) and MoveToBackPos (back) at the height it
 // started at, facing the way it walks. It turns back once within 5 units (3D distance) of
 // the point it walks to.
-#include "platform/object/Behaviour.h"
 #include "platform/base/Ref.h"
+#include "platform/object/Behaviour.h"
 
 class GameObject;
 

@@ -1,7 +1,7 @@
 #include "gameplay/spawners/ObjectRotateTo.h"
-#include "platform/base/Reflect.h"
 
 #include "platform/base/FieldTable.h"
+#include "platform/base/Reflect.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Time.h"
 
@@ -12,8 +12,6 @@ void ObjectRotateTo::Update() {
   transform().Rotate(Vector3(xSpeed * dt, ySpeed * dt, zSpeed * dt), Space::Self);
 }
 
-void ObjectRotateTo::Fields(FieldTable& t) {
-  GF_FIELDS(t, xSpeed, ySpeed, zSpeed);
-}
+void ObjectRotateTo::Fields(FieldTable& t) { GF_FIELDS(t, xSpeed, ySpeed, zSpeed); }
 
 }  // namespace glimmerfold

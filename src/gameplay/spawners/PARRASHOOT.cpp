@@ -1,8 +1,8 @@
 #include "gameplay/spawners/PARRASHOOT.h"
-#include "platform/base/Reflect.h"
 
 #include "gameplay/spawners/Spawning.h"
 #include "platform/base/FieldTable.h"
+#include "platform/base/Reflect.h"
 
 namespace glimmerfold {
 
@@ -15,8 +15,6 @@ void PARRASHOOT::Update() {
   }
 }
 
-void PARRASHOOT::Fields(FieldTable& table) {
-  GF_FIELDS(table, t, gamemanager);
-}
+void PARRASHOOT::Fields(FieldTable& table) { GF_FIELDS(table, t, gamemanager); }
 
 }  // namespace glimmerfold

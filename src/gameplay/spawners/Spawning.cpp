@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/object/GameObject.h"
 #include "platform/base/Log.h"
+#include "platform/object/GameObject.h"
 #include "platform/object/Time.h"
 
 namespace glimmerfold {

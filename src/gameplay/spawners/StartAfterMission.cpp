@@ -1,10 +1,10 @@
 #include "gameplay/spawners/StartAfterMission.h"
 
+#include "gameplay/TargetPopUp.h"
 #include "platform/base/FieldTable.h"
 #include "platform/base/Reflect.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Time.h"
-#include "gameplay/TargetPopUp.h"
 
 namespace glimmerfold {
 

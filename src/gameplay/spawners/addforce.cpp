@@ -1,8 +1,8 @@
 #include "gameplay/spawners/addforce.h"
 
-#include "platform/physics/Collider.h"
 #include "platform/base/FieldTable.h"
 #include "platform/object/GameObject.h"
+#include "platform/physics/Collider.h"
 
 namespace glimmerfold {
 

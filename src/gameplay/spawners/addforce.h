@@ -1,8 +1,8 @@
 #pragma once
 // Clears `cube1` away: while it exists, every frame turns its collider off and schedules
 // its removal 0.1 s later.
-#include "platform/object/Behaviour.h"
 #include "platform/base/Ref.h"
+#include "platform/object/Behaviour.h"
 
 class GameObject;
 

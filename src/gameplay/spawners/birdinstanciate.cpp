@@ -1,8 +1,8 @@
 #include "gameplay/spawners/birdinstanciate.h"
-#include "platform/base/Reflect.h"
 
 #include "gameplay/spawners/Spawning.h"
 #include "platform/base/FieldTable.h"
+#include "platform/base/Reflect.h"
 
 namespace glimmerfold {
 
@@ -31,8 +31,6 @@ void birdinstanciate::Update() {
   }
 }
 
-void birdinstanciate::Fields(FieldTable& t) {
-  GF_FIELDS(t, a, b, c, d);
-}
+void birdinstanciate::Fields(FieldTable& t) { GF_FIELDS(t, a, b, c, d); }
 
 }  // namespace glimmerfold

@@ -6,8 +6,8 @@
 //   b: +0.02, 12 -> every 600 frames, set2 at canpos
 //   c: +0.03, 20 -> every 667 frames, set3 at redpos
 //   d: +0.04, 15 -> every 376 frames, set4 at greenpos
-#include "platform/object/Behaviour.h"
 #include "platform/base/Ref.h"
+#include "platform/object/Behaviour.h"
 #include "platform/object/Template.h"
 
 class Transform;

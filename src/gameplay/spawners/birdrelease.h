@@ -1,8 +1,8 @@
 #pragma once
 // Releases a bird every 201 frames (the counter grows by 0.01 a frame up to 2, in single
 // precision); each copy lives 8 s. Counted in rendered frames, not seconds.
-#include "platform/object/Behaviour.h"
 #include "platform/base/Ref.h"
+#include "platform/object/Behaviour.h"
 #include "platform/object/Template.h"
 
 class GameObject;

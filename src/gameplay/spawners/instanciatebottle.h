@@ -2,8 +2,8 @@
 // Throws a bottle every 41 frames: the counter grows by 0.01 a frame (single precision)
 // and is compared with 0.4 in double precision. Each copy lives 10 s and, when it has a
 // rigid body, gets one continuous push of 4000 along the spawn point's up axis.
-#include "platform/object/Behaviour.h"
 #include "platform/base/Ref.h"
+#include "platform/object/Behaviour.h"
 #include "platform/object/Template.h"
 
 class GameObject;

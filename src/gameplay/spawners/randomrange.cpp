@@ -1,8 +1,8 @@
 #include "gameplay/spawners/randomrange.h"
 
 #include "gameplay/spawners/GameRandom.h"
-#include "platform/object/GameObject.h"
 #include "platform/base/Log.h"
+#include "platform/object/GameObject.h"
 
 namespace glimmerfold {
 

@@ -1,8 +1,8 @@
 #include "platform/anim/Animation.h"
 
 #include "platform/base/FieldTable.h"
-#include "platform/object/GameObject.h"
 #include "platform/base/Log.h"
+#include "platform/object/GameObject.h"
 #include "platform/object/Time.h"
 
 const AnimationClip* Animation::GetClip(std::string_view clipName) const {
@@ -16,7 +16,9 @@ Animation& Animation::AddClip(AnimationClip c) {
   return *this;
 }
 
-bool Animation::Play() { return Play(clip.empty() && !clips.empty() ? std::string_view(clips.front().name) : std::string_view(clip)); }
+bool Animation::Play() {
+  return Play(clip.empty() && !clips.empty() ? std::string_view(clips.front().name) : std::string_view(clip));
+}
 
 bool Animation::Play(std::string_view clipName) {
   int index = -1;

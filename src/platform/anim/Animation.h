@@ -16,8 +16,8 @@
 class Animation : public Behaviour {
  public:
   std::vector<AnimationClip> clips;
-  std::string clip;                // default clip, for Play() and playAutomatically
-  bool playAutomatically = true;   // play `clip` (when set) as the component starts
+  std::string clip;               // default clip, for Play() and playAutomatically
+  bool playAutomatically = true;  // play `clip` (when set) as the component starts
 
   // Plays the clip of that name; false (and one log line) when there is none.
   bool Play(std::string_view clipName);

@@ -48,9 +48,15 @@ void AnimationClip::Apply(Transform& t, float clipTime, const RestPose& rest, un
   for (auto& track : tracks) {
     Vector3 v = Sample(track, clipTime);
     switch (track.channel) {
-      case Channel::Position: position = track.absolute ? v : rest.position + v; break;
-      case Channel::Rotation: rotation = track.absolute ? Quat::Euler(v) : rest.rotation * Quat::Euler(v); break;
-      case Channel::Scale: scale = track.absolute ? v : rest.scale * v; break;
+      case Channel::Position:
+        position = track.absolute ? v : rest.position + v;
+        break;
+      case Channel::Rotation:
+        rotation = track.absolute ? Quat::Euler(v) : rest.rotation * Quat::Euler(v);
+        break;
+      case Channel::Scale:
+        scale = track.absolute ? v : rest.scale * v;
+        break;
     }
     written |= 1u << unsigned(track.channel);
   }

@@ -40,7 +40,7 @@ class AnimationClip {
   std::string name;
   float length = 1.f;  // seconds
   bool loop = false;
-  float speed = 1.f;   // multiplies the time the clip advances by
+  float speed = 1.f;  // multiplies the time the clip advances by
   std::vector<TransformTrack> tracks;
 
   AnimationClip() = default;

@@ -1,9 +1,9 @@
 #include "platform/anim/Animator.h"
-#include "platform/base/Reflect.h"
 
 #include "platform/base/FieldTable.h"
-#include "platform/object/GameObject.h"
 #include "platform/base/Log.h"
+#include "platform/base/Reflect.h"
+#include "platform/object/GameObject.h"
 #include "platform/object/Time.h"
 
 namespace {

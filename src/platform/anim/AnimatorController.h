@@ -23,7 +23,7 @@ class AnimatorController {
   static constexpr const char* kAnyState = "";
 
   struct Transition {
-    std::string from;     // kAnyState ("") for any state
+    std::string from;  // kAnyState ("") for any state
     std::string to;
     std::string trigger;  // empty: no trigger needed
     float exitTime = -1;  // normalised time of the source state to wait for; below 0: none

@@ -42,13 +42,20 @@ float Spring(float t) {
 float Evaluate(Ease ease, float t) {
   t = t < 0 ? 0 : (t > 1 ? 1 : t);
   switch (ease) {
-    case Ease::Linear: return Linear(t);
-    case Ease::EaseInBack: return EaseInBack(t);
-    case Ease::EaseOutBack: return EaseOutBack(t);
-    case Ease::EaseOutExpo: return EaseOutExpo(t);
-    case Ease::EaseOutElastic: return EaseOutElastic(t);
-    case Ease::EaseOutCubic: return EaseOutCubic(t);
-    case Ease::Spring: return Spring(t);
+    case Ease::Linear:
+      return Linear(t);
+    case Ease::EaseInBack:
+      return EaseInBack(t);
+    case Ease::EaseOutBack:
+      return EaseOutBack(t);
+    case Ease::EaseOutExpo:
+      return EaseOutExpo(t);
+    case Ease::EaseOutElastic:
+      return EaseOutElastic(t);
+    case Ease::EaseOutCubic:
+      return EaseOutCubic(t);
+    case Ease::Spring:
+      return Spring(t);
   }
   return t;
 }

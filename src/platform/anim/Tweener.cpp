@@ -4,11 +4,11 @@
 #include <cmath>
 #include <string>
 
+#include "platform/base/Log.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/Time.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/FadeTarget.h"
-#include "platform/object/GameObject.h"
-#include "platform/base/Log.h"
-#include "platform/object/Time.h"
 
 struct Tweener::Tween {
   enum class Kind { Move, Scale, Rotate, Fade, Punch };
@@ -20,13 +20,13 @@ struct Tweener::Tween {
   Kind kind = Kind::Move;
   Ref<GameObject> obj;
   TweenOptions opts;
-  float time = 1;           // seconds of the animation, after the delay
-  bool from = false;        // start and end were fixed at the call
+  float time = 1;            // seconds of the animation, after the delay
+  bool from = false;         // start and end were fixed at the call
   Vector3 start{0}, end{0};  // Move/Scale/Rotate; Punch: start is the rest scale, end the amount
-  Vector3 base{0};          // Rotate: the angles of the axes left alone
+  Vector3 base{0};           // Rotate: the angles of the axes left alone
   float fadeTo = 1;
   std::vector<FadeChannel> fades;
-  float elapsed = 0;        // seconds since the call, delay included
+  float elapsed = 0;  // seconds since the call, delay included
   bool begun = false;
   bool done = false;
   int createdFrame = 0;
@@ -126,8 +126,12 @@ void Tweener::Begin(Tween& t) {
   }
   if (t.from) return;
   switch (t.kind) {
-    case Tween::Kind::Move: t.start = ReadPosition(g, t.opts.local); break;
-    case Tween::Kind::Scale: t.start = g.transform().localScale(); break;
+    case Tween::Kind::Move:
+      t.start = ReadPosition(g, t.opts.local);
+      break;
+    case Tween::Kind::Scale:
+      t.start = g.transform().localScale();
+      break;
     case Tween::Kind::Rotate:
       t.start = t.base = ReadEuler(g, t.opts.local);
       break;
@@ -135,7 +139,9 @@ void Tweener::Begin(Tween& t) {
       t.fades = FadeChannels(g);
       for (auto& f : t.fades) f.end = t.fadeTo;
       break;
-    case Tween::Kind::Punch: t.start = g.transform().localScale(); break;
+    case Tween::Kind::Punch:
+      t.start = g.transform().localScale();
+      break;
   }
 }
 

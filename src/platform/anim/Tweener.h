@@ -18,9 +18,9 @@
 #include <vector>
 
 #include "platform/anim/Easing.h"
-#include "platform/object/Engine.h"
 #include "platform/base/Math.h"
 #include "platform/base/Ref.h"
+#include "platform/object/Engine.h"
 
 class GameObject;
 
@@ -30,11 +30,11 @@ inline constexpr int X = 1, Y = 2, Z = 4, XY = 3, XYZ = 7;
 }
 
 struct TweenOptions {
-  float delay = 0;            // seconds before it starts
+  float delay = 0;  // seconds before it starts
   Ease ease = Ease::EaseOutExpo;
-  bool local = false;         // moves and rotations: local values (true) or world ones
-  bool ignoreTimeScale = false;  // count real seconds: runs at time scale 0
-  int axes = TweenAxes::XYZ;  // which components of the vector are animated
+  bool local = false;                // moves and rotations: local values (true) or world ones
+  bool ignoreTimeScale = false;      // count real seconds: runs at time scale 0
+  int axes = TweenAxes::XYZ;         // which components of the vector are animated
   std::function<void()> onComplete;  // after the last value is applied (not when stopped or gone)
 };
 

@@ -21,6 +21,4 @@ const std::vector<float>& AudioClip::samples() const {
   return samples_;
 }
 
-bool AudioClip::samplesReady() const {
-  return ready_.load();
-}
+bool AudioClip::samplesReady() const { return ready_.load(); }

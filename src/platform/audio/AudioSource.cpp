@@ -1,10 +1,10 @@
 #include "platform/audio/AudioSource.h"
-#include "platform/base/Reflect.h"
 
 #include <algorithm>
 
 #include "platform/audio/AudioSystem.h"
 #include "platform/base/FieldTable.h"
+#include "platform/base/Reflect.h"
 
 namespace {
 AudioSystem& Audio() { return Engine::Current().System<AudioSystem>(); }

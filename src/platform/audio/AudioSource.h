@@ -16,11 +16,11 @@
 class AudioSource : public Behaviour {
  public:
   AudioClipPtr clip;
-  float volume = 1.f;      // 0..1
-  bool mute = false;       // silent, but playback goes on
-  bool loop = false;       // the main clip starts over at its end
-  float pitch = 1.f;       // playback speed; below 0 counts as 0 (the voice holds)
-  bool playOnAwake = true; // set false on sources that code plays
+  float volume = 1.f;       // 0..1
+  bool mute = false;        // silent, but playback goes on
+  bool loop = false;        // the main clip starts over at its end
+  float pitch = 1.f;        // playback speed; below 0 counts as 0 (the voice holds)
+  bool playOnAwake = true;  // set false on sources that code plays
 
   // Plays `clip` from its start on the main voice (one-shots go on). Play and PlayOneShot
   // do nothing while the source or its object is disabled.

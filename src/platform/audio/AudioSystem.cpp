@@ -5,9 +5,8 @@
 
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/object/Time.h"
 #include "platform/object/RunState.h"
-#include "platform/audio/AudioListener.h"
+#include "platform/object/Time.h"
 
 namespace {
 const RunState::Reset kRunState([] {
@@ -44,7 +43,8 @@ std::vector<const AudioVoice*> AudioSystem::VoicesOf(const AudioSource& source) 
 void AudioSystem::Refresh(AudioVoice& v) {
   AudioSource* s = v.source.get();
   if (!s) return;
-  float vol = std::clamp(s->volume, 0.f, 1.f) * std::max(v.volumeScale, 0.f) * std::clamp(AudioListener::volume, 0.f, 1.f);
+  float vol =
+      std::clamp(s->volume, 0.f, 1.f) * std::max(v.volumeScale, 0.f) * std::clamp(AudioListener::volume, 0.f, 1.f);
   v.volume = s->mute ? 0.f : vol;
   v.pitch = std::max(s->pitch, 0.f);
   v.loop = !v.oneShot && s->loop;

@@ -8,8 +8,8 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioOutput.h"
 #include "platform/audio/AudioVoice.h"
-#include "platform/object/Engine.h"
 #include "platform/audio/NullAudioOutput.h"
+#include "platform/object/Engine.h"
 
 class AudioSource;
 

@@ -69,7 +69,8 @@ std::string DataDir::GameData() {
     const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
     if (!ec) {
       const fs::path dir = exe.parent_path();
-      for (const fs::path& candidate : {dir / "data", dir / ".." / "share" / "glimmerfold" / "data", dir / ".." / "data"})
+      for (const fs::path& candidate :
+           {dir / "data", dir / ".." / "share" / "glimmerfold" / "data", dir / ".." / "data"})
         if (fs::is_regular_file(candidate / "settings.ini", ec)) return candidate.lexically_normal().string();
     }
     LogWarning("DataDir: no shipped data folder next to the executable; using ./data");

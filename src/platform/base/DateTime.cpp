@@ -137,8 +137,7 @@ std::optional<DateTime> DateTime::ParseRoundTrip(std::string_view s) {
   const int sign = s[pos] == '-' ? -1 : 1;
   ++pos;
   int oh, om;
-  if (!Digits(s, pos, 2, oh) || !Expect(s, pos, ':') || !Digits(s, pos, 2, om) || pos != s.size() || oh > 14 ||
-      om > 59)
+  if (!Digits(s, pos, 2, oh) || !Expect(s, pos, ':') || !Digits(s, pos, 2, om) || pos != s.size() || oh > 14 || om > 59)
     return std::nullopt;
   return FromUnixTicks(wall - sign * (int64_t(oh) * 3600 + om * 60) * kTicksPerSecond);
 }

@@ -47,8 +47,7 @@ class DateTime {
     return d;
   }
   // A civil date and time in UTC; nothing when a part is out of range.
-  static std::optional<DateTime> FromUtc(int year, int month, int day, int hour = 0, int minute = 0,
-                                         int second = 0);
+  static std::optional<DateTime> FromUtc(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
 
   int64_t unixTicks() const { return ticks_; }
 

@@ -20,11 +20,21 @@ class FieldTable {
     std::function<FieldValue()> read;
   };
 
-  void Add(std::string name, const bool& v) { Push(std::move(name), [&v] { return FieldValue(v); }); }
-  void Add(std::string name, const int& v) { Push(std::move(name), [&v] { return FieldValue(v); }); }
-  void Add(std::string name, const float& v) { Push(std::move(name), [&v] { return FieldValue(double(v)); }); }
-  void Add(std::string name, const double& v) { Push(std::move(name), [&v] { return FieldValue(v); }); }
-  void Add(std::string name, const std::string& v) { Push(std::move(name), [&v] { return FieldValue(v); }); }
+  void Add(std::string name, const bool& v) {
+    Push(std::move(name), [&v] { return FieldValue(v); });
+  }
+  void Add(std::string name, const int& v) {
+    Push(std::move(name), [&v] { return FieldValue(v); });
+  }
+  void Add(std::string name, const float& v) {
+    Push(std::move(name), [&v] { return FieldValue(double(v)); });
+  }
+  void Add(std::string name, const double& v) {
+    Push(std::move(name), [&v] { return FieldValue(v); });
+  }
+  void Add(std::string name, const std::string& v) {
+    Push(std::move(name), [&v] { return FieldValue(v); });
+  }
   void Add(std::string name, const Vector3& v) {
     Push(std::move(name), [&v] { return FieldValue(std::vector<double>{v.x, v.y, v.z}); });
   }

@@ -2,11 +2,10 @@
 // Vector maths for game code. World axes: X right, Y up, Z forward (left-handed).
 // Euler angles are degrees, applied roll (Z), then pitch (X), then yaw (Y); a negative
 // pitch looks up. Reported Euler angles lie in [0, 360).
-#include <glm/glm.hpp>
-#include <glm/gtc/quaternion.hpp>
-
 #include <algorithm>
 #include <cmath>
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 using Vector2 = glm::vec2;
 using Vector3 = glm::vec3;
@@ -40,9 +39,7 @@ inline float Clamp01(float v) { return Clamp(v, 0.f, 1.f); }
 inline float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
 inline float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
 // Wraps into [0, length).
-inline float Repeat(float t, float length) {
-  return Clamp(t - std::floor(t / length) * length, 0.f, length);
-}
+inline float Repeat(float t, float length) { return Clamp(t - std::floor(t / length) * length, 0.f, length); }
 inline float MoveTowards(float current, float target, float maxDelta) {
   if (std::fabs(target - current) <= maxDelta) return target;
   return current + (target > current ? maxDelta : -maxDelta);

@@ -1,7 +1,7 @@
 #include "platform/object/Behaviour.h"
 
-#include "platform/object/GameObject.h"
 #include "platform/base/Log.h"
+#include "platform/object/GameObject.h"
 #include "platform/object/detail/World.h"
 
 void Behaviour::SetEnabled(bool on) {
@@ -41,9 +41,7 @@ bool Behaviour::CallMethod(std::string_view name, std::string_view argument) {
   return true;
 }
 
-void Behaviour::Invoke(std::string_view method, float delaySeconds) {
-  InvokeRepeating(method, delaySeconds, -1.f);
-}
+void Behaviour::Invoke(std::string_view method, float delaySeconds) { InvokeRepeating(method, delaySeconds, -1.f); }
 
 void Behaviour::InvokeRepeating(std::string_view method, float delaySeconds, float repeatSeconds) {
   if (!HasMethod(method)) {

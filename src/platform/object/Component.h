@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/object/Engine.h"
 #include "platform/base/Ref.h"
+#include "platform/object/Engine.h"
 
 class GameObject;
 class Transform;

@@ -21,8 +21,8 @@
 struct WaitCondition {
   enum class Kind { None, NextFrame, ScaledSeconds, RealSeconds, Until };
   Kind kind = Kind::None;
-  int frame = 0;       // frame in which the wait began; nothing resumes in that frame
-  double until = 0;    // seconds on the scaled or unscaled clock
+  int frame = 0;     // frame in which the wait began; nothing resumes in that frame
+  double until = 0;  // seconds on the scaled or unscaled clock
   std::function<bool()> ready;
 };
 

@@ -1,21 +1,21 @@
 #include "platform/object/Engine.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cassert>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/base/Log.h"
+#include "platform/object/RunState.h"
+#include "platform/object/detail/World.h"
 #include "platform/services/Application.h"
 #include "platform/services/DeviceClock.h"
 #include "platform/services/Input.h"
-#include "platform/base/Log.h"
 #include "platform/services/PlatformClasses.h"
 #include "platform/services/PrefStore.h"
 #include "platform/services/Screen.h"
-#include "platform/object/RunState.h"
 #include "platform/services/Web.h"
-#include "platform/object/detail/World.h"
 
 namespace {
 Engine* gCurrent = nullptr;

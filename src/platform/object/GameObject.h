@@ -7,11 +7,11 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/base/Math.h"
+#include "platform/base/Ref.h"
 #include "platform/object/Behaviour.h"
 #include "platform/object/Component.h"
 #include "platform/object/Engine.h"
-#include "platform/base/Math.h"
-#include "platform/base/Ref.h"
 #include "platform/object/Template.h"
 #include "platform/object/Transform.h"
 

@@ -52,9 +52,7 @@ void Transform::SetPosition(Vector3 p) {
   Touch();
 }
 
-Quaternion Transform::rotation() const {
-  return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
-}
+Quaternion Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
 
 void Transform::SetRotation(Quaternion q) {
   localRotation_ = glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * q : q);
@@ -66,9 +64,7 @@ void Transform::SetPositionAndRotation(Vector3 p, Quaternion q) {
   SetRotation(q);
 }
 
-Vector3 Transform::lossyScale() const {
-  return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
-}
+Vector3 Transform::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale_ : localScale_; }
 
 void Transform::Translate(Vector3 d, Space space) {
   SetPosition(position() + (space == Space::Self ? rotation() * d : d));
@@ -110,7 +106,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     SetPosition(wp);
     SetRotation(wr);
     Vector3 ps = parent_ ? parent_->lossyScale() : Vector3(1);
-    localScale_ = Vector3(ps.x != 0 ? ws.x / ps.x : ws.x, ps.y != 0 ? ws.y / ps.y : ws.y, ps.z != 0 ? ws.z / ps.z : ws.z);
+    localScale_ =
+        Vector3(ps.x != 0 ? ws.x / ps.x : ws.x, ps.y != 0 ? ws.y / ps.y : ws.y, ps.z != 0 ? ws.z / ps.z : ws.z);
   }
   Touch();
   // A child takes its activity from its new parent.
@@ -124,8 +121,7 @@ Transform* Transform::Find(std::string_view name) const {
   auto slash = name.find('/');
   std::string_view head = name.substr(0, slash);
   for (Transform* c : children_)
-    if (c->owner_->name == head)
-      return slash == std::string_view::npos ? c : c->Find(name.substr(slash + 1));
+    if (c->owner_->name == head) return slash == std::string_view::npos ? c : c->Find(name.substr(slash + 1));
   return nullptr;
 }
 

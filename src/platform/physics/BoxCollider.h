@@ -1,7 +1,7 @@
 #pragma once
 // A box: `size` along the object's own axes, times its scale.
-#include "platform/physics/Collider.h"
 #include "platform/base/FieldTable.h"
+#include "platform/physics/Collider.h"
 
 class BoxCollider : public Collider {
  public:

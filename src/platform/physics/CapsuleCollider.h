@@ -1,8 +1,8 @@
 #pragma once
 // A capsule along one of the object's axes: `height` from end to end (caps included),
 // `radius` of the caps. Height scales with that axis, radius with the larger other one.
-#include "platform/physics/Collider.h"
 #include "platform/base/FieldTable.h"
+#include "platform/physics/Collider.h"
 
 class CapsuleCollider : public Collider {
  public:

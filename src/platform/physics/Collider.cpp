@@ -1,7 +1,7 @@
 #include "platform/physics/Collider.h"
-#include "platform/base/Reflect.h"
 
 #include "platform/base/FieldTable.h"
+#include "platform/base/Reflect.h"
 #include "platform/object/GameObject.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
@@ -23,6 +23,4 @@ void Collider::OnDisable() {
 
 Rigidbody* Collider::attachedRigidbody() const { return gameObject().GetComponentInParent<Rigidbody>(); }
 
-void Collider::Fields(FieldTable& t) {
-  GF_FIELDS(t, isTrigger, center);
-}
+void Collider::Fields(FieldTable& t) { GF_FIELDS(t, isTrigger, center); }

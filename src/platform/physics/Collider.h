@@ -4,19 +4,19 @@
 // compound shape); a collider without a rigid body above it is static and follows its
 // transform when code moves it. A disabled collider, or one on an inactive object, takes
 // no part in contacts, triggers or ray casts until it is enabled again.
-#include "platform/object/Behaviour.h"
 #include "platform/base/Math.h"
+#include "platform/object/Behaviour.h"
 
 class Rigidbody;
 namespace gf::physics {
 struct WorldImpl;
 struct PartRec;
-}
+}  // namespace gf::physics
 
 class Collider : public Behaviour {
  public:
-  bool isTrigger = false;    // reports entries (OnTriggerEnter) and lets everything pass
-  Vector3 center{0, 0, 0};   // shape centre in the object's own space (scaled with it)
+  bool isTrigger = false;   // reports entries (OnTriggerEnter) and lets everything pass
+  Vector3 center{0, 0, 0};  // shape centre in the object's own space (scaled with it)
 
   // The rigid body this collider moves with (on its object or a parent), or null: static.
   Rigidbody* attachedRigidbody() const;

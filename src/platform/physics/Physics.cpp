@@ -1,9 +1,9 @@
 #include "platform/physics/Physics.h"
 
-#include "platform/physics/Collider.h"
 #include "platform/object/GameObject.h"
-#include "platform/physics/PhysicsWorld.h"
 #include "platform/object/RunState.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsWorld.h"
 
 namespace {
 const RunState::Reset kRunState([] { Physics::gravity = {0, -9.81f, 0}; });

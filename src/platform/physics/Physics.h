@@ -2,8 +2,8 @@
 // Questions to the physics: ray casts, and the world's gravity.
 #include <limits>
 
-#include "platform/visual/Camera.h"
 #include "platform/base/Math.h"
+#include "platform/visual/Camera.h"
 
 class Collider;
 class GameObject;
@@ -29,8 +29,7 @@ class Physics {
 
   // The closest solid collider (triggers and disabled colliders do not count) the ray meets
   // within maxDistance of its origin. False, and `hit` untouched, when there is none.
-  static bool Raycast(const Ray& ray, RaycastHit& hit,
-                      float maxDistance = std::numeric_limits<float>::infinity());
+  static bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance = std::numeric_limits<float>::infinity());
   static bool Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit,
                       float maxDistance = std::numeric_limits<float>::infinity());
 };

@@ -1,5 +1,7 @@
 #include "platform/physics/PhysicsWorld.h"
 
+#include <BulletCollision/CollisionDispatch/btConvexPlaneCollisionAlgorithm.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -7,18 +9,16 @@
 #include <string>
 #include <unordered_map>
 
-#include "platform/visual/Camera.h"
+#include "platform/base/Log.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/Time.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
-#include "platform/object/GameObject.h"
-#include "platform/services/Input.h"
-#include "platform/base/Log.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/object/Time.h"
 #include "platform/physics/detail/PhysicsRecords.h"
-
-#include <BulletCollision/CollisionDispatch/btConvexPlaneCollisionAlgorithm.h>
+#include "platform/services/Input.h"
+#include "platform/visual/Camera.h"
 
 namespace gf::physics {
 namespace {
@@ -37,8 +37,8 @@ constexpr float kMinMass = 1e-4f;    // kilograms
 constexpr float kMaxRay = 1e5f;      // metres; longer rays lose precision in single floats
 constexpr int kSolverIterations = 6;
 constexpr float kSolverResidual = 1e-4f;  // squared impulse change under which a group stops iterating
-constexpr float kSecondsToRest = 0.5f;   // of stillness before a body sleeps
-constexpr float kGyroscopicRatio = 3.f;  // largest to smallest moment of inertia where spins precess
+constexpr float kSecondsToRest = 0.5f;    // of stillness before a body sleeps
+constexpr float kGyroscopicRatio = 3.f;   // largest to smallest moment of inertia where spins precess
 
 using Clock = std::chrono::steady_clock;
 
@@ -79,8 +79,8 @@ std::unique_ptr<btCollisionShape> MakeShape(const Collider::Shape& s, Vector3 sc
     case Collider::Shape::Kind::Capsule: {
       int axis = s.direction;
       if (axis < 0 || axis > 2) {
-        LogWarning("CapsuleCollider on '" + g.name + "': direction must be 0, 1 or 2, got " +
-                   std::to_string(axis) + "; using 1 (y)");
+        LogWarning("CapsuleCollider on '" + g.name + "': direction must be 0, 1 or 2, got " + std::to_string(axis) +
+                   "; using 1 (y)");
         axis = 1;
       }
       float across = std::max(scale[(axis + 1) % 3], scale[(axis + 2) % 3]);
@@ -110,7 +110,8 @@ struct PairFilter : btOverlapFilterCallback {
     return p ? static_cast<const void*>(p->owner) : nullptr;
   }
   bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override {
-    if (!(a->m_collisionFilterGroup & b->m_collisionFilterMask) || !(b->m_collisionFilterGroup & a->m_collisionFilterMask))
+    if (!(a->m_collisionFilterGroup & b->m_collisionFilterMask) ||
+        !(b->m_collisionFilterGroup & a->m_collisionFilterMask))
       return false;
     const void* oa = OwnerOf(static_cast<const btCollisionObject*>(a->m_clientObject));
     const void* ob = OwnerOf(static_cast<const btCollisionObject*>(b->m_clientObject));
@@ -155,7 +156,6 @@ class RestingWorld : public btDiscreteDynamicsWorld {
       body->predictIntegratedTransform(timeStep, body->getInterpolationWorldTransform());
     }
   }
-
 };
 
 // A convex body against a plane. A box landing on a plane gets its resting face's corners at
@@ -284,7 +284,7 @@ struct WorldImpl {
     std::vector<const btPersistentManifold*> manifolds;  // with points, for this pair of parts
     bool wasTouching = false;                            // after the previous step
   };
-  std::vector<const btPersistentManifold*> started;  // since the last step, not yet filed
+  std::vector<const btPersistentManifold*> started;                 // since the last step, not yet filed
   std::unordered_map<const btPersistentManifold*, uint64_t> filed;  // manifold -> its pair
   std::unordered_map<uint64_t, PairState> pairStates;
   std::vector<uint64_t> changedPairs;

@@ -1,7 +1,7 @@
 #include "platform/physics/Rigidbody.h"
-#include "platform/base/Reflect.h"
 
 #include "platform/base/FieldTable.h"
+#include "platform/base/Reflect.h"
 #include "platform/object/GameObject.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/detail/PhysicsRecords.h"
@@ -46,10 +46,18 @@ void Rigidbody::SetAngularVelocity(Vector3 w) {
 void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
   if (!rec_) return;
   switch (mode) {
-    case ForceMode::Force: rec_->force += force; break;
-    case ForceMode::Acceleration: rec_->acceleration += force; break;
-    case ForceMode::Impulse: rec_->impulse += force; break;
-    case ForceMode::VelocityChange: rec_->velocityChange += force; break;
+    case ForceMode::Force:
+      rec_->force += force;
+      break;
+    case ForceMode::Acceleration:
+      rec_->acceleration += force;
+      break;
+    case ForceMode::Impulse:
+      rec_->impulse += force;
+      break;
+    case ForceMode::VelocityChange:
+      rec_->velocityChange += force;
+      break;
   }
 }
 

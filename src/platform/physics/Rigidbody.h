@@ -4,13 +4,13 @@
 // object's origin. After each physics step a moving body's transform is set from the
 // simulation; moving the transform from code puts the body there (a teleport for a moving
 // body, a push of what it meets for a kinematic one).
-#include "platform/object/Component.h"
 #include "platform/base/Math.h"
+#include "platform/object/Component.h"
 
 namespace gf::physics {
 struct WorldImpl;
 struct BodyRec;
-}
+}  // namespace gf::physics
 
 // How AddForce acts. Force and Acceleration act over the next physics step (their change of
 // velocity is value × step length, Force divided by mass); Impulse and VelocityChange
@@ -41,15 +41,15 @@ inline RigidbodyConstraints operator|(RigidbodyConstraints a, RigidbodyConstrain
 
 class Rigidbody : public Component {
  public:
-  float mass = 1.f;            // kilograms (at least 0.0001)
-  float drag = 0.f;            // slows straight motion: about this fraction of the speed per second
-  float angularDrag = 0.05f;   // the same for turning
-  bool useGravity = true;      // falls with Physics::gravity
-  bool isKinematic = false;    // moved only by code; pushes moving bodies, is not pushed
-  bool freezeRotation = false; // the simulation never turns it
+  float mass = 1.f;             // kilograms (at least 0.0001)
+  float drag = 0.f;             // slows straight motion: about this fraction of the speed per second
+  float angularDrag = 0.05f;    // the same for turning
+  bool useGravity = true;       // falls with Physics::gravity
+  bool isKinematic = false;     // moved only by code; pushes moving bodies, is not pushed
+  bool freezeRotation = false;  // the simulation never turns it
   RigidbodyConstraints constraints = RigidbodyConstraints::None;
   CollisionDetectionMode collisionDetectionMode = CollisionDetectionMode::Discrete;
-  bool allowSleep = true;      // rests (stops being simulated) after about half a second of stillness
+  bool allowSleep = true;  // rests (stops being simulated) after about half a second of stillness
 
   // Metres per second, world axes.
   Vector3 velocity() const;

@@ -1,7 +1,7 @@
 #pragma once
 // A sphere: `radius` times the largest axis of the object's scale.
-#include "platform/physics/Collider.h"
 #include "platform/base/FieldTable.h"
+#include "platform/physics/Collider.h"
 
 class SphereCollider : public Collider {
  public:

@@ -19,10 +19,14 @@ GameServices::GameServices() {
 }
 
 bool GameServices::OutcomeFromText(const std::string& text, Outcome& out) {
-  if (text == "sheet") out = Outcome::Sheet;
-  else if (text == "success") out = Outcome::Success;
-  else if (text == "failure") out = Outcome::Failure;
-  else return false;
+  if (text == "sheet")
+    out = Outcome::Sheet;
+  else if (text == "success")
+    out = Outcome::Success;
+  else if (text == "failure")
+    out = Outcome::Failure;
+  else
+    return false;
   return true;
 }
 
@@ -41,7 +45,9 @@ void GameServices::SetDefaultLeaderboard(const std::string& id) { defaultLeaderb
 
 void GameServices::Authenticate(Completion done, bool silent) {
   auto answer = [this, done, silent](bool ok) {
-    if (debugLog_) Log(std::string("GameServices: ") + (silent ? "silent" : "interactive") + " sign-in " + (ok ? "succeeded" : "failed"));
+    if (debugLog_)
+      Log(std::string("GameServices: ") + (silent ? "silent" : "interactive") + " sign-in " +
+          (ok ? "succeeded" : "failed"));
     if (ok) SetSignedIn(true);
     if (done) done(ok);
   };
@@ -82,7 +88,8 @@ void GameServices::ShowLeaderboardUI() {
     if (e.leaderboard == defaultLeaderboard_) best.push_back(e.value);
   std::sort(best.rbegin(), best.rend());
   std::string text;
-  for (size_t i = 0; i < best.size() && i < 10; ++i) text += std::to_string(i + 1) + ".  You  " + std::to_string(best[i]) + "\n";
+  for (size_t i = 0; i < best.size() && i < 10; ++i)
+    text += std::to_string(i + 1) + ".  You  " + std::to_string(best[i]) + "\n";
   rq.text = text.empty() ? "No scores yet." : text;
   SdkOverlay::Get().Show(std::move(rq));
 }
@@ -157,7 +164,9 @@ void GameServices::Load() {
     } else if (!kind.empty()) {
       good = false;
     }
-    if (!good) Log(recordFile + ":" + std::to_string(number) + ": expected a game-services record, got \"" + line.substr(0, 80) + "\"; line skipped");
+    if (!good)
+      Log(recordFile + ":" + std::to_string(number) + ": expected a game-services record, got \"" + line.substr(0, 80) +
+          "\"; line skipped");
   }
 }
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/services/Input.h"
 #include "platform/base/Log.h"
-#include "platform/services/Screen.h"
 #include "platform/object/Time.h"
+#include "platform/services/Input.h"
+#include "platform/services/Screen.h"
 
 namespace {
 
@@ -14,29 +14,43 @@ using Kind = SdkOverlay::Kind;
 
 const char* DefaultTitle(Kind k) {
   switch (k) {
-    case Kind::TestInterstitial: return "Test Advert";
-    case Kind::TestRewarded: return "Rewarded Test Advert";
-    case Kind::SignInSheet: return "Game Services";
-    case Kind::ShareSheet: return "Share";
-    case Kind::WebViewPanel: return "Web Page";
-    case Kind::ServicesScreen: return "Game Services";
+    case Kind::TestInterstitial:
+      return "Test Advert";
+    case Kind::TestRewarded:
+      return "Rewarded Test Advert";
+    case Kind::SignInSheet:
+      return "Game Services";
+    case Kind::ShareSheet:
+      return "Share";
+    case Kind::WebViewPanel:
+      return "Web Page";
+    case Kind::ServicesScreen:
+      return "Game Services";
   }
   return "";
 }
 
 const char* DefaultText(Kind k) {
   switch (k) {
-    case Kind::TestInterstitial: return "This is a test advert. Nothing is sold here.";
-    case Kind::TestRewarded: return "Watch to the end to earn your reward.";
-    case Kind::SignInSheet: return "Sign in to keep your scores and achievements.";
-    case Kind::ShareSheet: return "";
-    case Kind::WebViewPanel: return "";
-    case Kind::ServicesScreen: return "";
+    case Kind::TestInterstitial:
+      return "This is a test advert. Nothing is sold here.";
+    case Kind::TestRewarded:
+      return "Watch to the end to earn your reward.";
+    case Kind::SignInSheet:
+      return "Sign in to keep your scores and achievements.";
+    case Kind::ShareSheet:
+      return "";
+    case Kind::WebViewPanel:
+      return "";
+    case Kind::ServicesScreen:
+      return "";
   }
   return "";
 }
 
-bool Contains(const Rect& r, Vector2 p) { return p.x >= r.x && p.y >= r.y && p.x < r.x + r.width && p.y < r.y + r.height; }
+bool Contains(const Rect& r, Vector2 p) {
+  return p.x >= r.x && p.y >= r.y && p.x < r.x + r.width && p.y < r.y + r.height;
+}
 
 // Pixels per layout unit: the layout is made for 720 pixels on the short side.
 float Unit(int w, int h) { return std::max(0.5f, float(std::min(w, h)) / 720.f); }
@@ -49,24 +63,36 @@ SdkOverlay* SdkOverlay::Find() { return Engine::Exists() ? Engine::Current().Fin
 
 const char* SdkOverlay::KindName(Kind kind) {
   switch (kind) {
-    case Kind::TestInterstitial: return "TestInterstitial";
-    case Kind::TestRewarded: return "TestRewarded";
-    case Kind::SignInSheet: return "SignInSheet";
-    case Kind::ShareSheet: return "ShareSheet";
-    case Kind::WebViewPanel: return "WebViewPanel";
-    case Kind::ServicesScreen: return "ServicesScreen";
+    case Kind::TestInterstitial:
+      return "TestInterstitial";
+    case Kind::TestRewarded:
+      return "TestRewarded";
+    case Kind::SignInSheet:
+      return "SignInSheet";
+    case Kind::ShareSheet:
+      return "ShareSheet";
+    case Kind::WebViewPanel:
+      return "WebViewPanel";
+    case Kind::ServicesScreen:
+      return "ServicesScreen";
   }
   return "";
 }
 
 const char* SdkOverlay::ResultName(Result result) {
   switch (result) {
-    case Result::Closed: return "Closed";
-    case Result::Watched: return "Watched";
-    case Result::Skipped: return "Skipped";
-    case Result::Confirmed: return "Confirmed";
-    case Result::Cancelled: return "Cancelled";
-    case Result::Chosen: return "Chosen";
+    case Result::Closed:
+      return "Closed";
+    case Result::Watched:
+      return "Watched";
+    case Result::Skipped:
+      return "Skipped";
+    case Result::Confirmed:
+      return "Confirmed";
+    case Result::Cancelled:
+      return "Cancelled";
+    case Result::Chosen:
+      return "Chosen";
   }
   return "";
 }
@@ -126,7 +152,8 @@ std::optional<SdkOverlay::View> SdkOverlay::current() const {
     case Kind::TestInterstitial: {
       v.lengthSeconds = rq.closeDelaySeconds;
       v.secondsLeft = std::max(0.f, rq.closeDelaySeconds - elapsed);
-      if (v.secondsLeft <= 0) add("adCloseBtn", "Close", {float(w) - margin - 64 * u, float(h) - margin - 64 * u, 64 * u, 64 * u});
+      if (v.secondsLeft <= 0)
+        add("adCloseBtn", "Close", {float(w) - margin - 64 * u, float(h) - margin - 64 * u, 64 * u, 64 * u});
       break;
     }
     case Kind::TestRewarded: {
@@ -152,7 +179,8 @@ std::optional<SdkOverlay::View> SdkOverlay::current() const {
       v.panel = {inset, inset, float(w) - 2 * inset, float(h) - 2 * inset};
       const float bar = 72 * u, size = 52 * u;
       add(rq.kind == Kind::WebViewPanel ? "webCloseBtn" : "servicesCloseBtn", "Close",
-          {v.panel.x + v.panel.width - (bar - size) / 2 - size, v.panel.y + v.panel.height - (bar + size) / 2, size, size});
+          {v.panel.x + v.panel.width - (bar - size) / 2 - size, v.panel.y + v.panel.height - (bar + size) / 2, size,
+           size});
       // The page's own choices, side by side along its bottom edge.
       const float pad = 28 * u, bh = 72 * u;
       const size_t n = rq.kind == Kind::WebViewPanel ? rq.choices.size() : 0;
@@ -192,14 +220,19 @@ bool SdkOverlay::Dismiss() {
   switch (current_->request.kind) {
     case Kind::TestInterstitial:
     case Kind::WebViewPanel:
-    case Kind::ServicesScreen: Finish(Result::Closed); break;
-    case Kind::TestRewarded: Finish(Result::Skipped); break;
+    case Kind::ServicesScreen:
+      Finish(Result::Closed);
+      break;
+    case Kind::TestRewarded:
+      Finish(Result::Skipped);
+      break;
     case Kind::SignInSheet:
-    case Kind::ShareSheet: Finish(Result::Cancelled); break;
+    case Kind::ShareSheet:
+      Finish(Result::Cancelled);
+      break;
   }
   return true;
 }
-
 
 void SdkOverlay::OnInputCapture() {
   if (!current_) return;

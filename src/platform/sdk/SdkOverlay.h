@@ -21,8 +21,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/object/Engine.h"
 #include "platform/base/Math.h"
+#include "platform/object/Engine.h"
 
 class SdkOverlay : public EngineSystem {
  public:
@@ -49,10 +49,10 @@ class SdkOverlay : public EngineSystem {
 
   // A control of the overlay, with the name the automation driver taps it by.
   struct Control {
-    std::string name;   // "adCloseBtn", "adSkipBtn", "sheetConfirmBtn", "sheetCancelBtn", "webCloseBtn",
-                        // "servicesCloseBtn", or a web page's choice
-    std::string label;  // "Close", "Skip", "Sign in", "Share", "Cancel"
-    Rect rect;          // screen pixels, bottom-left origin
+    std::string name;      // "adCloseBtn", "adSkipBtn", "sheetConfirmBtn", "sheetCancelBtn", "webCloseBtn",
+                           // "servicesCloseBtn", or a web page's choice
+    std::string label;     // "Close", "Skip", "Sign in", "Share", "Cancel"
+    Rect rect;             // screen pixels, bottom-left origin
     bool pressed = false;  // held down with the pointer on it
   };
 
@@ -101,7 +101,7 @@ class SdkOverlay : public EngineSystem {
 
   std::optional<Active> current_;
   std::deque<Active> waiting_;
-  std::string pressed_;  // name of the control the pointer went down on
+  std::string pressed_;       // name of the control the pointer went down on
   bool pointerHeld_ = false;  // this frame's pointer, read before the frame was captured
   Vector2 pointer_{0, 0};
 };

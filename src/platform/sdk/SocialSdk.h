@@ -32,7 +32,8 @@ class SocialSdk : public EngineSystem {
   bool IsLoggedIn() const { return loggedIn_; }
   void ActivateApp();
   int activations() const { return activations_; }
-  void LogInWithReadPermissions(const std::vector<std::string>& permissions, std::function<void(const LoginResult&)> done);
+  void LogInWithReadPermissions(const std::vector<std::string>& permissions,
+                                std::function<void(const LoginResult&)> done);
   void LogOut() { loggedIn_ = false; }
   void ShareLink(const std::string& url, const std::string& title, const std::string& description,
                  const std::string& pictureUrl, std::function<void(const ShareResult&)> done);

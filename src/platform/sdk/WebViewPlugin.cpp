@@ -2,10 +2,10 @@
 
 #include <set>
 
-#include "platform/services/Application.h"
 #include "platform/base/Log.h"
-#include "platform/services/PlatformClasses.h"
 #include "platform/sdk/SdkOverlay.h"
+#include "platform/services/Application.h"
+#include "platform/services/PlatformClasses.h"
 
 namespace {
 
@@ -34,7 +34,8 @@ void ShowView(const std::string& title, const std::string& url, const std::strin
   SdkOverlay::Request rq;
   rq.kind = SdkOverlay::Kind::WebViewPanel;
   rq.title = title;
-  rq.text = url + (exitPage ? "\n\nLeaving already? Try one of our other games before you go." : "\n\nMore games from the makers of this one.");
+  rq.text = url + (exitPage ? "\n\nLeaving already? Try one of our other games before you go."
+                            : "\n\nMore games from the makers of this one.");
   rq.choices = {{"webGameLinkBtn", "Get the game"}};
   if (exitPage) rq.choices.insert(rq.choices.end(), {{"webQuitBtn", "Quit"}, {"webStayBtn", "Stay"}});
   rq.onChoice = [id, package](const std::string& choice) {

@@ -8,8 +8,8 @@
 #include <chrono>
 #include <cstring>
 
-#include "platform/base/Log.h"
 #include "platform/base/BuildSettings.h"
+#include "platform/base/Log.h"
 
 extern char** environ;
 

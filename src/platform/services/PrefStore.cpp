@@ -27,8 +27,7 @@ namespace {
 // Marks a database file as a store of ours ("GLMF").
 constexpr int kApplicationId = 0x474C4D46;
 // The value column has no declared type, so integers stay integers and texts stay texts.
-constexpr const char* kCreateTable =
-    "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID";
+constexpr const char* kCreateTable = "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID";
 
 using Value = std::variant<int, std::string>;
 
@@ -54,7 +53,7 @@ struct Store {
   // Changes since the last commit; an empty optional deletes the key.
   std::map<std::string, std::optional<Value>> pending;
   bool pendingDeleteAll = false;
-  bool commitFailing = false;  // the last commit failed (logged once until one succeeds)
+  bool commitFailing = false;    // the last commit failed (logged once until one succeeds)
   bool saveNoticeShown = false;  // the player was told once that progress cannot be saved
   // Messages for the player, posted at the next commit: the store opens before the engine
   // starts the run (which clears the notices).
@@ -64,9 +63,9 @@ struct Store {
   bool readOnly = false;
   // Another copy of the game holds the folder: this copy never writes.
   bool otherCopy = false;
-  bool loadedFromFile = false;  // the values in memory were read from the file
-  int commitsSinceTry = 0;  // commits since the last try at opening for writing
-  int lockFd = -1;          // the open lock file, held while this copy owns the store
+  bool loadedFromFile = false;       // the values in memory were read from the file
+  int commitsSinceTry = 0;           // commits since the last try at opening for writing
+  int lockFd = -1;                   // the open lock file, held while this copy owns the store
   std::set<std::string> unreadable;  // keys whose text was reported as not an integer
   Statement upsert, remove, removeAll;
 };
@@ -80,9 +79,7 @@ Store& S() {
   return s;
 }
 
-bool Exec(sqlite3* db, const char* sql) {
-  return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
-}
+bool Exec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
 
 std::string ErrorText(sqlite3* db) { return db ? sqlite3_errmsg(db) : "out of memory"; }
 

@@ -6,8 +6,8 @@
 
 #include <chrono>
 
-#include "platform/base/Log.h"
 #include "platform/base/BuildSettings.h"
+#include "platform/base/Log.h"
 
 namespace {
 
@@ -70,9 +70,12 @@ bool Reachability::SetFromText(std::string_view text) {
 
 std::string Reachability::ToText(NetworkReachability value) {
   switch (value) {
-    case NetworkReachability::NotReachable: return "none";
-    case NetworkReachability::ReachableViaCarrierDataNetwork: return "carrier";
-    case NetworkReachability::ReachableViaLocalAreaNetwork: return "lan";
+    case NetworkReachability::NotReachable:
+      return "none";
+    case NetworkReachability::ReachableViaCarrierDataNetwork:
+      return "carrier";
+    case NetworkReachability::ReachableViaLocalAreaNetwork:
+      return "lan";
   }
   return "none";
 }

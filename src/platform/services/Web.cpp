@@ -33,10 +33,10 @@ struct Job {
 struct Worker {
   std::mutex mutex;
   std::condition_variable finished;
-  std::vector<std::unique_ptr<Job>> inbox;   // started, waiting for the worker (guarded)
-  std::vector<std::unique_ptr<Job>> outbox;  // finished, waiting for Poll (guarded)
-  int unfinished = 0;                        // jobs in the inbox or running (guarded)
-  bool stop = false;                         // (guarded)
+  std::vector<std::unique_ptr<Job>> inbox;    // started, waiting for the worker (guarded)
+  std::vector<std::unique_ptr<Job>> outbox;   // finished, waiting for Poll (guarded)
+  int unfinished = 0;                         // jobs in the inbox or running (guarded)
+  bool stop = false;                          // (guarded)
   std::vector<std::unique_ptr<Job>> running;  // worker thread only; main thread after join
   CURLM* multi = nullptr;
   std::thread thread;
@@ -255,8 +255,7 @@ void Web::Shutdown() {
       HandOver(*job->request, 0, "cancelled", {}, false);
     }
   }
-  for (auto& job : w->outbox)
-    HandOver(*job->request, job->status, std::move(job->error), std::move(job->body), false);
+  for (auto& job : w->outbox) HandOver(*job->request, job->status, std::move(job->error), std::move(job->body), false);
   delete w;
 }
 

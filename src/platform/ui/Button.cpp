@@ -1,9 +1,9 @@
 #include "platform/ui/Button.h"
-#include "platform/base/Reflect.h"
 
-#include "platform/ui/CanvasGroup.h"
 #include "platform/base/FieldTable.h"
+#include "platform/base/Reflect.h"
 #include "platform/object/GameObject.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UISystem.h"
@@ -34,6 +34,4 @@ void Button::OnAttached() {
   Engine::Current().System<UISystem>();
 }
 
-void Button::Fields(FieldTable& t) {
-  GF_FIELDS(t, interactable);
-}
+void Button::Fields(FieldTable& t) { GF_FIELDS(t, interactable); }

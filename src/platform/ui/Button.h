@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/object/Behaviour.h"
 #include "platform/base/Math.h"
 #include "platform/base/Ref.h"
+#include "platform/object/Behaviour.h"
 
 class Graphic;
 

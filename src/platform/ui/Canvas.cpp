@@ -1,13 +1,13 @@
 #include "platform/ui/Canvas.h"
-#include "platform/base/Reflect.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "platform/base/FieldTable.h"
+#include "platform/base/Reflect.h"
 #include "platform/object/GameObject.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/services/Screen.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/UISystem.h"
 
 float Canvas::scaleFactor() const {
@@ -62,6 +62,4 @@ void Canvas::OnAttached() {
   Place();
 }
 
-void Canvas::Fields(FieldTable& t) {
-  GF_FIELDS(t, sortingOrder, matchWidthOrHeight);
-}
+void Canvas::Fields(FieldTable& t) { GF_FIELDS(t, sortingOrder, matchWidthOrHeight); }

@@ -7,8 +7,8 @@
 // which matches the width on a screen narrower than the reference and the height on a
 // wider one, so the whole reference page is always on screen and the canvas grows in the
 // other direction (controls anchored to the edges then move out to them).
-#include "platform/object/Behaviour.h"
 #include "platform/base/Math.h"
+#include "platform/object/Behaviour.h"
 
 class Canvas : public Behaviour {
  public:

@@ -1,9 +1,9 @@
 #pragma once
 // Something a canvas draws: the base of Image and Text. It lives on an object with a
 // RectTransform (added when missing) under a Canvas.
+#include "platform/base/Math.h"
 #include "platform/object/Behaviour.h"
 #include "platform/ui/FadeTarget.h"
-#include "platform/base/Math.h"
 
 class RectTransform;
 

@@ -4,10 +4,10 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/object/GameObject.h"
 #include "platform/base/Log.h"
-#include "platform/ui/ScreenPicture.h"
+#include "platform/object/GameObject.h"
 #include "platform/services/Screen.h"
+#include "platform/ui/ScreenPicture.h"
 
 void GuiTextureSizer(ScreenPicture& picture, float width, float height, float designWidth, float designHeight) {
   if (designWidth <= 0 || designHeight <= 0) {

@@ -1,7 +1,7 @@
 #include "platform/ui/Image.h"
-#include "platform/base/Reflect.h"
 
 #include "platform/base/FieldTable.h"
+#include "platform/base/Reflect.h"
 
 void Image::Fields(FieldTable& t) {
   GF_FIELDS(t, sprite, fillAmount);

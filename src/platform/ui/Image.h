@@ -13,7 +13,7 @@ enum class FillMethod {
 
 class Image : public Graphic {
  public:
-  std::string sprite;  // picture name; empty: a plain rectangle of `color`
+  std::string sprite;      // picture name; empty: a plain rectangle of `color`
   float fillAmount = 1.f;  // 0..1 of the rectangle shown
   FillMethod fillMethod = FillMethod::Horizontal;
   bool preserveAspect = false;  // fit the picture inside the rectangle without stretching

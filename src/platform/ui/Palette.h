@@ -13,7 +13,7 @@ inline constexpr Color kGreen{0.2f, 0.62f, 0.3f, 1};        // go: play, claim, 
 inline constexpr Color kBlue{0.18f, 0.36f, 0.62f, 1};       // ordinary buttons
 inline constexpr Color kRed{0.82f, 0.3f, 0.26f, 1};         // quit, failure
 inline constexpr Color kOrange{0.93f, 0.5f, 0.16f, 1};
-inline constexpr Color kGrey{0.34f, 0.37f, 0.45f, 1};       // disabled, locked
-inline constexpr Color kMuted{0.72f, 0.76f, 0.86f, 1};      // secondary text
-inline constexpr Color kShade{0, 0, 0, 0.55f};              // the dimming behind a pop-up
+inline constexpr Color kGrey{0.34f, 0.37f, 0.45f, 1};   // disabled, locked
+inline constexpr Color kMuted{0.72f, 0.76f, 0.86f, 1};  // secondary text
+inline constexpr Color kShade{0, 0, 0, 0.55f};          // the dimming behind a pop-up
 }  // namespace palette

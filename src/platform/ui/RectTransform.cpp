@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/ui/Canvas.h"
 #include "platform/object/GameObject.h"
 #include "platform/services/Screen.h"
+#include "platform/ui/Canvas.h"
 
 namespace {
 Vector2 ScreenSize() { return {float(Screen::width()), float(Screen::height())}; }

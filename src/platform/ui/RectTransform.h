@@ -13,8 +13,8 @@
 // local position follows so that the anchored position is kept.
 #include <array>
 
-#include "platform/object/Component.h"
 #include "platform/base/Math.h"
+#include "platform/object/Component.h"
 
 class GameObject;
 
@@ -22,8 +22,8 @@ class RectTransform : public Component {
  public:
   Vector2 anchorMin{0.5f, 0.5f};  // fractions of the parent rectangle
   Vector2 anchorMax{0.5f, 0.5f};
-  Vector2 pivot{0.5f, 0.5f};      // fraction of this rectangle
-  Vector2 sizeDelta{100, 100};    // canvas units added to the anchors' span
+  Vector2 pivot{0.5f, 0.5f};    // fraction of this rectangle
+  Vector2 sizeDelta{100, 100};  // canvas units added to the anchors' span
 
   // The object's RectTransform, added when it has none.
   static RectTransform& Of(GameObject& obj);

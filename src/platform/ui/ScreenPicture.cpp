@@ -1,7 +1,7 @@
 #include "platform/ui/ScreenPicture.h"
-#include "platform/base/Reflect.h"
 
 #include "platform/base/FieldTable.h"
+#include "platform/base/Reflect.h"
 #include "platform/object/GameObject.h"
 #include "platform/services/Screen.h"
 #include "platform/ui/UISystem.h"
@@ -10,8 +10,8 @@ Rect ScreenPicture::GetScreenRect() const {
   float w = float(Screen::width()), h = float(Screen::height());
   Vector3 p = transform().position();
   Vector3 s = transform().localScale();
-  return {p.x * w - s.x * w * 0.5f + pixelInset.x, p.y * h - s.y * h * 0.5f + pixelInset.y,
-          s.x * w + pixelInset.width, s.y * h + pixelInset.height};
+  return {p.x * w - s.x * w * 0.5f + pixelInset.x, p.y * h - s.y * h * 0.5f + pixelInset.y, s.x * w + pixelInset.width,
+          s.y * h + pixelInset.height};
 }
 
 bool ScreenPicture::HitTest(Vector2 screenPoint) const {

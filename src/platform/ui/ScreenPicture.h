@@ -6,9 +6,9 @@
 // scale 0, which a new picture sets, so the inset alone gives the size). Higher z draws on top.
 #include <string>
 
+#include "platform/base/Math.h"
 #include "platform/object/Behaviour.h"
 #include "platform/ui/FadeTarget.h"
-#include "platform/base/Math.h"
 
 class ScreenPicture : public Behaviour, public FadeTarget {
  public:

@@ -1,7 +1,7 @@
 #include "platform/ui/ScreenText.h"
-#include "platform/base/Reflect.h"
 
 #include "platform/base/FieldTable.h"
+#include "platform/base/Reflect.h"
 #include "platform/object/GameObject.h"
 #include "platform/services/Screen.h"
 

@@ -3,9 +3,9 @@
 // of the screen) plus a pixel offset; the anchor says which point of the text sits there.
 #include <string>
 
+#include "platform/base/Math.h"
 #include "platform/object/Behaviour.h"
 #include "platform/ui/FadeTarget.h"
-#include "platform/base/Math.h"
 #include "platform/ui/TextAnchor.h"
 
 class ScreenText : public Behaviour, public FadeTarget {

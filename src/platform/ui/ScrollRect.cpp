@@ -1,13 +1,13 @@
 #include "platform/ui/ScrollRect.h"
-#include "platform/base/Reflect.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "platform/base/FieldTable.h"
+#include "platform/base/Reflect.h"
 #include "platform/object/GameObject.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/object/Time.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/UISystem.h"
 
 namespace {

@@ -12,19 +12,19 @@
 //
 // The UI system hands it the primary pointer (OnPointer, step 1 of the frame, before buttons
 // are released); the glide and the spring run in Update on real (unscaled) seconds.
-#include "platform/object/Behaviour.h"
 #include "platform/base/Math.h"
 #include "platform/base/Ref.h"
+#include "platform/object/Behaviour.h"
 
 class GameObject;
 
 class ScrollRect : public Behaviour {
  public:
-  Ref<GameObject> content;        // the moving child; its local x is the scroll position
-  bool inertia = true;            // keeps gliding after a fling
+  Ref<GameObject> content;          // the moving child; its local x is the scroll position
+  bool inertia = true;              // keeps gliding after a fling
   float decelerationRate = 0.135f;  // share of the glide's speed left after one second
-  float elasticity = 0.1f;        // seconds the spring back from past an end takes, about
-  float dragThreshold = 10;       // screen pixels a press may move and still be a tap
+  float elasticity = 0.1f;          // seconds the spring back from past an end takes, about
+  float dragThreshold = 10;         // screen pixels a press may move and still be a tap
 
   // Content units per second (the local x of the content); 0 at rest.
   float velocity() const { return velocity_; }

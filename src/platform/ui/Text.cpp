@@ -1,7 +1,7 @@
 #include "platform/ui/Text.h"
-#include "platform/base/Reflect.h"
 
 #include "platform/base/FieldTable.h"
+#include "platform/base/Reflect.h"
 
 void Text::Fields(FieldTable& t) {
   GF_FIELDS(t, text, fontSize);

@@ -5,11 +5,11 @@
 #include <cmath>
 #include <unordered_map>
 
+#include "platform/object/GameObject.h"
+#include "platform/services/Input.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
-#include "platform/object/GameObject.h"
-#include "platform/services/Input.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScreenPicture.h"
 #include "platform/ui/ScreenText.h"

@@ -17,9 +17,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/Math.h"
 #include "platform/object/Engine.h"
 #include "platform/ui/Image.h"
-#include "platform/base/Math.h"
 #include "platform/ui/TextAnchor.h"
 
 class GameObject;
@@ -35,20 +35,20 @@ class UISystem : public EngineSystem {
   struct DrawItem {
     ItemKind kind = ItemKind::Image;
     ItemSource source = ItemSource::Canvas;
-    int sortingOrder = 0;     // of its canvas (screen pictures and texts: below every canvas)
+    int sortingOrder = 0;  // of its canvas (screen pictures and texts: below every canvas)
     GameObject* object = nullptr;
-    Rect rect;                // screen pixels, bottom-left origin (bounding box); a screen text: its point, size 0
+    Rect rect;  // screen pixels, bottom-left origin (bounding box); a screen text: its point, size 0
     std::array<Vector2, 4> corners{};  // bottom-left, top-left, top-right, bottom-right, pixels
-    Color color;              // colour × button tint × canvas group alpha (alpha may be 0)
-    std::string sprite;       // picture name; empty: a plain rectangle
+    Color color;                       // colour × button tint × canvas group alpha (alpha may be 0)
+    std::string sprite;                // picture name; empty: a plain rectangle
     float fillAmount = 1.f;
     FillMethod fillMethod = FillMethod::Horizontal;
     bool preserveAspect = false;
     std::string text;
-    float fontSize = 0;       // pixels
+    float fontSize = 0;                            // pixels
     TextAnchor alignment = TextAnchor::UpperLeft;  // in the rect; a screen text: its anchor on the point
     bool bold = false;
-    bool tapTarget = false;   // would take a tap here
+    bool tapTarget = false;  // would take a tap here
   };
 
   // The frame's UI system, created on first use.

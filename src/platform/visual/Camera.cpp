@@ -1,11 +1,11 @@
 #include "platform/visual/Camera.h"
-#include "platform/base/Reflect.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "platform/services/Screen.h"
 #include "platform/base/FieldTable.h"
+#include "platform/base/Reflect.h"
 #include "platform/object/GameObject.h"
+#include "platform/services/Screen.h"
 
 Camera* Camera::main() {
   for (GameObject* g : GameObject::FindGameObjectsWithTag("MainCamera"))
@@ -53,6 +53,4 @@ glm::mat4 Camera::ProjectionMatrix() const {
   return glm::perspective(fieldOfView * Mathf::Deg2Rad, aspect(), nearClipPlane, farClipPlane);
 }
 
-void Camera::Fields(FieldTable& t) {
-  GF_FIELDS(t, fieldOfView, nearClipPlane, farClipPlane);
-}
+void Camera::Fields(FieldTable& t) { GF_FIELDS(t, fieldOfView, nearClipPlane, farClipPlane); }

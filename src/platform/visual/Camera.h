@@ -1,7 +1,7 @@
 #pragma once
 // A perspective camera. Screen points are pixels from the bottom-left corner, y up.
-#include "platform/object/Behaviour.h"
 #include "platform/base/Math.h"
+#include "platform/object/Behaviour.h"
 
 struct Ray {
   Vector3 origin{0, 0, 0};

@@ -1,8 +1,6 @@
 #include "platform/visual/Light.h"
-#include "platform/base/Reflect.h"
 
 #include "platform/base/FieldTable.h"
+#include "platform/base/Reflect.h"
 
-void Light::Fields(FieldTable& t) {
-  GF_FIELDS(t, intensity, range);
-}
+void Light::Fields(FieldTable& t) { GF_FIELDS(t, intensity, range); }

@@ -1,9 +1,9 @@
 #include "platform/visual/MeshRenderer.h"
-#include "platform/base/Reflect.h"
 
 #include <algorithm>
 
 #include "platform/base/FieldTable.h"
+#include "platform/base/Reflect.h"
 
 namespace {
 std::vector<Vector2>& InstalledBottleProfile() {
@@ -25,18 +25,20 @@ const std::vector<Vector2>& MeshRenderer::LatheProfile() const {
 
 Vector3 MeshRenderer::UnitSize() const {
   switch (shape) {
-    case Shape::Capsule: return {1, 2, 1};
-    case Shape::Plane: return {1, 0, 1};
-    case Shape::Quad: return {1, 1, 0};
+    case Shape::Capsule:
+      return {1, 2, 1};
+    case Shape::Plane:
+      return {1, 0, 1};
+    case Shape::Quad:
+      return {1, 1, 0};
     case Shape::Bottle: {
       float r = 0;
       for (auto& p : LatheProfile()) r = std::max(r, p.x);
       return {2 * r, 1, 2 * r};
     }
-    default: return {1, 1, 1};
+    default:
+      return {1, 1, 1};
   }
 }
 
-void MeshRenderer::Fields(FieldTable& t) {
-  GF_FIELDS(t, glass, emission, texture);
-}
+void MeshRenderer::Fields(FieldTable& t) { GF_FIELDS(t, glass, emission, texture); }

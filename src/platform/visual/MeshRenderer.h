@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/object/Behaviour.h"
 #include "platform/base/Math.h"
+#include "platform/object/Behaviour.h"
 
 class MeshRenderer : public Behaviour {
  public:
@@ -27,11 +27,11 @@ class MeshRenderer : public Behaviour {
   // and radius up to 0.5.
   std::vector<Vector2> profile;
   Color color = Color::White();
-  bool glass = false;          // see-through and shiny; color.a gives the opacity
-  float emission = 0;          // glow, 0 none .. 1 strong, in color
+  bool glass = false;  // see-through and shiny; color.a gives the opacity
+  float emission = 0;  // glow, 0 none .. 1 strong, in color
   Pattern pattern = Pattern::None;
   Color patternColor = Color::White();
-  std::string texture;         // optional picture name laid over the surface
+  std::string texture;  // optional picture name laid over the surface
   bool castShadows = false;
 
   // A wine-bottle outline: round body, shoulder, narrow neck, lip.

@@ -1,12 +1,11 @@
 #include "platform/visual/ParticleBurst.h"
-#include "platform/base/Reflect.h"
 
 #include <atomic>
 #include <cmath>
-
 #include <glm/gtx/quaternion.hpp>
 
 #include "platform/base/FieldTable.h"
+#include "platform/base/Reflect.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Time.h"
 

@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/object/Behaviour.h"
 #include "platform/base/Math.h"
+#include "platform/object/Behaviour.h"
 
 class ParticleBurst : public Behaviour {
  public:
@@ -18,9 +18,9 @@ class ParticleBurst : public Behaviour {
     Vector3 position{0, 0, 0};  // world
     Vector3 velocity{0, 0, 0};  // world units per second
     Color color;
-    float size = 0.1f;  // world units across
-    float age = 0;      // seconds
-    float lifetime = 1; // seconds
+    float size = 0.1f;   // world units across
+    float age = 0;       // seconds
+    float lifetime = 1;  // seconds
   };
 
   int count = 20;
@@ -30,14 +30,14 @@ class ParticleBurst : public Behaviour {
   bool useSecondColor = false;  // each particle takes a random mix of color and secondColor
   Color secondColor = Color::White();
   float size = 0.1f;
-  float sizeJitter = 0;          // sizes spread by ± this fraction
-  float lifetime = 1.f;          // seconds
-  float lifetimeJitter = 0;      // lifetimes spread by ± this fraction
-  Shape shape = Shape::Sphere;   // all directions, or a cone
-  float coneAngle = 30.f;        // half angle, degrees, around coneAxis
-  Vector3 coneAxis{0, 1, 0};     // in the object's own axes (up by default)
-  float radius = 0;              // particles start anywhere within this distance of the object
-  uint32_t seed = 0;             // 0: a different burst every time
+  float sizeJitter = 0;         // sizes spread by ± this fraction
+  float lifetime = 1.f;         // seconds
+  float lifetimeJitter = 0;     // lifetimes spread by ± this fraction
+  Shape shape = Shape::Sphere;  // all directions, or a cone
+  float coneAngle = 30.f;       // half angle, degrees, around coneAxis
+  Vector3 coneAxis{0, 1, 0};    // in the object's own axes (up by default)
+  float radius = 0;             // particles start anywhere within this distance of the object
+  uint32_t seed = 0;            // 0: a different burst every time
   bool emitOnEnable = true;
 
   // Emits `count` more particles now.

@@ -23,8 +23,8 @@ std::optional<Picture> Picture::Decode(const std::vector<uint8_t>& bytes, std::s
   if (!stbi_info_from_memory(bytes.data(), size, &w, &h, &channels))
     return Refuse(error, std::string("not a picture: ") + stbi_failure_reason());
   if (w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide)
-    return Refuse(error, "picture of " + std::to_string(w) + " x " + std::to_string(h) + " pixels is refused (at most " +
-                             std::to_string(kMaxSide) + " a side)");
+    return Refuse(error, "picture of " + std::to_string(w) + " x " + std::to_string(h) +
+                             " pixels is refused (at most " + std::to_string(kMaxSide) + " a side)");
   stbi_uc* pixels = stbi_load_from_memory(bytes.data(), size, &w, &h, &channels, 4);
   if (!pixels) return Refuse(error, std::string("cannot decode the picture: ") + stbi_failure_reason());
   Picture picture;

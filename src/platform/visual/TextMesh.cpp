@@ -1,8 +1,6 @@
 #include "platform/visual/TextMesh.h"
-#include "platform/base/Reflect.h"
 
 #include "platform/base/FieldTable.h"
+#include "platform/base/Reflect.h"
 
-void TextMesh::Fields(FieldTable& t) {
-  GF_FIELDS(t, text, characterSize, fontSize);
-}
+void TextMesh::Fields(FieldTable& t) { GF_FIELDS(t, text, characterSize, fontSize); }

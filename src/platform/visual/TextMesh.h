@@ -5,13 +5,23 @@
 // counts as 13); '\n' starts a new line.
 #include <string>
 
-#include "platform/object/Behaviour.h"
 #include "platform/base/Math.h"
+#include "platform/object/Behaviour.h"
 
 class TextMesh : public Behaviour {
  public:
   // Which point of the text block sits at the object's position.
-  enum class Anchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+  enum class Anchor {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+  };
   enum class Alignment { Left, Center, Right };
 
   std::string text;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "content/ClipLibrary.h"
 #include "gameplay/LevelWorld.h"
 #include "gameplay/aim/BulletNew.h"
 #include "gameplay/aim/MuzzleFlash.h"
@@ -7,11 +8,10 @@
 #include "gameplay/aim/variants/SmoothMouseLook111.h"
 #include "gameplay/hits/AS_SoundOnHit.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/physics/BoxCollider.h"
-#include "content/ClipLibrary.h"
-#include "platform/visual/Light.h"
-#include "platform/physics/Rigidbody.h"
 #include "platform/object/Time.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/visual/Light.h"
 
 using namespace glimmerfold;
 

@@ -1,13 +1,12 @@
-#include "gameplay/aim/SmoothMouseLook.h"
-
 #include <gtest/gtest.h>
 
 #include "core/PrefKeys.h"
 #include "gameplay/LevelWorld.h"
+#include "gameplay/aim/SmoothMouseLook.h"
 #include "platform/anim/Animator.h"
+#include "platform/object/Time.h"
 #include "platform/services/PrefStore.h"
 #include "platform/services/Screen.h"
-#include "platform/object/Time.h"
 
 using namespace glimmerfold;
 
@@ -125,7 +124,7 @@ TEST_F(SmoothMouseLookTest, NothingHappensWhilePaused) {
 TEST_F(SmoothMouseLookTest, NoAllowanceNoShotButTheAttemptCounts) {
   level.Start(kRange, 3, 2);
   GameManager::bulletcount = 2;  // an allowance no larger than the HUD count
-  level.TapShoot();  // the attempt takes the allowance from 2 to 1: it fires
+  level.TapShoot();              // the attempt takes the allowance from 2 to 1: it fires
   EXPECT_EQ(GameManager::score, 10);
   EXPECT_EQ(GameManager::bulletcount, 1);
   LevelWorld::Touch(0, TouchPhase::Began, start);  // turn onto the yellow bottle

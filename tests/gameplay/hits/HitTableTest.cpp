@@ -1,16 +1,15 @@
-#include "gameplay/hits/HitTable.h"
-
 #include <gtest/gtest.h>
 
 #include "gameplay/LevelWorld.h"
+#include "gameplay/hits/HitTable.h"
 #include "gameplay/hits/PhysicalBullet.h"
 #include "gameplay/hits/TargetCharacter.h"
 #include "gameplay/screen/SlowMotion.h"
+#include "menus/MenuCs.h"
 #include "platform/anim/Animator.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/ui/Text.h"
-#include "menus/MenuCs.h"
 
 using namespace glimmerfold;
 

@@ -1,8 +1,7 @@
-#include "gameplay/hits/TargetCharacter.h"
-
 #include <gtest/gtest.h>
 
 #include "gameplay/LevelWorld.h"
+#include "gameplay/hits/TargetCharacter.h"
 #include "gameplay/hits/WaterMelon.h"
 #include "platform/anim/Animator.h"
 #include "platform/physics/Rigidbody.h"

@@ -29,9 +29,10 @@ void ClosePanel(GameTestWorld& world) {
 
 TEST(LevelKindsInPlayTest, ALobStartsOnlyAfterThePanelCloses) {
   GameTestWorld world;
-  world.WriteLevel(1, "levelno 1\nTgcount 2\nbtscount 3\ntime 3600\nbullets 4\n"
-                      "object BottleLauncher 6 0.9 15 yaw=-90 pitch=-70 every=30 kinds=blue launch=7 thrust=900 wait=1\n"
-                      "object BottlePink 0 1 9\n");
+  world.WriteLevel(1,
+                   "levelno 1\nTgcount 2\nbtscount 3\ntime 3600\nbullets 4\n"
+                   "object BottleLauncher 6 0.9 15 yaw=-90 pitch=-70 every=30 kinds=blue launch=7 thrust=900 wait=1\n"
+                   "object BottlePink 0 1 9\n");
   auto lobs = [] { return GameObject::FindGameObjectsWithTag("bottleblue").size(); };
   SceneManager::LoadScene("Level1");
   world.Frames(1);
@@ -46,11 +47,10 @@ TEST(LevelKindsInPlayTest, ALobStartsOnlyAfterThePanelCloses) {
 
 TEST(LevelKindsInPlayTest, BottlesOnRopesSwingWhilePlayRunsAndFallToAShot) {
   GameTestWorld world;
-  world.WriteLevel(1, "levelno 1\nTgcount 2\nbtscount 3\ntime 3600\nbullets 4\n"
-                      "object RopeSwing 0 0 10 bottles=blue,pink swing=30 period=2 name=Gallows\n");
-  auto angle = [] {
-    return GameObject::Find("Gallows")->transform().Find("Rope0")->localEulerAngles().z;
-  };
+  world.WriteLevel(1,
+                   "levelno 1\nTgcount 2\nbtscount 3\ntime 3600\nbullets 4\n"
+                   "object RopeSwing 0 0 10 bottles=blue,pink swing=30 period=2 name=Gallows\n");
+  auto angle = [] { return GameObject::Find("Gallows")->transform().Find("Rope0")->localEulerAngles().z; };
   SceneManager::LoadScene("Level1");
   world.Frames(1);
   world.Seconds(1);  // frozen under the panel from half a second on
@@ -91,9 +91,10 @@ TEST(LevelKindsInPlayTest, WalkersAndTrainsTurnWhereTheLevelFileSays) {
 
 TEST(LevelKindsInPlayTest, AGlassPaneCracksAtTheFirstShotAndBreaksAtTheSecond) {
   GameTestWorld world;
-  world.WriteLevel(1, "levelno 1\nTgcount 1\nbtscount 5\ntime 3600\nbullets 6\n"
-                      "object Table 0 0 11 width=1.2\nobject BottleBlue 0 1 11 name=Behind\n"
-                      "object GlassPane 0 0 9 width=1.6 height=1 base=0.9 name=Guard\n");
+  world.WriteLevel(1,
+                   "levelno 1\nTgcount 1\nbtscount 5\ntime 3600\nbullets 6\n"
+                   "object Table 0 0 11 width=1.2\nobject BottleBlue 0 1 11 name=Behind\n"
+                   "object GlassPane 0 0 9 width=1.6 height=1 base=0.9 name=Guard\n");
   SceneManager::LoadScene("Level1");
   world.Frames(1);
   ClosePanel(world);
@@ -120,11 +121,12 @@ TEST(LevelKindsInPlayTest, AGlassPaneCracksAtTheFirstShotAndBreaksAtTheSecond) {
 
 TEST(LevelKindsInPlayTest, TheBotBreaksAPaneOnlyWhenItHidesATarget) {
   GameTestWorld world;
-  world.WriteLevel(1, "levelno 1\nTgcount 2\nbtscount 4\ntime 3600\nbullets 5\n"
-                      "object BottlePink -3 1 10\nobject Table -3 0 10 width=1\n"
-                      "object GlassPane 3 0 9 width=1.4 height=1 base=0.9 name=Idle\n"
-                      "object GlassPane 0 0 9 width=1.4 height=1 base=0.9\n"
-                      "object Table 0 0 11 width=1.2\nobject BottleBlue 0 1 11\n");
+  world.WriteLevel(1,
+                   "levelno 1\nTgcount 2\nbtscount 4\ntime 3600\nbullets 5\n"
+                   "object BottlePink -3 1 10\nobject Table -3 0 10 width=1\n"
+                   "object GlassPane 3 0 9 width=1.4 height=1 base=0.9 name=Idle\n"
+                   "object GlassPane 0 0 9 width=1.4 height=1 base=0.9\n"
+                   "object Table 0 0 11 width=1.2\nobject BottleBlue 0 1 11\n");
   AutomationDriver driver{*world.engine, AutomationDriver::Hooks{}};
   DemoBot::Result r = DemoBot::Play(driver, 1);
   EXPECT_TRUE(r.completed) << DemoBot::Describe(1, r);
@@ -135,9 +137,11 @@ TEST(LevelKindsInPlayTest, WindDriftsBottlesInFlightAndTheBotAimsWithIt) {
   // The same lob with and without a wind of 3 units/s² along +x, 1.5 s after its launch.
   auto lobX = [](const std::string& wind) {
     GameTestWorld world;
-    world.WriteLevel(1, "levelno 1\nTgcount 2\nbtscount 4\ntime 3600\nbullets 5\n"
-                        "object BottleLauncher 6 0.9 15 yaw=-90 pitch=-70 every=30 kinds=blue launch=7 thrust=900\n"
-                        "object Table -2 0 10 width=1\nobject BottlePink -2 1 10 name=Still\n" + wind);
+    world.WriteLevel(1,
+                     "levelno 1\nTgcount 2\nbtscount 4\ntime 3600\nbullets 5\n"
+                     "object BottleLauncher 6 0.9 15 yaw=-90 pitch=-70 every=30 kinds=blue launch=7 thrust=900\n"
+                     "object Table -2 0 10 width=1\nobject BottlePink -2 1 10 name=Still\n" +
+                         wind);
     SceneManager::LoadScene("Level1");
     world.Frames(1);
     ClosePanel(world);
@@ -157,8 +161,9 @@ TEST(LevelKindsInPlayTest, WindDriftsBottlesInFlightAndTheBotAimsWithIt) {
 
 TEST(LevelKindsInPlayTest, AFerrisWheelCarriesItsBottlesRoundOnLevelSeats) {
   GameTestWorld world;
-  world.WriteLevel(1, "levelno 1\nTgcount 4\nbtscount 5\ntime 3600\nbullets 6\n"
-                      "object FerrisWheel 0 0 12 speed=45 bottles=blue,pink,yellow,green name=Wheel\n");
+  world.WriteLevel(1,
+                   "levelno 1\nTgcount 4\nbtscount 5\ntime 3600\nbullets 6\n"
+                   "object FerrisWheel 0 0 12 speed=45 bottles=blue,pink,yellow,green name=Wheel\n");
   SceneManager::LoadScene("Level1");
   world.Frames(1);
   ClosePanel(world);

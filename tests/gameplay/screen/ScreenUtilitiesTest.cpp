@@ -7,16 +7,16 @@
 #include "gameplay/screen/FPSHUD.h"
 #include "gameplay/screen/FullScreenController.h"
 #include "gameplay/screen/SlowMotion.h"
-#include "platform/services/Application.h"
-#include "platform/visual/Camera.h"
+#include "platform/base/Log.h"
 #include "platform/object/Engine.h"
 #include "platform/object/GameObject.h"
+#include "platform/object/Time.h"
+#include "platform/services/Application.h"
 #include "platform/services/Input.h"
-#include "platform/base/Log.h"
 #include "platform/services/PrefStore.h"
 #include "platform/services/Screen.h"
 #include "platform/ui/Text.h"
-#include "platform/object/Time.h"
+#include "platform/visual/Camera.h"
 
 using namespace glimmerfold;
 

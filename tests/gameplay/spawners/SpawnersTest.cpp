@@ -22,14 +22,14 @@
 #include "gameplay/spawners/carmoveinstan.h"
 #include "gameplay/spawners/instanciatebottle.h"
 #include "gameplay/spawners/randomrange.h"
-#include "platform/physics/BoxCollider.h"
+#include "platform/base/Log.h"
 #include "platform/object/Engine.h"
 #include "platform/object/GameObject.h"
-#include "platform/services/Input.h"
-#include "platform/base/Log.h"
-#include "platform/services/PrefStore.h"
-#include "platform/physics/Rigidbody.h"
 #include "platform/object/Time.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/services/Input.h"
+#include "platform/services/PrefStore.h"
 
 using namespace glimmerfold;
 
@@ -98,9 +98,9 @@ TEST_F(SpawnersTest, FrameCountedChannelsSpawnOnTheirFrames) {
     const char* channel;
     std::vector<int> first;  // the first spawn frames
   } rows[] = {
-      {"bird a", {500, 1000}},        {"bird b", {600, 1200}},     {"bird c", {667, 1334}},
-      {"bird d", {376, 752, 1128}},   {"birdrelease", {201, 402, 603}}, {"flight t", {251, 502}},
-      {"flight b", {351, 702}},       {"flight a", {500, 1000}},   {"carmoveinstan", {131, 262}},
+      {"bird a", {500, 1000}},         {"bird b", {600, 1200}},          {"bird c", {667, 1334}},
+      {"bird d", {376, 752, 1128}},    {"birdrelease", {201, 402, 603}}, {"flight t", {251, 502}},
+      {"flight b", {351, 702}},        {"flight a", {500, 1000}},        {"carmoveinstan", {131, 262}},
       {"instanciatebottle", {41, 82}}, {"PARRASHOOT", {101, 202}},
   };
   for (const Row& r : rows) {

@@ -1,14 +1,16 @@
 #include "gameplay/aim/variants/DelayedKeyLook.h"
-#include "platform/base/Reflect.h"
 
 #include "platform/base/FieldTable.h"
+#include "platform/base/Reflect.h"
 #include "platform/object/GameObject.h"
-#include "platform/services/Input.h"
 #include "platform/object/Time.h"
+#include "platform/services/Input.h"
 
 namespace glimmerfold {
 
-test::test() { RegisterMethod("Look", [this] { Look(); }); }
+test::test() {
+  RegisterMethod("Look", [this] { Look(); });
+}
 
 void test::Update() { Invoke("Look", 1); }
 
@@ -18,8 +20,6 @@ void test::Look() {
   transform().SetEulerAngles(Vector3(rotationX, rotationY, 0));
 }
 
-void test::Fields(FieldTable& t) {
-  GF_FIELDS(t, rotationX, rotationY);
-}
+void test::Fields(FieldTable& t) { GF_FIELDS(t, rotationX, rotationY); }
 
 }  // namespace glimmerfold

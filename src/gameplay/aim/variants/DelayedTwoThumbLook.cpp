@@ -1,16 +1,18 @@
 #include "gameplay/aim/variants/DelayedTwoThumbLook.h"
-#include "platform/base/Reflect.h"
 
-#include "gameplay/aim/SmoothMouseLook.h"
 #include "core/SoundController.h"
+#include "gameplay/aim/SmoothMouseLook.h"
 #include "platform/base/FieldTable.h"
+#include "platform/base/Reflect.h"
 #include "platform/object/GameObject.h"
 #include "platform/services/Input.h"
 #include "platform/ui/ScreenPicture.h"
 
 namespace glimmerfold {
 
-multitouch::multitouch() { RegisterMethod("Step", [this] { Step(); }); }
+multitouch::multitouch() {
+  RegisterMethod("Step", [this] { Step(); });
+}
 
 void multitouch::Update() { Invoke("Step", 1); }
 
@@ -31,8 +33,6 @@ void multitouch::Step() {
   transform().SetRotation(Quat::Euler(rotationX, rotationY, 0));
 }
 
-void multitouch::Fields(FieldTable& t) {
-  GF_FIELDS(t, rotationX, rotationY, offset, offset1);
-}
+void multitouch::Fields(FieldTable& t) { GF_FIELDS(t, rotationX, rotationY, offset, offset1); }
 
 }  // namespace glimmerfold

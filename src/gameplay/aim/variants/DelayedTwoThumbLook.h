@@ -5,8 +5,8 @@
 // button the gun shot plays (every frame); a touch that begins there moves the test cube
 // 0.5 units up (shootbutton), forward (left) or back (right).
 #include "gameplay/aim/DragLook.h"
-#include "platform/object/Behaviour.h"
 #include "platform/base/Ref.h"
+#include "platform/object/Behaviour.h"
 
 class GameObject;
 class ScreenPicture;

@@ -1,7 +1,7 @@
 #include "gameplay/aim/variants/SimpleSmoothMouseLook2.h"
-#include "platform/base/Reflect.h"
 
 #include "platform/base/FieldTable.h"
+#include "platform/base/Reflect.h"
 #include "platform/object/GameObject.h"
 #include "platform/services/Input.h"
 
@@ -22,8 +22,6 @@ void SimpleSmoothMouseLook2::FixedUpdate() {
   transform().SetEulerAngles(transform().eulerAngles() + Vector3(-y, x, 0));
 }
 
-void SimpleSmoothMouseLook2::Fields(FieldTable& t) {
-  GF_FIELDS(t, smoothing, sensitivity, lockCursor);
-}
+void SimpleSmoothMouseLook2::Fields(FieldTable& t) { GF_FIELDS(t, smoothing, sensitivity, lockCursor); }
 
 }  // namespace glimmerfold

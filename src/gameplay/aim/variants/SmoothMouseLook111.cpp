@@ -13,7 +13,8 @@ void SmoothMouseLook111::Start() {
   gameManager_ = GameObject::Find("GameManager");
   float w = float(Screen::width());
   if (GameObject* dummy = GameObject::Find("dummy"))
-    if (auto* cross = dummy->GetComponent<ScreenPicture>()) cross->pixelInset = {-0.025f * w, -0.025f * w, 0.05f * w, 0.05f * w};
+    if (auto* cross = dummy->GetComponent<ScreenPicture>())
+      cross->pixelInset = {-0.025f * w, -0.025f * w, 0.05f * w, 0.05f * w};
 }
 
 }  // namespace glimmerfold

@@ -1,9 +1,9 @@
 #include "gameplay/aim/variants/SphereThrowTryout.h"
 
 #include "platform/object/GameObject.h"
-#include "platform/visual/MeshRenderer.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/visual/MeshRenderer.h"
 
 namespace glimmerfold {
 

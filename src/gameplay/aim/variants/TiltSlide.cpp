@@ -2,8 +2,8 @@
 
 #include "platform/base/FieldTable.h"
 #include "platform/object/GameObject.h"
-#include "platform/services/Input.h"
 #include "platform/object/Time.h"
+#include "platform/services/Input.h"
 
 namespace glimmerfold {
 

@@ -7,8 +7,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/physics/Collider.h"
 #include "platform/base/Math.h"
+#include "platform/physics/Collider.h"
 
 class PhysicsWorld;
 class Rigidbody;
@@ -39,12 +39,12 @@ enum ObjectKind : int { kBodyObject = 1, kPartObject = 2 };
 struct BodyRec {
   PhysicsWorld* world = nullptr;
   Rigidbody* rb = nullptr;
-  size_t slot = 0;                      // index in the world's list
-  std::vector<PartRec*> members;        // every collider that belongs to this body
-  std::vector<PartRec*> solids;         // compound children in order (or the one direct shape)
-  std::vector<PartRec*> triggers;       // trigger parts: own objects that follow the body
+  size_t slot = 0;                            // index in the world's list
+  std::vector<PartRec*> members;              // every collider that belongs to this body
+  std::vector<PartRec*> solids;               // compound children in order (or the one direct shape)
+  std::vector<PartRec*> triggers;             // trigger parts: own objects that follow the body
   std::unique_ptr<btCompoundShape> compound;  // null when the one solid part is used directly
-  std::unique_ptr<btMotionState> motion;  // declared before the body, which points at it
+  std::unique_ptr<btMotionState> motion;      // declared before the body, which points at it
   std::unique_ptr<btRigidBody> body;
   bool inWorld = false;
   bool rebuild = true;  // shape or kind changed: rebuilt at the next sync
@@ -74,10 +74,10 @@ struct PartRec {
   PhysicsWorld* world = nullptr;
   Collider* collider = nullptr;
   size_t slot = 0;
-  uint32_t id = 0;            // never reused, so contact pairs outlive the records safely
-  BodyRec* owner = nullptr;   // the rigid body it belongs to; null: static
-  bool resolved = false;      // owner looked up since the last rigid body came or went
-  bool active = false;        // takes part in the world
+  uint32_t id = 0;           // never reused, so contact pairs outlive the records safely
+  BodyRec* owner = nullptr;  // the rigid body it belongs to; null: static
+  bool resolved = false;     // owner looked up since the last rigid body came or went
+  bool active = false;       // takes part in the world
   Collider::Shape shapeDesc;
   bool trigger = false;
   Vector3 center{0, 0, 0};
