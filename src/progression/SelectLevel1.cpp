@@ -1,17 +1,8 @@
 #include "progression/SelectLevel1.h"
 
 #include "core/PrefKeys.h"
-#include "platform/base/FieldTable.h"
-#include "platform/base/Reflect.h"
-#include "platform/object/GameObject.h"
 #include "platform/object/RunState.h"
-#include "platform/object/SceneManager.h"
 #include "platform/services/PrefStore.h"
-#include "platform/ui/PictureTap.h"
-#include "platform/ui/ScreenPicture.h"
-#include "progression/SelectLevel.h"
-#include "progression/ThemeRun.h"
-#include "progression/ThemeTiles.h"
 
 namespace glimmerfold {
 
@@ -19,38 +10,9 @@ namespace {
 const RunState::Reset kRunState([] { SelectLevel1::levelnum = 0; });
 }  // namespace
 
-SelectLevel1::SelectLevel1() { GF_METHODS(LoadLevel); }
-
-void SelectLevel1::Fields(FieldTable& t) { GF_FIELDS(t, locktex, buildTexPageWidth, buildTexPageHeight, levelnum); }
-
 void SelectLevel1::Start() {
-  ThemeTiles::SizePage(gameObject(), T1Levels, BG, loading, Back, LockImageForLevel, float(buildTexPageWidth),
-                       float(buildTexPageHeight));
+  SizeAndLock(8);
   PrefStore::SetInt(PrefKeys::UnlockTheme2, 8);
-  ThemeTiles::Lock(T1Levels, 8, kFirstLevel, locktex);
-}
-
-void SelectLevel1::Update() {
-  if (PictureTap::Down(Back)) {
-    SceneManager::LoadScene("ThemeSelection");
-    return;
-  }
-  const int i = ThemeTiles::Tapped(T1Levels);
-  if (i < 0) return;
-  if (T1Levels[size_t(i)]->texture == locktex) {
-    // A level still to come: say so; a tile locked by the theme says nothing.
-    if (LockImageForLevel && !SelectLevel::LevelExists(i + kFirstLevel))
-      LockImageForLevel->gameObject().SetActive(true);
-    return;
-  }
-  levelnum = i + kFirstLevel;
-  if (loading) loading->gameObject().SetActive(true);
-  Invoke("LoadLevel", 0.5f);
-}
-
-void SelectLevel1::LoadLevel() {
-  ThemeRun::Started(2, levelnum);
-  SceneManager::LoadScene("Level" + std::to_string(levelnum));
 }
 
 }  // namespace glimmerfold

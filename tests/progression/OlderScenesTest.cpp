@@ -109,19 +109,17 @@ TEST_F(OlderScenesTest, ALockedTileIsChosenWithItsNoticeAndKeepsTheLock) {
 }
 
 TEST_F(OlderScenesTest, ATileOfALevelNotShippedYetShowsLockedWithANoticeAndNeverLoads) {
-  int missing = 0;
-  for (int n = 1; n <= 50 && !missing; ++n)
-    if (!SceneManager::HasScene("Level" + std::to_string(n))) missing = n;
-  if (!missing) GTEST_SKIP() << "every theme-1 level ships";
+  // Every theme-1 level ships today; a build without level 47 is what a shorter one looks like.
+  SceneManager::Unregister("Level47");
   PrefStore::SetInt(PrefKeys::UnlockTheme1, 50);
-  Load("LevelSelection1");
-  const std::string tile = "T1Levels(" + std::to_string(missing) + ")";
-  EXPECT_EQ(Pic(tile)->texture, Theme1()->locktex);
-  // Opening on it: the notice says so and there is nothing to continue with.
+  Load("LevelSelection1");  // page 5, levels 41 to 50
+  EXPECT_EQ(Pic("T1Levels(47)")->texture, Theme1()->locktex);
+  Tap("T1Levels(47)");
   EXPECT_TRUE(Shown("LockImageForLevel"));
   EXPECT_FALSE(Shown("ContinueBtn"));
   EXPECT_NE(GameObject::Find("LockNoticeText")->GetComponent<ScreenText>()->text.find("COMING SOON"),
             std::string::npos);
+  Theme1()->levelnum = 47;  // even asked for directly, it never loads
   Theme1()->LoadNextLevel();
   world.Frames(2);
   EXPECT_EQ(world.Scene(), "LevelSelection1");

@@ -428,6 +428,10 @@ void SceneManager::Register(std::string name, int buildIndex, Builder build) {
   w.scenes.push_back({std::move(name), buildIndex, std::move(build)});
 }
 
+void SceneManager::Unregister(std::string_view name) {
+  std::erase_if(Engine::Current().world().scenes, [&](const auto& s) { return s.name == name; });
+}
+
 bool SceneManager::HasScene(std::string_view name) { return Engine::Current().world().FindScene(name) != nullptr; }
 
 void SceneManager::LoadScene(std::string_view name) {

@@ -45,6 +45,8 @@ class SceneManager {
   using Builder = std::function<bool()>;
 
   static void Register(std::string name, int buildIndex, Builder build);
+  // Takes a scene out of the build (a build that does not ship it); unknown names do nothing.
+  static void Unregister(std::string_view name);
   static bool HasScene(std::string_view name);
   static void LoadScene(std::string_view name);
   static void LoadScene(int buildIndex);
