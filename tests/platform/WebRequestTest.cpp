@@ -100,6 +100,11 @@ class LoopbackServer {
       if (n <= 0) break;
       request.append(buf, size_t(n));
     }
+    // A client that gave up before its request line arrived (a cancelled fetch) gets nothing.
+    if (request.size() < 4) {
+      close(fd);
+      return;
+    }
     std::string path = request.substr(4, request.find(' ', 4) - 4);
     if (path == "/hello") {
       Answer(fd, 200, "hello from the loopback");
