@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -51,6 +52,12 @@ struct Frontend::Impl {
   Clock::time_point nextPresent{};
   bool audioPending = false;  // the sound device opens once the first frame is on screen
   std::vector<AudioClipPtr> pendingClips;
+  // Opening the device takes a while (over 100 ms where no sound server answers), so it
+  // happens on a thread of its own while the frames go on; the engine gets the output at
+  // the first frame after it opened.
+  std::thread audioOpener;
+  std::atomic<bool> audioOpened{false};  // set by the opener once the device is open
+  bool audioConnected = false;           // the attached engine plays through it
   bool firstShown = false;
   std::FILE* frameLog = nullptr;   // open while the front end is
   Clock::time_point frameStart{};  // when the frame being made began (after the last wait)
@@ -60,12 +67,21 @@ struct Frontend::Impl {
     auto now = Clock::now();
     std::fprintf(frameLog, "%.3f\n", std::chrono::duration<double, std::milli>(now - frameStart).count());
   }
-  // Opening the device takes a while on some machines: the first picture does not wait for it.
+  // The first picture does not wait for the sound device, nor do the frames after it.
   void OpenAudioIfPending() {
-    if (!audioPending) return;
-    audioPending = false;
-    if (!audio.Open(std::move(pendingClips))) return;
-    if (engine && Engine::Exists() && &Engine::Current() == engine) engine->System<AudioSystem>().SetOutput(&audio);
+    if (audioPending) {
+      audioPending = false;
+      audioOpener = std::thread([this, clips = std::move(pendingClips)]() mutable {
+        if (audio.Open(std::move(clips))) audioOpened = true;
+      });
+      return;
+    }
+    ConnectAudio();
+  }
+  void ConnectAudio() {
+    if (audioConnected || !audioOpened || !engine || !Engine::Exists() || &Engine::Current() != engine) return;
+    engine->System<AudioSystem>().SetOutput(&audio);
+    audioConnected = true;
   }
 };
 
@@ -108,6 +124,8 @@ void Frontend::Close() {
   Impl& d = *impl_;
   d.audioPending = false;
   d.pendingClips.clear();
+  if (d.audioOpener.joinable()) d.audioOpener.join();
+  d.audioOpened = false;
   d.audio.Close();
   if (d.frameLog) std::fclose(d.frameLog);
   d.frameLog = nullptr;
@@ -127,7 +145,7 @@ void Frontend::Attach(Engine& engine) {
     engine.AddExternalSystem(&d.renderer);
     d.attachedRenderer = true;
   }
-  if (d.audio.isOpen()) engine.System<AudioSystem>().SetOutput(&d.audio);
+  d.ConnectAudio();
 }
 
 void Frontend::Detach() {
@@ -140,6 +158,7 @@ void Frontend::Detach() {
       audio->SetOutput(nullptr);
   }
   d.attachedRenderer = false;
+  d.audioConnected = false;
   d.engine = nullptr;
 }
 

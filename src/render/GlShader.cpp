@@ -2,6 +2,8 @@
 
 #include <epoxy/gl.h>
 
+#include <atomic>
+
 #include "platform/base/Log.h"
 
 namespace gf::render {
@@ -24,6 +26,8 @@ GLuint Compile(GLenum kind, const std::string& source, const std::string& name) 
   return s;
 }
 
+std::atomic<int> linked{0};
+
 }  // namespace
 
 GlShader::~GlShader() { Release(); }
@@ -31,6 +35,23 @@ GlShader::~GlShader() { Release(); }
 void GlShader::Release() {
   if (program_) glDeleteProgram(program_);
   program_ = 0;
+  pending_ = false;
+}
+
+int GlShader::linkedCount() { return linked.load(); }
+
+void GlShader::Define(const std::string& name, const char* vertexBody, const char* fragmentBody, bool gles,
+                      const std::string& defines) {
+  Release();
+  source_ = {name, vertexBody, fragmentBody, gles, defines};
+  pending_ = true;
+}
+
+void GlShader::BuildPending() const {
+  if (!pending_) return;
+  pending_ = false;
+  program_ = Link(source_.name, source_.vertexBody, source_.fragmentBody, source_.gles, source_.defines);
+  if (!program_) LogError("Shader " + source_.name + " is left out: what it draws is not drawn");
 }
 
 std::string GlShader::Prelude(bool gles) {
@@ -41,12 +62,18 @@ std::string GlShader::Prelude(bool gles) {
 bool GlShader::Build(const std::string& name, const char* vertexBody, const char* fragmentBody, bool gles,
                      const std::string& defines) {
   Release();
+  program_ = Link(name, vertexBody, fragmentBody, gles, defines);
+  return program_ != 0;
+}
+
+unsigned GlShader::Link(const std::string& name, const char* vertexBody, const char* fragmentBody, bool gles,
+                        const std::string& defines) {
   GLuint vs = Compile(GL_VERTEX_SHADER, Prelude(gles) + defines + vertexBody, name);
   GLuint fs = Compile(GL_FRAGMENT_SHADER, Prelude(gles) + defines + fragmentBody, name);
   if (!vs || !fs) {
     if (vs) glDeleteShader(vs);
     if (fs) glDeleteShader(fs);
-    return false;
+    return 0;
   }
   GLuint p = glCreateProgram();
   glAttachShader(p, vs);
@@ -61,14 +88,25 @@ bool GlShader::Build(const std::string& name, const char* vertexBody, const char
     glGetProgramInfoLog(p, sizeof log, nullptr, log);
     LogError("Shader " + name + " does not link: " + log);
     glDeleteProgram(p);
-    return false;
+    return 0;
   }
-  program_ = p;
-  return true;
+  ++linked;
+  return p;
 }
 
-void GlShader::Use() const { glUseProgram(program_); }
+void GlShader::Use() const {
+  BuildPending();
+  glUseProgram(program_);
+}
 
-int GlShader::Uniform(const char* name) const { return glGetUniformLocation(program_, name); }
+int GlShader::Uniform(const char* name) const {
+  BuildPending();
+  return program_ ? glGetUniformLocation(program_, name) : -1;
+}
+
+unsigned GlShader::id() const {
+  BuildPending();
+  return program_;
+}
 
 }  // namespace gf::render

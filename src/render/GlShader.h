@@ -1,7 +1,9 @@
 #pragma once
 // A linked GL program built from one vertex and one fragment body; the #version line and
-// precision statements are put in front for GL ES 3.0 or desktop GL 3.3 core. Needs a
-// current context; handles are plain GL names.
+// precision statements are put in front for GL ES 3.0 or desktop GL 3.3 core. A program can
+// be defined now and built the first time it is used: a software GL spends milliseconds on
+// every program it links, so the first frame builds only what it draws. Needs a current
+// context; handles are plain GL names.
 #include <string>
 
 namespace gf::render {
@@ -17,17 +19,42 @@ class GlShader {
   // `defines` goes right after the prelude ("#define GLASS\n"...).
   bool Build(const std::string& name, const char* vertexBody, const char* fragmentBody, bool gles,
              const std::string& defines = {});
+  // Keeps the sources for a build at the first Use, Uniform or id (bodies: the game's static
+  // sources, which outlive the shader). A program that does not build is logged once and
+  // stays 0: drawing with it draws nothing.
+  void Define(const std::string& name, const char* vertexBody, const char* fragmentBody, bool gles,
+              const std::string& defines = {});
+  // Whether the program is built (a defined one waits for its first use).
+  bool built() const { return program_ != 0; }
   void Use() const;
   // Location of a uniform (-1 when the program does not use it).
   int Uniform(const char* name) const;
-  unsigned id() const { return program_; }
+  unsigned id() const;
   void Release();
 
   // The lines put before every shader body.
   static std::string Prelude(bool gles);
 
+  // Programs linked by this process so far (counted at each successful link).
+  static int linkedCount();
+
  private:
-  unsigned program_ = 0;
+  // A defined program not built yet: building it is what its first use does, hence mutable.
+  struct Pending {
+    std::string name;
+    const char* vertexBody = nullptr;
+    const char* fragmentBody = nullptr;
+    bool gles = true;
+    std::string defines;
+  };
+  void BuildPending() const;
+  // Compiles and links; 0 (logged) when that fails.
+  static unsigned Link(const std::string& name, const char* vertexBody, const char* fragmentBody, bool gles,
+                       const std::string& defines);
+
+  mutable unsigned program_ = 0;
+  mutable bool pending_ = false;
+  mutable Pending source_;
 };
 
 }  // namespace gf::render

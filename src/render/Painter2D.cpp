@@ -193,12 +193,10 @@ bool Painter2D::Init(bool gles, const FontAtlas* font, unsigned fontTexture, Tex
   Impl& d = *impl_;
   const char* defines[kProgramCount] = {"", "#define TEXT\n", "#define ROUNDED\n"};
   const char* names[kProgramCount] = {"screen", "screen text", "screen rounded"};
-  for (int i = 0; i < kProgramCount; ++i) {
-    if (!d.shaders[i].Build(names[i], ShaderSources::kScreenVertex, ShaderSources::kScreenFragment, gles, defines[i]))
-      return false;
-    d.shaders[i].Use();
-    glUniform1i(d.shaders[i].Uniform("uTexture"), 0);
-  }
+  // Each is built the first time something is drawn with it (its texture is unit 0, where a
+  // sampler points until told otherwise).
+  for (int i = 0; i < kProgramCount; ++i)
+    d.shaders[i].Define(names[i], ShaderSources::kScreenVertex, ShaderSources::kScreenFragment, gles, defines[i]);
   d.font = font;
   d.fontTexture = fontTexture;
   d.whiteUv = font && font->loaded() ? font->whiteUv() : Vector2(0.5f, 0.5f);

@@ -19,6 +19,7 @@
 #include "platform/ui/UISystem.h"
 #include "platform/visual/Camera.h"
 #include "render/FontAtlas.h"
+#include "render/MipChain.h"
 #include "render/OverlayPass.h"
 #include "render/Painter2D.h"
 #include "render/UiPass.h"
@@ -34,9 +35,15 @@ namespace {
 // The font is made once per run and shared by every renderer. It starts on its own thread
 // when a front end opens (so it overlaps the window and the GL start), is read from the
 // data folder when an earlier start left it there, and is waited for by the first renderer
-// that starts; a run that never draws never makes it.
-std::shared_future<const FontAtlas*>& FontJob() {
-  static std::shared_future<const FontAtlas*> job;
+// that starts; a run that never draws never makes it. The same thread halves it into its
+// smaller levels.
+struct SharedAtlas {
+  const FontAtlas* font = nullptr;
+  std::vector<MipChain::Level> levels;  // below the atlas itself
+};
+
+std::shared_future<const SharedAtlas*>& FontJob() {
+  static std::shared_future<const SharedAtlas*> job;
   return job;
 }
 
@@ -47,15 +54,19 @@ void StartFont() {
     auto dot = path.rfind(".ttf");
     std::string bold = dot == std::string::npos ? path : path.substr(0, dot) + "-Bold.ttf";
     std::string cache = DataDir::Get() + "/font-atlas.bin";
-    FontJob() = std::async(std::launch::async, [path, bold, cache]() -> const FontAtlas* {
+    FontJob() = std::async(std::launch::async, [path, bold, cache]() -> const SharedAtlas* {
                   static FontAtlas font;
+                  static SharedAtlas shared;
                   font.Load(path, bold, cache);
-                  return &font;
+                  shared.font = &font;
+                  if (font.loaded())
+                    shared.levels = MipChain::Below(font.width(), font.height(), 1, font.pixels().data());
+                  return &shared;
                 }).share();
   });
 }
 
-const FontAtlas& SharedFont() {
+const SharedAtlas& SharedFont() {
   StartFont();
   return *FontJob().get();
 }
@@ -116,20 +127,21 @@ double ThreadCpuMs() {
 }  // namespace
 
 Renderer::Renderer() : impl_(std::make_unique<Impl>()) {}
-void Renderer::PrepareFont() { StartFont(); }
+void Renderer::PrepareFont() {
+  StartFont();
+  WorldPass::PrepareArt();
+}
 Renderer::~Renderer() = default;
 
 bool Renderer::Init(bool gles) {
   Impl& d = *impl_;
   if (d.ready) return true;
-  if (!d.font) d.font = &SharedFont();
+  const SharedAtlas& atlas = SharedFont();
+  d.font = atlas.font;
   if (d.font->loaded()) {
     glGenTextures(1, &d.fontTexture);
     glBindTexture(GL_TEXTURE_2D, d.fontTexture);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, d.font->width(), d.font->height(), 0, GL_RED, GL_UNSIGNED_BYTE,
-                 d.font->pixels().data());
-    glGenerateMipmap(GL_TEXTURE_2D);
+    MipChain::Upload2D(d.font->width(), d.font->height(), 1, d.font->pixels().data(), atlas.levels);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);

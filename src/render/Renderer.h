@@ -34,8 +34,9 @@ class Renderer : public EngineSystem {
   Renderer();
   ~Renderer() override;
 
-  // Starts making the shared font on its own thread (Init waits for it); a front end calls
-  // it before opening its window so the two overlap. Later calls do nothing.
+  // Starts making the shared font and the colour-blind marks on threads of their own (Init
+  // waits for them); a front end calls it before opening its window so they overlap. Later
+  // calls do nothing until an Init has taken the marks.
   static void PrepareFont();
   // Builds shaders, buffers and the font in the current context; gles says whether it is
   // GL ES 3 (else desktop GL 3.3 core). False (logged) when something cannot be built.

@@ -4,6 +4,7 @@
 
 #include "platform/base/Log.h"
 #include "platform/visual/PaintedArt.h"
+#include "render/MipChain.h"
 
 namespace gf::render {
 
@@ -26,9 +27,8 @@ unsigned TextureCache::Upload(const Picture& picture, bool repeat) {
   GLuint id = 0;
   glGenTextures(1, &id);
   glBindTexture(GL_TEXTURE_2D, id);
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.width, picture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, flipped.data());
-  glGenerateMipmap(GL_TEXTURE_2D);
+  MipChain::Upload2D(picture.width, picture.height, 4, flipped.data(),
+                     MipChain::Below(picture.width, picture.height, 4, flipped.data()));
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   GLint wrap = repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;

@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <future>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <map>
+#include <mutex>
 
 #include "platform/object/GameObject.h"
 #include "platform/visual/Camera.h"
@@ -19,6 +21,7 @@
 #include "render/FontAtlas.h"
 #include "render/GlShader.h"
 #include "render/MeshBuilder.h"
+#include "render/MipChain.h"
 #include "render/ShaderSources.h"
 #include "render/StreamBuffer.h"
 #include "render/TextLayout.h"
@@ -610,16 +613,75 @@ void WorldPass::Impl::DrawSprites(size_t first, size_t count, bool additive, con
   stats.particles += int(count);
 }
 
+namespace {
+
+// The colour-blind marks, painted and halved on a thread of their own while the window opens.
+struct PatternArt {
+  std::vector<Picture> layers;                       // rows from the bottom; all of one size
+  std::vector<std::vector<MipChain::Level>> levels;  // per layer, below the layer itself
+};
+
+PatternArt PaintPatterns(const PaintedArt* painter) {
+  PatternArt art;
+  // Without a painter one blank layer stands in.
+  if (painter) art.layers = painter->PatternLayers();
+  if (art.layers.empty()) art.layers.push_back(Picture{1, 1, {255, 255, 255, 255}});
+  for (Picture& layer : art.layers) {
+    // Rows from the bottom, like every texture here (v = 0 at the base of the bottle).
+    std::vector<uint8_t> flipped(layer.rgba.size());
+    const size_t row = size_t(layer.width) * 4;
+    for (int y = 0; y < layer.height; ++y)
+      std::copy_n(&layer.rgba[size_t(layer.height - 1 - y) * row], row, &flipped[size_t(y) * row]);
+    layer.rgba = std::move(flipped);
+    art.levels.push_back(MipChain::Below(layer.width, layer.height, 4, layer.rgba.data()));
+  }
+  return art;
+}
+
+struct PatternJob {
+  std::mutex mutex;
+  std::future<PatternArt> art;
+  const PaintedArt* painter = nullptr;  // the painter the job paints with
+};
+
+PatternJob& Patterns() {
+  static PatternJob job;
+  return job;
+}
+
+// The marks of the painter installed now: the prepared ones when they were painted with it.
+PatternArt TakePatterns() {
+  PatternJob& job = Patterns();
+  std::lock_guard<std::mutex> lock(job.mutex);
+  const PaintedArt* painter = PaintedArt::Get();
+  if (job.art.valid()) {
+    PatternArt art = job.art.get();
+    if (job.painter == painter) return art;
+  }
+  return PaintPatterns(painter);
+}
+
+}  // namespace
+
+void WorldPass::PrepareArt() {
+  PatternJob& job = Patterns();
+  std::lock_guard<std::mutex> lock(job.mutex);
+  if (job.art.valid()) return;
+  job.painter = PaintedArt::Get();
+  job.art = std::async(std::launch::async, PaintPatterns, job.painter);
+}
+
 WorldPass::WorldPass() : impl_(std::make_unique<Impl>()) {}
 WorldPass::~WorldPass() = default;
 
 bool WorldPass::Init(bool gles) {
   Impl& d = *impl_;
   d.gles = gles;
-  bool ok = d.Mesh(0) != nullptr && d.sky.Build("sky", ShaderSources::kSkyVertex, ShaderSources::kSkyFragment, gles) &&
-            d.sprite.Build("sprite", ShaderSources::kSpriteVertex, ShaderSources::kSpriteFragment, gles) &&
-            d.text.Build("world text", ShaderSources::kWorldTextVertex, ShaderSources::kWorldTextFragment, gles);
-  if (!ok) return false;
+  // The sky is all a first frame with a camera draws, and proves the shaders build on this
+  // GL; meshes, sparks and texts build their programs when they are first drawn.
+  if (!d.sky.Build("sky", ShaderSources::kSkyVertex, ShaderSources::kSkyFragment, gles)) return false;
+  d.sprite.Define("sprite", ShaderSources::kSpriteVertex, ShaderSources::kSpriteFragment, gles);
+  d.text.Define("world text", ShaderSources::kWorldTextVertex, ShaderSources::kWorldTextFragment, gles);
 
   // The sky: a grid over the whole screen.
   std::vector<Vector2> grid;
@@ -684,26 +746,27 @@ bool WorldPass::Init(bool gles) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
 
-  // The colour-blind marks, one layer per pattern.
-  // Painted when the renderer is made; without a painter one blank layer stands in.
-  std::vector<Picture> layers;
-  if (const PaintedArt* art = PaintedArt::Get()) layers = art->PatternLayers();
-  if (layers.empty()) layers.push_back(Picture{1, 1, {255, 255, 255, 255}});
+  // The colour-blind marks, one layer per pattern, with their smaller levels.
+  PatternArt art = TakePatterns();
+  const Picture& top = art.layers[0];
   glGenTextures(1, &d.patterns);
   glBindTexture(GL_TEXTURE_2D_ARRAY, d.patterns);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_RGBA8, layers[0].width, layers[0].height, GLsizei(layers.size()), 0, GL_RGBA,
+  glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_RGBA8, top.width, top.height, GLsizei(art.layers.size()), 0, GL_RGBA,
                GL_UNSIGNED_BYTE, nullptr);
-  for (size_t i = 0; i < layers.size(); ++i) {
-    // Rows from the bottom, like every texture here (v = 0 at the base of the bottle).
-    std::vector<uint8_t> flipped(layers[i].rgba.size());
-    const size_t row = size_t(layers[i].width) * 4;
-    for (int y = 0; y < layers[i].height; ++y)
-      std::copy_n(&layers[i].rgba[size_t(layers[i].height - 1 - y) * row], row, &flipped[size_t(y) * row]);
-    glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, GLint(i), layers[i].width, layers[i].height, 1, GL_RGBA,
-                    GL_UNSIGNED_BYTE, flipped.data());
+  for (size_t level = 0; level < art.levels[0].size(); ++level)
+    glTexImage3D(GL_TEXTURE_2D_ARRAY, GLint(level + 1), GL_RGBA8, art.levels[0][level].width,
+                 art.levels[0][level].height, GLsizei(art.layers.size()), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  for (size_t i = 0; i < art.layers.size(); ++i) {
+    glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, GLint(i), top.width, top.height, 1, GL_RGBA, GL_UNSIGNED_BYTE,
+                    art.layers[i].rgba.data());
+    for (size_t level = 0; level < art.levels[i].size(); ++level) {
+      const MipChain::Level& l = art.levels[i][level];
+      glTexSubImage3D(GL_TEXTURE_2D_ARRAY, GLint(level + 1), 0, 0, GLint(i), l.width, l.height, 1, GL_RGBA,
+                      GL_UNSIGNED_BYTE, l.pixels.data());
+    }
   }
-  glGenerateMipmap(GL_TEXTURE_2D_ARRAY);
+  glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAX_LEVEL, GLint(art.levels[0].size()));
   glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
   glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_REPEAT);

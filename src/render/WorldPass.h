@@ -23,6 +23,9 @@ class WorldPass {
 
   WorldPass();
   ~WorldPass();
+  // Starts painting the colour-blind marks of the installed painter on a thread of their own;
+  // the next Init takes them (and paints them itself when nothing was prepared).
+  static void PrepareArt();
   // Builds shaders and buffers; false (logged) when a shader does not build.
   bool Init(bool gles);
   void Release();
