@@ -2,13 +2,16 @@
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstring>
 #include <mutex>
+#include <string>
 #include <thread>
+#include <type_traits>
 
 #include "platform/base/Log.h"
 
@@ -39,6 +42,40 @@ struct SdlAudioOutput::Impl {
 
 namespace {
 
+// SDL2_mixer is loaded when the device is first opened, not with the game: it brings some
+// twenty libraries of its own (decoders, synthesisers) that would otherwise be mapped and
+// linked before the first picture, and the game only needs it to open the device.
+struct Mixer {
+  void* library = nullptr;
+  decltype(&Mix_OpenAudioDevice) openAudioDevice = nullptr;
+  decltype(&Mix_QuerySpec) querySpec = nullptr;
+  decltype(&Mix_HookMusic) hookMusic = nullptr;
+  decltype(&Mix_CloseAudio) closeAudio = nullptr;
+  std::string error;  // why it cannot be loaded (empty once loaded)
+};
+
+const Mixer& LoadMixer() {
+  static const Mixer mixer = [] {
+    Mixer m;
+    m.library = dlopen("libSDL2_mixer-2.0.so.0", RTLD_LAZY | RTLD_LOCAL);
+    if (!m.library) {
+      const char* e = dlerror();
+      m.error = e ? e : "SDL2_mixer not found";
+      return m;
+    }
+    auto find = [&m](auto& slot, const char* name) {
+      slot = reinterpret_cast<std::remove_reference_t<decltype(slot)>>(dlsym(m.library, name));
+      if (!slot && m.error.empty()) m.error = std::string("SDL2_mixer has no ") + name;
+    };
+    find(m.openAudioDevice, "Mix_OpenAudioDevice");
+    find(m.querySpec, "Mix_QuerySpec");
+    find(m.hookMusic, "Mix_HookMusic");
+    find(m.closeAudio, "Mix_CloseAudio");
+    return m;
+  }();
+  return mixer;
+}
+
 void MusicHook(void* user, Uint8* stream, int len) {
   auto* self = static_cast<SdlAudioOutput*>(user);
   std::memset(stream, 0, size_t(len));
@@ -53,23 +90,29 @@ SdlAudioOutput::~SdlAudioOutput() { Close(); }
 bool SdlAudioOutput::Open(std::vector<AudioClipPtr> clips) {
   Impl& d = *impl_;
   if (d.open) return true;
+  const Mixer& mix = LoadMixer();
+  if (!mix.error.empty()) {
+    if (!d.warned) Log("No audio device: the game runs silent (" + mix.error + ")");
+    d.warned = true;
+    return false;
+  }
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     if (!d.warned) Log(std::string("No audio device: the game runs silent (") + SDL_GetError() + ")");
     d.warned = true;
     return false;
   }
   // Exactly float stereo at the clips' rate: SDL converts for the device when it must.
-  if (Mix_OpenAudioDevice(AudioClip::kSampleRate, AUDIO_F32SYS, 2, 1024, nullptr, 0) != 0) {
-    if (!d.warned) Log(std::string("No audio device: the game runs silent (") + Mix_GetError() + ")");
+  if (mix.openAudioDevice(AudioClip::kSampleRate, AUDIO_F32SYS, 2, 1024, nullptr, 0) != 0) {
+    if (!d.warned) Log(std::string("No audio device: the game runs silent (") + SDL_GetError() + ")");
     d.warned = true;
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
   int freq = 0, channels = 0;
   Uint16 format = 0;
-  Mix_QuerySpec(&freq, &format, &channels);
+  mix.querySpec(&freq, &format, &channels);
   d.deviceRate = freq > 0 ? freq : AudioClip::kSampleRate;
-  Mix_HookMusic(MusicHook, this);
+  mix.hookMusic(MusicHook, this);
   d.open = true;
   Log(std::string("Audio on ") + (SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : "?") + ", " +
       std::to_string(d.deviceRate) + " Hz");
@@ -89,8 +132,9 @@ void SdlAudioOutput::Close() {
   d.stopPreparing = true;
   if (d.preparer.joinable()) d.preparer.join();
   if (!d.open) return;
-  Mix_HookMusic(nullptr, nullptr);
-  Mix_CloseAudio();
+  const Mixer& mix = LoadMixer();
+  mix.hookMusic(nullptr, nullptr);
+  mix.closeAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
   std::lock_guard lock(d.mutex);
   d.voices.clear();

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <map>
 
 #include "platform/base/Log.h"
@@ -159,7 +160,14 @@ bool Window::Open(const Options& options) {
   // Touch screens give touches of their own, not a second mouse.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+  // The game reads no typed text, so the X input method SDL opens need not parse the
+  // locale's compose table (about 9 ms of every start); the variable goes at once, so the
+  // programs the game starts (the browser for a link) keep the player's table.
+  const bool skipCompose = !d.offscreen && !std::getenv("XCOMPOSEFILE");
+  if (skipCompose) setenv("XCOMPOSEFILE", "/dev/null", 1);
+  const int videoError = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  if (skipCompose) unsetenv("XCOMPOSEFILE");
+  if (videoError != 0) {
     Log(std::string("No window can be opened: ") + SDL_GetError());
     if (d.offscreen) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     return false;

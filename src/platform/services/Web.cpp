@@ -1,19 +1,82 @@
 #include "platform/services/Web.h"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
+#include <future>
 #include <mutex>
 #include <sstream>
 #include <thread>
+#include <type_traits>
 #include <vector>
 
 #include "platform/base/Log.h"
 #include "platform/services/WebRequest.h"
 
 namespace {
+
+// libcurl is opened when the first request needs it (or on a thread from Web::Prepare), not
+// with the game: it brings some thirty libraries (TLS, Kerberos, LDAP...) that would
+// otherwise be mapped and linked before the first picture.
+struct CurlApi {
+  std::string error;  // why it cannot be used; empty when it can
+  decltype(&curl_easy_init) easyInit = nullptr;
+  decltype(&curl_easy_setopt) easySetopt = nullptr;
+  decltype(&curl_easy_getinfo) easyGetinfo = nullptr;
+  decltype(&curl_easy_cleanup) easyCleanup = nullptr;
+  decltype(&curl_easy_strerror) easyStrerror = nullptr;
+  decltype(&curl_multi_init) multiInit = nullptr;
+  decltype(&curl_multi_add_handle) multiAddHandle = nullptr;
+  decltype(&curl_multi_remove_handle) multiRemoveHandle = nullptr;
+  decltype(&curl_multi_perform) multiPerform = nullptr;
+  decltype(&curl_multi_info_read) multiInfoRead = nullptr;
+  decltype(&curl_multi_poll) multiPoll = nullptr;
+  decltype(&curl_multi_wakeup) multiWakeup = nullptr;
+  decltype(&curl_multi_cleanup) multiCleanup = nullptr;
+};
+
+const CurlApi& Curl() {
+  static const CurlApi api = [] {
+    CurlApi a;
+    void* library = dlopen("libcurl.so.4", RTLD_LAZY | RTLD_LOCAL);
+    if (!library) {
+      const char* e = dlerror();
+      a.error = std::string("libcurl cannot be loaded: ") + (e ? e : "not found");
+      return a;
+    }
+    auto find = [&a, library](auto& slot, const char* name) {
+      slot = reinterpret_cast<std::remove_reference_t<decltype(slot)>>(dlsym(library, name));
+      if (!slot && a.error.empty()) a.error = std::string("libcurl has no ") + name;
+    };
+    decltype(&curl_global_init) globalInit = nullptr;
+    find(globalInit, "curl_global_init");
+    find(a.easyInit, "curl_easy_init");
+    find(a.easySetopt, "curl_easy_setopt");
+    find(a.easyGetinfo, "curl_easy_getinfo");
+    find(a.easyCleanup, "curl_easy_cleanup");
+    find(a.easyStrerror, "curl_easy_strerror");
+    find(a.multiInit, "curl_multi_init");
+    find(a.multiAddHandle, "curl_multi_add_handle");
+    find(a.multiRemoveHandle, "curl_multi_remove_handle");
+    find(a.multiPerform, "curl_multi_perform");
+    find(a.multiInfoRead, "curl_multi_info_read");
+    find(a.multiPoll, "curl_multi_poll");
+    find(a.multiWakeup, "curl_multi_wakeup");
+    find(a.multiCleanup, "curl_multi_cleanup");
+    if (a.error.empty() && globalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK) a.error = "libcurl does not start";
+    if (!a.error.empty()) Log("Web: " + a.error + "; requests fail");
+    return a;
+  }();
+  return api;
+}
+
+std::future<void>& Preparing() {
+  static std::future<void> job;
+  return job;
+}
 
 // One transfer. Created and destroyed on the main thread; while it runs, only the worker
 // thread touches it, and it never touches the WebRequest it carries.
@@ -51,7 +114,7 @@ struct Holder {
       std::lock_guard lock(worker->mutex);
       worker->stop = true;
     }
-    curl_multi_wakeup(worker->multi);
+    if (worker->multi) Curl().multiWakeup(worker->multi);
     if (worker->thread.joinable()) worker->thread.join();
   }
 };
@@ -79,32 +142,32 @@ size_t WriteBody(char* data, size_t size, size_t count, void* user) {
 }
 
 bool Setup(Job& job) {
-  CURL* e = curl_easy_init();
+  CURL* e = Curl().easyInit();
   if (!e) return false;
   job.easy = e;
   auto timeoutMs = long(job.options.timeoutSeconds * 1000.0);
   if (timeoutMs < 1) timeoutMs = 1;
-  curl_easy_setopt(e, CURLOPT_URL, job.url.c_str());
-  curl_easy_setopt(e, CURLOPT_PRIVATE, &job);
-  curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, WriteBody);
-  curl_easy_setopt(e, CURLOPT_WRITEDATA, &job);
-  curl_easy_setopt(e, CURLOPT_ERRORBUFFER, job.errorBuffer);
-  curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
-  curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, timeoutMs);
-  curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, timeoutMs);
-  curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(job.options.maxBytes));
-  curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
-  curl_easy_setopt(e, CURLOPT_USERAGENT, "Glimmerfold/1.0");
-  curl_easy_setopt(e, CURLOPT_NOPROXY, job.noProxy.c_str());
+  Curl().easySetopt(e, CURLOPT_URL, job.url.c_str());
+  Curl().easySetopt(e, CURLOPT_PRIVATE, &job);
+  Curl().easySetopt(e, CURLOPT_WRITEFUNCTION, WriteBody);
+  Curl().easySetopt(e, CURLOPT_WRITEDATA, &job);
+  Curl().easySetopt(e, CURLOPT_ERRORBUFFER, job.errorBuffer);
+  Curl().easySetopt(e, CURLOPT_NOSIGNAL, 1L);
+  Curl().easySetopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+  Curl().easySetopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  Curl().easySetopt(e, CURLOPT_FOLLOWLOCATION, 1L);
+  Curl().easySetopt(e, CURLOPT_MAXREDIRS, 5L);
+  Curl().easySetopt(e, CURLOPT_TIMEOUT_MS, timeoutMs);
+  Curl().easySetopt(e, CURLOPT_CONNECTTIMEOUT_MS, timeoutMs);
+  Curl().easySetopt(e, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(job.options.maxBytes));
+  Curl().easySetopt(e, CURLOPT_ACCEPT_ENCODING, "");
+  Curl().easySetopt(e, CURLOPT_USERAGENT, "Glimmerfold/1.0");
+  Curl().easySetopt(e, CURLOPT_NOPROXY, job.noProxy.c_str());
   return true;
 }
 
 void Finish(Job& job, CURLcode rc) {
-  curl_easy_getinfo(job.easy, CURLINFO_RESPONSE_CODE, &job.status);
+  Curl().easyGetinfo(job.easy, CURLINFO_RESPONSE_CODE, &job.status);
   if (job.oversized || rc == CURLE_FILESIZE_EXCEEDED) {
     job.error = "answer larger than " + std::to_string(job.options.maxBytes) + " bytes; aborted";
     job.body.clear();
@@ -112,7 +175,7 @@ void Finish(Job& job, CURLcode rc) {
     job.error = "timed out after " + Seconds(job.options.timeoutSeconds) + " s";
     job.body.clear();
   } else if (rc != CURLE_OK) {
-    job.error = job.errorBuffer[0] ? job.errorBuffer : curl_easy_strerror(rc);
+    job.error = job.errorBuffer[0] ? job.errorBuffer : Curl().easyStrerror(rc);
     job.body.clear();
   } else if (job.status >= 400) {
     job.error = "HTTP " + std::to_string(job.status);
@@ -131,22 +194,22 @@ void Run(Worker& w) {
           --w.unfinished;
           continue;
         }
-        curl_multi_add_handle(w.multi, job->easy);
+        Curl().multiAddHandle(w.multi, job->easy);
         w.running.push_back(std::move(job));
       }
       w.inbox.clear();
       w.finished.notify_all();
     }
     int active = 0;
-    curl_multi_perform(w.multi, &active);
+    Curl().multiPerform(w.multi, &active);
     int left = 0;
-    while (CURLMsg* msg = curl_multi_info_read(w.multi, &left)) {
+    while (CURLMsg* msg = Curl().multiInfoRead(w.multi, &left)) {
       if (msg->msg != CURLMSG_DONE) continue;
       Job* job = nullptr;
-      curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &job);
+      Curl().easyGetinfo(msg->easy_handle, CURLINFO_PRIVATE, &job);
       Finish(*job, msg->data.result);
-      curl_multi_remove_handle(w.multi, job->easy);
-      curl_easy_cleanup(job->easy);
+      Curl().multiRemoveHandle(w.multi, job->easy);
+      Curl().easyCleanup(job->easy);
       job->easy = nullptr;
       std::lock_guard lock(w.mutex);
       for (auto it = w.running.begin(); it != w.running.end(); ++it) {
@@ -158,18 +221,17 @@ void Run(Worker& w) {
       --w.unfinished;
       w.finished.notify_all();
     }
-    curl_multi_poll(w.multi, nullptr, 0, 1000, nullptr);
+    Curl().multiPoll(w.multi, nullptr, 0, 1000, nullptr);
   }
 }
 
 Worker& StartedWorker() {
   auto& h = H();
   if (!h.worker) {
-    static std::once_flag curlReady;
-    std::call_once(curlReady, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
     h.worker = new Worker();
-    h.worker->multi = curl_multi_init();
-    h.worker->thread = std::thread(Run, std::ref(*h.worker));
+    // Without libcurl the worker runs no thread: every request fails at once (Web::Start).
+    if (Curl().error.empty()) h.worker->multi = Curl().multiInit();
+    if (h.worker->multi) h.worker->thread = std::thread(Run, std::ref(*h.worker));
   }
   return *h.worker;
 }
@@ -204,12 +266,22 @@ void Web::Start(std::shared_ptr<WebRequest> request) {
   job->noProxy = NoProxyList();
   job->request = std::move(request);
   Worker& w = StartedWorker();
+  if (!w.multi) {
+    job->error = Curl().error.empty() ? "cannot start a transfer" : Curl().error;
+    std::lock_guard lock(w.mutex);
+    w.outbox.push_back(std::move(job));
+    return;
+  }
   {
     std::lock_guard lock(w.mutex);
     w.inbox.push_back(std::move(job));
     ++w.unfinished;
   }
-  curl_multi_wakeup(w.multi);
+  Curl().multiWakeup(w.multi);
+}
+
+void Web::Prepare() {
+  if (Preparing().valid()) return;
 }
 
 void Web::Fail(std::shared_ptr<WebRequest> request, std::string error) {
@@ -241,15 +313,15 @@ void Web::Shutdown() {
     std::lock_guard lock(w->mutex);
     w->stop = true;
   }
-  curl_multi_wakeup(w->multi);
-  w->thread.join();
+  if (w->multi) Curl().multiWakeup(w->multi);
+  if (w->thread.joinable()) w->thread.join();
   h.worker = nullptr;
   for (auto& job : w->running) {
-    curl_multi_remove_handle(w->multi, job->easy);
-    curl_easy_cleanup(job->easy);
+    Curl().multiRemoveHandle(w->multi, job->easy);
+    Curl().easyCleanup(job->easy);
     job->easy = nullptr;
   }
-  curl_multi_cleanup(w->multi);
+  if (w->multi) Curl().multiCleanup(w->multi);
   for (auto* list : {&w->inbox, &w->running}) {
     for (auto& job : *list) {
       HandOver(*job->request, 0, "cancelled", {}, false);
