@@ -184,6 +184,7 @@ void Frontend::Present() {
     d.firstShown = true;
     double ms = MsSinceProcessStart();
     if (ms >= 0) Log("First frame on screen " + std::to_string(int(ms + 0.5)) + " ms after the start");
+    d.renderer.BuildLaterPrograms();  // in time the wait for the next frame would spend
   }
   d.OpenAudioIfPending();
   int fps = Application::targetFrameRate > 0 ? Application::targetFrameRate : 60;

@@ -209,6 +209,10 @@ bool Painter2D::Init(bool gles, const FontAtlas* font, unsigned fontTexture, Tex
   return true;
 }
 
+void Painter2D::BuildPrograms() {
+  for (const GlShader& s : impl_->shaders) s.id();
+}
+
 void Painter2D::Release() {
   Impl& d = *impl_;
   if (!d.ready) return;

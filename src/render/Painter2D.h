@@ -67,6 +67,8 @@ class Painter2D {
 
   // ---- renderer
   bool Init(bool gles, const FontAtlas* font, unsigned fontTexture, TextureCache* textures);
+  // Builds the programs Init left for their first use (a moment when the frame would wait anyway).
+  void BuildPrograms();
   void Release();
   void Begin(int width, int height);
   void End();

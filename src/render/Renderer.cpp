@@ -166,6 +166,10 @@ bool Renderer::Init(bool gles) {
   return true;
 }
 
+void Renderer::BuildLaterPrograms() {
+  if (impl_->ready) impl_->painter.BuildPrograms();
+}
+
 void Renderer::Shutdown() {
   Impl& d = *impl_;
   if (!d.ready) return;

@@ -41,6 +41,9 @@ class Renderer : public EngineSystem {
   // Builds shaders, buffers and the font in the current context; gles says whether it is
   // GL ES 3 (else desktop GL 3.3 core). False (logged) when something cannot be built.
   bool Init(bool gles);
+  // Builds the screen's programs, which the first frame (with a camera, the sky alone) did
+  // not need: the front end calls it after the first swap, in the wait for the next frame.
+  void BuildLaterPrograms();
   // Frees the GL objects; the context must still be current.
   void Shutdown();
   bool ready() const;
