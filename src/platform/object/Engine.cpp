@@ -119,9 +119,14 @@ void Engine::Frame(double unscaledSeconds) {
       Log("------ Platform message " + m.method + " for '" + m.object + "' dropped: no such active object");
   }
   ForEachSystem([](EngineSystem& s) { s.OnInputCapture(); });
+  // Behaviours made before the frame (a scene just built) start before the presses of the
+  // frame reach them: a press on the very first frame finds its scene set up. A full-screen
+  // overlay that a Start opens takes input from the next frame on, as it would if it had
+  // opened a moment later.
+  RunStarts();
   ForEachSystem([](EngineSystem& s) { s.OnInput(); });
 
-  // (2) physics
+  // (2) physics: behaviours made by the input calls start first
   RunStarts();
   RunFixedSteps();
   // (3) frame calls

@@ -3,7 +3,7 @@
 //
 // Frame order:
 //  (1) input for this frame; web results, platform messages and SDK events are delivered;
-//      UI presses
+//      Start for behaviours made before the frame; UI presses and 3D presses
 //  (2) Start for new behaviours; as many fixed steps as the scaled clock owes, each:
 //      every FixedUpdate, one physics step of Time::fixedDeltaTime, contact and trigger calls
 //  (3) Start for new behaviours, then every Update, then every LateUpdate
