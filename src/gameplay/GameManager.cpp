@@ -297,6 +297,10 @@ void GameManager::LevelCompleted() {
   // level finds it already below the stored count.
   const int unlocked = PrefStore::GetInt(PrefKeys::unlockedLevels);
   if (LevelSelectionCs::selectedLevel >= unlocked) PrefStore::SetInt(PrefKeys::unlockedLevels, unlocked + 1);
+  if (ThemeRun::FromFlightMenu()) {
+    Go("LevelComplete");  // its result script pays the reward there
+    return;
+  }
   MenuCs::fromLevelComplete = true;
   Go("ResultScene");
 }
@@ -306,7 +310,7 @@ void GameManager::LevelFailed() {
   // countdown at or below 0 says which.
   if (requestFrame_ != Time::frameCount()) failReason = time <= 0 ? FailReason::Time : FailReason::Bullets;
   SetAlert(false);
-  if (ThemeRun::theme != 0) {
+  if (ThemeRun::theme != 0 || ThemeRun::FromFlightMenu()) {
     Go("LevelFailedd");
     return;
   }
@@ -316,7 +320,8 @@ void GameManager::LevelFailed() {
 
 void GameManager::lvlFailed() {
   if (requestFrame_ != Time::frameCount()) failReason = lateFailReason_;
-  if (ThemeRun::theme != 0) {
+  // The camera-flight menu has no failed page of its own: its failed scene says so.
+  if (ThemeRun::theme != 0 || ThemeRun::FromFlightMenu()) {
     Go("LevelFailedd");
     return;
   }

@@ -3,6 +3,7 @@
 #include "platform/object/GameObject.h"
 #include "platform/ui/ScreenPicture.h"
 #include "platform/ui/ScreenText.h"
+#include "progression/ThemeRun.h"
 #include "progression/levelComplete.h"
 #include "scenes/OlderSceneParts.h"
 #include "scenes/SceneBuilders.h"
@@ -12,6 +13,8 @@ namespace glimmerfold {
 using namespace OlderParts;
 
 bool BuildLevelCompleteScene() {
+  // A level played from the camera-flight menu ends in that menu's own 3D result.
+  if (ThemeRun::FromFlightMenu()) return BuildFlightLevelComplete();
   const Page page{1280, 800};
   SoundPlayerAndCamera({0.05f, 0.12f, 0.08f, 1});
   GameObject* root = GameObject::Create("levelComplete");

@@ -3,6 +3,7 @@
 #include "platform/object/GameObject.h"
 #include "platform/ui/ScreenPicture.h"
 #include "platform/ui/ScreenText.h"
+#include "progression/ThemeRun.h"
 #include "progression/levelfail.h"
 #include "scenes/OlderSceneParts.h"
 #include "scenes/SceneBuilders.h"
@@ -12,6 +13,8 @@ namespace glimmerfold {
 using namespace OlderParts;
 
 bool BuildLevelFailedScene() {
+  // A level played from the camera-flight menu ends in that menu's own 3D result.
+  if (ThemeRun::FromFlightMenu()) return BuildFlightLevelFailed();
   const Page page{1280, 800};
   SoundPlayerAndCamera({0.14f, 0.05f, 0.05f, 1});
   GameObject* root = GameObject::Create("levelfail");

@@ -27,11 +27,15 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/object/GameObject.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Palette.h"
+#include "platform/ui/Text.h"
 #include "platform/visual/Camera.h"
 #include "platform/visual/Light.h"
 #include "platform/visual/MeshRenderer.h"
 #include "platform/visual/TextMesh.h"
+#include "progression/LevelCompleteCs.h"
+#include "progression/LevelFailedCs.h"
 #include "progression/LevelSelectionCs.h"
 #include "scenes/PageParts.h"
 #include "scenes/SceneBuilders.h"
@@ -279,7 +283,64 @@ Template FreeGift() {
                   }};
 }
 
+// The camera, light and click sounds of a result scene of this form: the camera looks at a
+// board on z = 2 from the menu place's distance.
+void ResultStage(const std::string& title, Color board) {
+  GameObject& cam = MakeCamera("Main Camera", {0, 1.6f, -8}, 0, kNight);
+  cam.transform().SetRotation(Quat::Euler(kCamPitch, 0, 0));
+  cam.AddComponent<AudioListener>();
+  GameObject* sun = GameObject::Create("ResultLight");
+  sun->transform().SetEulerAngles({40, -30, 0});
+  sun->AddComponent<Light>()->type = Light::Type::Directional;
+  GameObject* sounds = GameObject::Create("SoundController");
+  sounds->AddComponent<AudioSource>();
+  sounds->AddComponent<SoundController>();
+  Block(nullptr, "resultBoard", MeshRenderer::Shape::Quad, {0, 1.4f, 2}, {11, 6.4f, 1}, board);
+  Text3D(nullptr, "resultTitle", title, {0, 3.9f, 0.5f}, 0.6f, kGold);
+}
+
+// One line of the result board on the scene's canvas (the result scripts write texts): its
+// caption on the left, the number on the right, y in canvas units from the centre; the
+// lines stay in the upper half, clear of the 3D buttons below.
+Text& ResultLine(Canvas& canvas, const std::string& caption, const std::string& name, float y) {
+  MakeText(canvas.transform(), name + "Caption", caption, {-165, y}, {300, 56}, 30, TextAnchor::MiddleRight,
+           palette::kMuted);
+  Text& t = MakeText(canvas.transform(), name, "0", {165, y}, {300, 56}, 40, TextAnchor::MiddleLeft, Color::White());
+  t.bold = true;
+  return t;
+}
+
 }  // namespace
+
+// "LevelComplete" of this form: the reward paid and shown (the page's own script), next on
+// to the gun place of the menu ("lcNext") and home ("homeBtnLc"), both 3D buttons.
+bool BuildFlightLevelComplete() {
+  ResultStage("LEVEL COMPLETE", {0.12f, 0.3f, 0.18f, 1});
+  Canvas& canvas = MakeCanvas("ResultCanvas", 0);
+  GameObject* holder = GameObject::Create("LevelCompletePage");
+  auto* page = holder->AddComponent<LevelCompleteCs>();
+  page->scoreTxt = &ResultLine(canvas, "REWARD", "flightLcScore", 120);
+  page->totalScoreTxt = &ResultLine(canvas, "TOTAL SCORE", "flightLcTotal", 50);
+  page->moneyTxt = &ResultLine(canvas, "COINS", "flightLcCoins", -20);
+  MenuButton(nullptr, "lcNext", "NEXT", {1.8f, -0.4f, 0}, {3, 1}, kGreen);
+  MenuButton(nullptr, "homeBtnLc", "HOME", {-1.8f, -0.4f, 0}, {3, 1}, kBlue);
+  return true;
+}
+
+// "LevelFailedd" of this form: the running score, the level once more ("lFNext") and home
+// ("homeBtnLf").
+bool BuildFlightLevelFailed() {
+  ResultStage("LEVEL FAILED", {0.32f, 0.12f, 0.12f, 1});
+  Canvas& canvas = MakeCanvas("ResultCanvas", 0);
+  GameObject* holder = GameObject::Create("LevelFailedPage");
+  auto* page = holder->AddComponent<LevelFailedCs>();
+  page->reasonTxt =
+      &MakeText(canvas.transform(), "flightLfReason", "", {0, 120}, {800, 60}, 40, TextAnchor::MiddleCenter, kGold);
+  page->totalScoreTxt = &ResultLine(canvas, "TOTAL SCORE", "flightLfTotal", 40);
+  MenuButton(nullptr, "lFNext", "RETRY", {1.8f, -0.4f, 0}, {3, 1}, kGreen);
+  MenuButton(nullptr, "homeBtnLf", "HOME", {-1.8f, -0.4f, 0}, {3, 1}, kBlue);
+  return true;
+}
 
 bool BuildMenuFlightScene() {
   GameObject& cam = MakeCamera("Main Camera", kMenuCam, 0, kNight);

@@ -27,6 +27,10 @@ bool BuildLevelCompleteScene();
 bool BuildLevelFailedScene();
 // The camera-flight form of "Menu" (menu_form = flight).
 bool BuildMenuFlightScene();
+// Its own result scenes: "LevelComplete" and "LevelFailedd" with 3D buttons, which a level
+// started from it ends in.
+bool BuildFlightLevelComplete();
+bool BuildFlightLevelFailed();
 // "GunSelection", the gun carousel of the older flow.
 bool BuildGunSelectionScene();
 // "Level<n>", from data/levels/Level<n>.txt.

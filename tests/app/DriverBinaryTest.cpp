@@ -179,6 +179,73 @@ TEST(DriverBinaryTest, TheFlightMenuAndTheGunCarouselAnswerAsAPlayerSeesThem) {
   fs::remove_all(dir);
 }
 
+// A press on the very first frame of a freshly built scene reaches its 3D button: the
+// flight menu is loaded again and "PLAY" is tapped in the frame right after it was built.
+TEST(DriverBinaryTest, AThreeDButtonActsOnTheFirstFrameOfItsScene) {
+  fs::path dir = fs::temp_directory_path() / ("gf-driver-first-frame-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  auto a = RunScript({R"({"op":"setpref","key":"IsGotWelcomeGift","str":"true"})",
+                      R"({"op":"until","scene":"Menu","max_s":12})", R"({"op":"load","scene":"MainMenu"})",
+                      R"({"op":"frames","n":2})", R"({"op":"load","scene":"Menu"})", R"({"op":"frames","n":1})",
+                      R"({"op":"tap","name":"playBtn"})", R"({"op":"seconds","s":2.3})", R"({"op":"state"})"},
+                     dir, "--set menu_form=flight");
+  ASSERT_EQ(a.size(), 9u);
+  EXPECT_EQ(a[5]["scene"], "Menu");  // built at the end of that frame
+  EXPECT_TRUE(a[6]["ok"]) << a[6].dump();
+  EXPECT_EQ(a[8]["page"], "gunselection");
+  fs::remove_all(dir);
+}
+
+// A level played from the flight menu ends in that menu's own 3D result scenes: a completed
+// one pays its reward in "LevelComplete" and "lcNext" flies on to the gun place; a failed one
+// (the countdown runs out) lands in "LevelFailedd", where "lFNext" plays that level again.
+TEST(DriverBinaryTest, AFlightMenuLevelEndsInItsThreeDResultScenes) {
+  fs::path dir = fs::temp_directory_path() / ("gf-driver-flight-result-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  const std::vector<std::string> toLevel1 = {R"({"op":"tap","name":"playBtn"})",
+                                             R"({"op":"seconds","s":2.3})",
+                                             R"({"op":"tap","name":"continueGsBtn"})",
+                                             R"({"op":"seconds","s":2.3})",
+                                             R"({"op":"tap","name":"continueBtn"})",
+                                             R"({"op":"until","active":"missionCloseBtn","max_s":12})",
+                                             R"({"op":"seconds","s":0.6})",
+                                             R"({"op":"tap","name":"missionCloseBtn"})",
+                                             R"({"op":"seconds","s":0.5})"};
+  std::vector<std::string> script = {R"({"op":"setpref","key":"IsGotWelcomeGift","str":"true"})",
+                                     R"({"op":"setpref","key":"totalmoney","int":100})",
+                                     R"({"op":"ads","interstitial":"none"})",  // no advert over the results
+                                     R"({"op":"until","scene":"Menu","max_s":12})"};
+  script.insert(script.end(), toLevel1.begin(), toLevel1.end());
+  for (int shot = 0; shot < 3; ++shot) {
+    script.push_back(R"({"op":"aim","name":"BottleBlue"})");
+    script.push_back(R"({"op":"shoot"})");
+    script.push_back(R"({"op":"seconds","s":0.5})");
+  }
+  const size_t completed = script.size();
+  script.insert(script.end(), {R"({"op":"until","scene":"LevelComplete","max_s":5})", R"({"op":"frames","n":2})",
+                               R"({"op":"find","name":"flightLcCoins"})", R"({"op":"pref","key":"totalmoney"})",
+                               R"({"op":"tap","name":"lcNext"})", R"({"op":"until","scene":"Menu","max_s":3})",
+                               R"({"op":"seconds","s":2.3})", R"({"op":"state"})"});
+  // From the gun place on to the level page, which now offers level 2; this time the
+  // countdown runs out.
+  script.insert(script.end(), toLevel1.begin() + 2, toLevel1.end());
+  const size_t failed = script.size();
+  script.insert(script.end(), {R"({"op":"until","scene":"LevelFailedd","max_s":25})", R"({"op":"frames","n":2})",
+                               R"({"op":"tap","name":"lFNext"})", R"({"op":"until","scene":"Level2","max_s":12})"});
+  auto a = RunScript(script, dir, "--set menu_form=flight");
+  ASSERT_EQ(a.size(), script.size());
+  EXPECT_TRUE(a[completed]["ok"]) << a[completed].dump();
+  EXPECT_EQ(a[completed + 2]["text"], "600");
+  EXPECT_EQ(a[completed + 3]["value"], 600);  // level 1 pays 500
+  EXPECT_TRUE(a[completed + 4]["ok"]) << a[completed + 4].dump();
+  EXPECT_TRUE(a[completed + 5]["ok"]);
+  EXPECT_EQ(a[completed + 7]["page"], "gunselection");
+  EXPECT_TRUE(a[failed]["ok"]) << a[failed].dump();
+  EXPECT_TRUE(a[failed + 2]["ok"]) << a[failed + 2].dump();
+  EXPECT_TRUE(a[failed + 3]["ok"]) << a[failed + 3].dump();
+  fs::remove_all(dir);
+}
+
 TEST(DriverBinaryTest, HostileLinesEachGetAnAnswerAndNeverEndTheRun) {
   fs::path dir = fs::temp_directory_path() / ("gf-driver-hostile-" + std::to_string(::getpid()));
   fs::remove_all(dir);

@@ -18,7 +18,9 @@
 #include "platform/anim/Animator.h"
 #include "platform/base/BuildSettings.h"
 #include "platform/object/GameObject.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/services/Application.h"
+#include "progression/ThemeRun.h"
 
 using namespace glimmerfold;
 
@@ -195,6 +197,24 @@ TEST_F(MenuFlightTest, ThreeDButtonsOutsideTheMenuActOnTheirNames) {
     Do({{"op", "frames"}, {"n", 1}});
     EXPECT_EQ(world.Scene(), c.scene);
     Menu::fromLevelComplete = false;
+  }
+}
+
+// The flight menu's own result scenes carry its home buttons as 3D boards; a tap on the
+// first frame of the scene takes the player to the menu place.
+TEST_F(MenuFlightTest, TheResultScenesHomeButtonsReturnToTheMenuPlace) {
+  ThemeRun::Clear();
+  for (auto [scene, button] : {std::pair{"LevelComplete", "homeBtnLc"}, std::pair{"LevelFailedd", "homeBtnLf"}}) {
+    SCOPED_TRACE(button);
+    Open();
+    Do({{"op", "load"}, {"scene", scene}});
+    Do({{"op", "frames"}, {"n", 1}});
+    ASSERT_EQ(world.Scene(), scene);
+    EXPECT_NE(GameObject::Find(button)->GetComponent<BoxCollider>(), nullptr);
+    Tap(button);
+    Wait(0.2);
+    EXPECT_EQ(world.Scene(), "Menu");
+    EXPECT_EQ(Page(), "menu");
   }
 }
 
