@@ -11,6 +11,7 @@
 #include "platform/object/GameObject.h"
 #include "platform/object/SceneManager.h"
 #include "platform/services/DeviceClock.h"
+#include "platform/services/Input.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
@@ -91,6 +92,7 @@ std::string DailyRewardsInterface::Clock(int64_t totalSeconds) {
 }
 
 void DailyRewardsInterface::Update() {
+  if (Input::GetKeyDown(KeyCode::Escape)) OnBackKey();
   if (!txtTimeDue || !txtTimeDue->gameObject().activeSelf()) return;
   DailyRewards* rewards = DailyRewards::instance();
   // Only a claim on record counts down (a calendar without days has nothing to wait for).
@@ -114,6 +116,21 @@ void DailyRewardsInterface::OnClaimClick() {
 void DailyRewardsInterface::CloseRewardPage() {
   Loading::LevelToLoad = "Menu";
   SceneManager::LoadScene("LoadingScene");
+}
+
+void DailyRewardsInterface::OnBackKey() {
+  // One press does what the control on top does: the "you got" panel's OK first, then the
+  // page's close control while it shows. A waiting reward hides the close control, so the
+  // key, like the page, asks for the claim first.
+  if (panelReward && panelReward->activeSelf()) {
+    OnCloseRewardsClick();
+    return;
+  }
+  if (closeBtn && closeBtn->activeInHierarchy()) {
+    CloseRewardPage();
+    return;
+  }
+  Log("------ DailyRewards: back key ignored, today's reward waits to be claimed");
 }
 
 void DailyRewardsInterface::OnCloseRewardsClick() {

@@ -2,7 +2,7 @@
 // The daily reward page: one tile per day of the calendar, the claim button while a day may
 // be claimed, otherwise "Return in HH:MM:SS to claim your reward" counting down to the next
 // day; a claim shows "You got N coins!" in its own panel. Its close control (hidden while a
-// reward waits) goes back to the menu scene through the loading scene.
+// reward waits) goes back to the menu scene through the loading scene, and so does the back key.
 #include <string>
 
 #include "platform/base/Math.h"
@@ -43,6 +43,9 @@ class DailyRewardsInterface : public Behaviour {
   void OnClaimClick();
   void CloseRewardPage();
   void OnCloseRewardsClick();
+  // The device back key: closes the "you got" panel, or leaves as the close control does
+  // while it shows; with the close control hidden (a reward waits) it does nothing.
+  void OnBackKey();
   void OnClaimPrize(int day);
   void OnPrizeAlreadyClaimed(int day);
   // Test controls: forget the claim (clock back to the device's time), one day, one hour on.

@@ -354,6 +354,31 @@ TEST(DriverBinaryTest, DeviceClockSetBeforeBootDecidesTheDailyReward) {
   fs::remove_all(dir);
 }
 
+// The back key on the daily page does what the control on top does: nothing while today's
+// reward waits (the close control is hidden), the "you got" panel's OK after the claim, then
+// the close control's way back to the menu through the loading scene.
+TEST(DriverBinaryTest, BackKeyOnTheDailyPageFollowsItsVisibleControl) {
+  fs::path dir = FreshDir("daily-back");
+  auto a = RunScript(
+      {R"({"op":"setpref","key":"IsGotWelcomeGift","str":"true"})", R"({"op":"net","reachable":false})",
+       R"({"op":"until","scene":"Menu","max_s":10})", R"({"op":"load","scene":"DailyRewards"})",
+       R"({"op":"frames","n":2})", R"({"op":"key","key":"back"})", R"({"op":"frames","n":3})",
+       R"({"op":"find","name":"dailyCloseBtn"})", R"({"op":"tap","name":"dailyClaimBtn"})",
+       R"({"op":"find","name":"dailyRewardPanel"})", R"({"op":"key","key":"back"})", R"({"op":"frames","n":3})",
+       R"({"op":"find","name":"dailyRewardPanel"})", R"({"op":"key","key":"back"})", R"({"op":"frames","n":2})",
+       R"({"op":"until","scene":"Menu","max_s":10})", R"({"op":"log"})"},
+      dir);
+  ASSERT_EQ(a.size(), 17u);
+  EXPECT_EQ(a[6]["scene"], "DailyRewards");  // a reward waits: the key asks for the claim
+  EXPECT_FALSE(a[7]["active"]);
+  EXPECT_TRUE(a[9]["active"]);
+  EXPECT_EQ(a[11]["scene"], "DailyRewards");
+  EXPECT_FALSE(a[12]["active"]);  // the panel went, the page stays
+  EXPECT_EQ(a[14]["scene"], "LoadingScene");
+  EXPECT_TRUE(a[15]["ok"]) << a[15].dump();
+  fs::remove_all(dir);
+}
+
 TEST(DriverBinaryTest, BackKeyInTheMenuOpensTheExitPromptAndYesQuits) {
   fs::path dir = FreshDir("exit");
   auto a = RunScript({R"({"op":"setpref","key":"IsGotWelcomeGift","str":"true"})", R"({"op":"net","reachable":false})",
