@@ -35,7 +35,9 @@ void FreeGiftTimer::OnEnable() {
   if (duplicate_) return;
   Ref<FreeGiftTimer> self(this);
   sceneLoadedListener_ = SceneManager::AddSceneLoaded([self](const Scene& scene, LoadSceneMode) {
-    if (self && scene.name == "LevelComplete") self->ShowFreeGift();
+    if (!self) return;
+    self->PlaceDisplay(scene.name);
+    if (scene.name == "LevelComplete") self->ShowFreeGift();
   });
 }
 
@@ -47,7 +49,15 @@ void FreeGiftTimer::OnDisable() {
 void FreeGiftTimer::Start() {
   if (duplicate_) return;
   ::DontDestroyOnLoad(&gameObject());
+  PlaceDisplay(SceneManager::GetActiveScene().name);
   StartCoroutine(Wait());
+}
+
+void FreeGiftTimer::PlaceDisplay(const std::string& scene) {
+  if (!display) return;
+  bool shown = shownIn.empty();
+  for (const std::string& name : shownIn) shown |= name == scene;
+  display->SetActive(shown);
 }
 
 Routine FreeGiftTimer::Wait() {

@@ -5,11 +5,13 @@
 // page (FreeGiftOffer). One lives per run; a later copy (the menu scene loaded again) removes
 // itself.
 #include <string>
+#include <vector>
 
 #include "platform/base/Ref.h"
 #include "platform/object/Behaviour.h"
 #include "platform/object/Coroutine.h"
 
+class GameObject;
 class Text;
 
 namespace glimmerfold {
@@ -19,6 +21,10 @@ class FreeGiftTimer : public Behaviour {
   Ref<Text> TimerGui;  // the countdown display ("freeGiftTimerTxt")
   float Minutes = 10;  // time left; the first values are scene presets
   float Seconds = 0;
+  // The pill around TimerGui, shown only in the scenes named in shownIn (all of them when
+  // the list is empty); elsewhere it hides and the count goes on.
+  Ref<GameObject> display;
+  std::vector<std::string> shownIn;
 
   // A free gift is waiting to be claimed; lives for the run only.
   static inline bool FreeGiftWon = false;
@@ -42,6 +48,8 @@ class FreeGiftTimer : public Behaviour {
   void ShowFreeGift();
   // Offers the gift on the level complete page when it is showing.
   void ShowPopUp();
+  // Shows or hides the display for the scene of that name.
+  void PlaceDisplay(const std::string& scene);
   // One CountDown per second of game time for the rest of the run.
   Routine Wait();
 

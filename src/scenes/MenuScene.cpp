@@ -378,7 +378,7 @@ GameObject& BuildGunPage(Transform& canvas, Scene3D& scene) {
   Transform& p = page.transform();
   auto* gunPage = page.AddComponent<GunSelectionCs>();
 
-  Text& title = Label(p, "gunPageTitle", "CHOOSE YOUR GUN", {0, 310}, {640, 60}, 40, TextAnchor::MiddleCenter, kMuted);
+  Text& title = Label(p, "gunPageTitle", "CHOOSE YOUR GUN", {0, 304}, {640, 46}, 40, TextAnchor::MiddleCenter, kMuted);
   title.bold = true;
   Button& back = PageButton(p, "homeBtn", "BACK", {-540, 310}, {170, 60}, kBlue, 28);
   GameObject* pill = nullptr;
@@ -499,7 +499,7 @@ GameObject& BuildLevelPage(Transform& canvas, Scene3D& scene) {
   Transform& p = page.transform();
   auto* levels = page.AddComponent<LevelSelectionCs>();
 
-  Text& title = Label(p, "levelPageTitle", "SELECT LEVEL", {0, 310}, {640, 60}, 40, TextAnchor::MiddleCenter, kMuted);
+  Text& title = Label(p, "levelPageTitle", "SELECT LEVEL", {0, 304}, {640, 46}, 40, TextAnchor::MiddleCenter, kMuted);
   title.bold = true;
   Button& back = PageButton(p, "lsBackBtn", "BACK", {-540, 310}, {170, 60}, kBlue, 28);
   GameObject* pill = nullptr;

@@ -107,6 +107,70 @@ TEST_P(ScreenShapesTest, EveryVisibleControlOfEveryPageIsOnScreen) {
   }();
 }
 
+// "name (x, y, w, h)" of every visible control that the free-gift countdown's pill covers
+// (texts with words and everything that takes a tap); empty when the pill is hidden.
+std::vector<std::string> UnderTheGiftPill(const std::string& where) {
+  GameObject* pill = GameObject::Find("freeGiftTimerPill");
+  std::vector<std::string> out;
+  if (!pill || !pill->activeInHierarchy()) return out;
+  const Rect p = pill->GetComponent<RectTransform>()->GetScreenRect();
+  for (const UISystem::DrawItem& item : UISystem::Get().DrawList()) {
+    if (item.color.a <= 0.01f || item.source != UISystem::ItemSource::Canvas || IsUnder(item.object, *pill)) continue;
+    const bool control = item.tapTarget || (item.kind == UISystem::ItemKind::Text && !item.text.empty());
+    // A modal shade over the whole screen covers the pill, not the other way round.
+    const bool wholeScreen = item.rect.width >= float(Screen::width()) && item.rect.height >= float(Screen::height());
+    if (!control || wholeScreen) continue;
+    const Rect& r = item.rect;
+    if (r.x < p.x + p.width && p.x < r.x + r.width && r.y < p.y + p.height && p.y < r.y + r.height)
+      out.push_back(where + ": " + item.object->name + " (" + std::to_string(int(r.x)) + ", " +
+                    std::to_string(int(r.y)) + ", " + std::to_string(int(r.width)) + ", " +
+                    std::to_string(int(r.height)) + ")");
+  }
+  return out;
+}
+
+bool PillShown() {
+  GameObject* pill = GameObject::Find("freeGiftTimerPill");
+  return pill && pill->activeInHierarchy();
+}
+
+// The free-gift countdown shows in the menu and on the result pages, where it covers no
+// other control; in the loading scene and the level (with its own countdown at the top) it
+// hides, and it is back on the result page.
+TEST_P(ScreenShapesTest, TheFreeGiftCountdownCoversNoControlWhereItShows) {
+  PrefStore::SetString("IsGotWelcomeGift", "true");
+  SceneManager::LoadScene("Menu");
+  world.Seconds(0.5);
+  std::vector<std::string> covered;
+  for (const char* page : MenuCs::PageNames) {
+    MenuCs::_instance->ShowPage(page);
+    world.Seconds(2.5);
+    EXPECT_TRUE(PillShown()) << page;
+    for (auto& c : UnderTheGiftPill(page)) covered.push_back(c);
+  }
+  Loading::LevelToLoad = "Level1";
+  SceneManager::LoadScene("LoadingScene");
+  world.Seconds(1);
+  EXPECT_FALSE(PillShown()) << "loading";
+  ASSERT_TRUE(world.Until("Level1", 15));
+  world.Seconds(1);
+  EXPECT_FALSE(PillShown()) << "level";
+  for (bool complete : {true, false}) {
+    MenuCs::fromLevelComplete = complete;
+    MenuCs::fromLevelFailed = !complete;
+    SceneManager::LoadScene("ResultScene");
+    world.Seconds(2.5);
+    const char* where = complete ? "result: complete" : "result: failed";
+    EXPECT_TRUE(PillShown()) << where;
+    for (auto& c : UnderTheGiftPill(where)) covered.push_back(c);
+  }
+  EXPECT_TRUE(covered.empty()) << [&] {
+    std::string all;
+    for (auto& c : covered) all += "\n  " + c;
+    return std::to_string(Screen::width()) + "x" + std::to_string(Screen::height()) + " covered:" + all;
+  }();
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, ScreenShapesTest, ::testing::ValuesIn(kShapes), [](const auto& info) {
   return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
 });
