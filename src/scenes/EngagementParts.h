@@ -1,6 +1,7 @@
 #pragma once
 
 class GameObject;
+class Text;
 class Transform;
 
 namespace glimmerfold {
@@ -20,6 +21,10 @@ void BuildSocialButton(Transform& menuPage);
 void BuildRateButton(Transform& menuPage);
 // The level complete page's share control's action.
 void BuildLevelCompleteParts(GameObject* shareBtn);
+// The free gift panel "GiftPage" under `holder` (scaled so that its local y 1.5 lies above the
+// screen): a 3D board with its claim button "claimBtn", hidden until `offeringPage` (while it
+// is shown) offers a won gift. A claim shows the new balance in `coinsText`.
+void BuildGiftPanel(Transform& holder, GameObject& offeringPage, Text* coinsText);
 
 }  // namespace EngagementParts
 

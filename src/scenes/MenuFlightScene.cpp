@@ -37,6 +37,7 @@
 #include "progression/LevelCompleteCs.h"
 #include "progression/LevelFailedCs.h"
 #include "progression/LevelSelectionCs.h"
+#include "scenes/EngagementParts.h"
 #include "scenes/PageParts.h"
 #include "scenes/SceneBuilders.h"
 
@@ -300,12 +301,12 @@ void ResultStage(const std::string& title, Color board) {
 }
 
 // One line of the result board on the scene's canvas (the result scripts write texts): its
-// caption on the left, the number on the right, y in canvas units from the centre; the
-// lines stay in the upper half, clear of the 3D buttons below.
+// caption and its number, left of the middle (a won free gift comes down on the right; the
+// canvas draws over the 3D set), y in canvas units from the centre, clear of the buttons.
 Text& ResultLine(Canvas& canvas, const std::string& caption, const std::string& name, float y) {
-  MakeText(canvas.transform(), name + "Caption", caption, {-165, y}, {300, 56}, 30, TextAnchor::MiddleRight,
+  MakeText(canvas.transform(), name + "Caption", caption, {-340, y}, {300, 56}, 30, TextAnchor::MiddleRight,
            palette::kMuted);
-  Text& t = MakeText(canvas.transform(), name, "0", {165, y}, {300, 56}, 40, TextAnchor::MiddleLeft, Color::White());
+  Text& t = MakeText(canvas.transform(), name, "0", {-25, y}, {300, 56}, 40, TextAnchor::MiddleLeft, Color::White());
   t.bold = true;
   return t;
 }
@@ -313,7 +314,8 @@ Text& ResultLine(Canvas& canvas, const std::string& caption, const std::string& 
 }  // namespace
 
 // "LevelComplete" of this form: the reward paid and shown (the page's own script), next on
-// to the gun place of the menu ("lcNext") and home ("homeBtnLc"), both 3D buttons.
+// to the gun place of the menu ("lcNext") and home ("homeBtnLc"), both 3D buttons, and the
+// free gift panel when a gift is won.
 bool BuildFlightLevelComplete() {
   ResultStage("LEVEL COMPLETE", {0.12f, 0.3f, 0.18f, 1});
   Canvas& canvas = MakeCanvas("ResultCanvas", 0);
@@ -324,6 +326,12 @@ bool BuildFlightLevelComplete() {
   page->moneyTxt = &ResultLine(canvas, "COINS", "flightLcCoins", -20);
   MenuButton(nullptr, "lcNext", "NEXT", {1.8f, -0.4f, 0}, {3, 1}, kGreen);
   MenuButton(nullptr, "homeBtnLc", "HOME", {-1.8f, -0.4f, 0}, {3, 1}, kBlue);
+  // A won free gift comes down beside the numbers, clear of the buttons, and goes up out of
+  // view after the claim.
+  GameObject* gifts = GameObject::Create("GiftHolder");
+  gifts->transform().SetPosition({2.7f, 2.0f, 0});
+  gifts->transform().SetLocalScale({3.4f, 3.4f, 3.4f});
+  EngagementParts::BuildGiftPanel(gifts->transform(), *holder, page->moneyTxt.get());
   return true;
 }
 

@@ -672,47 +672,10 @@ void AnchorEdgeControls(MenuCs& menu) {
 // slides down into view when a gift is offered and up out of it after the claim. Its parent
 // is scaled so that the panel's local y 1.5 lies above the screen.
 void BuildGiftPanel(Scene3D& scene, const Canvas& canvas, GameObject& lcPage, LevelCompleteCs& complete) {
-  using Shape = MeshRenderer::Shape;
   GameObject* holder = GameObject::Create("GiftHolder");
   holder->transform().SetPosition(WorldAt(scene, canvas, {490, 40}));
   holder->transform().SetLocalScale({5.2f, 5.2f, 5.2f});
-  GameObject* page = GameObject::Create("GiftPage", &holder->transform());
-  page->transform().SetLocalPosition({0, 1.5f, 0});
-  Transform& t = page->transform();
-  Part(t, "giftBoard", Shape::Quad, {0, 0, 0.02f}, {0.86f, 0.9f, 1}, {0.13f, 0.16f, 0.27f, 1});
-  auto text = [&](const char* name, const std::string& value, Vector3 at, float size, Color color) {
-    GameObject* g = GameObject::Create(name, &t);
-    g->transform().SetLocalPosition(at);
-    g->transform().SetLocalScale({size, size, 1});
-    auto* mesh = g->AddComponent<TextMesh>();
-    mesh->text = value;
-    mesh->fontSize = 10;
-    mesh->anchor = TextMesh::Anchor::MiddleCenter;
-    mesh->alignment = TextMesh::Alignment::Center;
-    mesh->color = color;
-    return mesh;
-  };
-  text("giftTitle", "FREE GIFT!", {0, 0.34f, -0.01f}, 0.09f, kGold);
-  Part(t, "giftBox", Shape::Box, {0, 0.16f, -0.05f}, {0.2f, 0.14f, 0.09f}, kRed);
-  Part(t, "giftRibbon", Shape::Box, {0, 0.16f, -0.06f}, {0.035f, 0.145f, 0.095f}, kGold);
-  TextMesh* message =
-      text("giftText", "You won a free gift!\nTap CLAIM to collect it.", {0, -0.05f, -0.01f}, 0.045f, Color::White());
-  GameObject& claim = Part(t, "claimBtn", Shape::Box, {0, -0.31f, -0.03f}, {0.44f, 0.13f, 0.05f}, kGreen);
-  claim.AddComponent<BoxCollider>();
-  GameObject* label = GameObject::Create("claimBtnLabel", &claim.transform());
-  label->transform().SetLocalPosition({0, 0, -0.6f});
-  label->transform().SetLocalScale({0.065f / 0.44f, 0.065f / 0.13f, 1});
-  auto* labelMesh = label->AddComponent<TextMesh>();
-  labelMesh->text = "CLAIM";
-  labelMesh->fontSize = 10;
-  labelMesh->anchor = TextMesh::Anchor::MiddleCenter;
-  labelMesh->alignment = TextMesh::Alignment::Center;
-
-  auto* gift = page->AddComponent<GiftPage>();
-  gift->giftText = message;
-  gift->coinsText = complete.moneyTxt;
-  page->SetActive(false);
-  lcPage.AddComponent<FreeGiftOffer>()->giftPage = page;
+  EngagementParts::BuildGiftPanel(holder->transform(), lcPage, complete.moneyTxt.get());
 }
 
 // The native exit prompt; the back key reaches it in the menu scenes only.

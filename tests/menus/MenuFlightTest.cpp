@@ -218,6 +218,28 @@ TEST_F(MenuFlightTest, TheResultScenesHomeButtonsReturnToTheMenuPlace) {
   }
 }
 
+// A free gift won before the level ends comes down on the flight menu's level complete
+// scene; its claim pays 50 to 195 coins and shows the new balance.
+TEST_F(MenuFlightTest, TheLevelCompleteSceneOffersAWonFreeGift) {
+  ThemeRun::Clear();
+  Open();  // makes the countdown of the run
+  ASSERT_TRUE(FreeGiftTimer::instance);
+  FreeGiftTimer::FreeGiftWon = true;
+  Do({{"op", "load"}, {"scene", "LevelComplete"}});
+  Wait(1.5);
+  ASSERT_EQ(world.Scene(), "LevelComplete");
+  ASSERT_TRUE(Shown("GiftPage"));
+  const int before = PrefStore::GetInt(PrefKeys::totalmoney);
+  Tap("claimBtn");
+  const int paid = PrefStore::GetInt(PrefKeys::totalmoney) - before;
+  EXPECT_GE(paid, 50);
+  EXPECT_LE(paid, 195);
+  EXPECT_FALSE(FreeGiftTimer::FreeGiftWon);
+  Wait(1);
+  EXPECT_FALSE(Shown("GiftPage"));
+  EXPECT_EQ(Do({{"op", "find"}, {"name", "flightLcCoins"}})["text"], std::to_string(before + paid));
+}
+
 TEST_F(MenuFlightTest, ShowGunSelectionFromTheLevelSelectionDoesNothing) {
   Open();
   Fly("playBtn");
