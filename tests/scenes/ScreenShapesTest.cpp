@@ -8,12 +8,18 @@
 
 #include "core/GameTestWorld.h"
 #include "gameplay/TargetPopUp.h"
+#include "menus/Menu.h"
 #include "menus/MenuCs.h"
+#include "platform/anim/Animator.h"
+#include "platform/base/BuildSettings.h"
 #include "platform/object/GameObject.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/services/Screen.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/UISystem.h"
+#include "platform/visual/Camera.h"
+#include "platform/visual/TextMesh.h"
 
 using namespace glimmerfold;
 
@@ -129,13 +135,40 @@ std::vector<std::string> UnderTheGiftPill(const std::string& where) {
   return out;
 }
 
+// The same in the camera-flight menu, whose controls are 3D: the screen box of every active
+// object with a collider (its buttons and boards) and the anchor of every 3D text.
+std::vector<std::string> ThreeDUnderTheGiftPill(const std::string& where) {
+  GameObject* pill = GameObject::Find("freeGiftTimerPill");
+  Camera* cam = Camera::main();
+  std::vector<std::string> out;
+  if (!pill || !pill->activeInHierarchy() || !cam) return out;
+  const Rect p = pill->GetComponent<RectTransform>()->GetScreenRect();
+  auto inside = [&](Vector3 s) { return s.x >= p.x && s.x <= p.x + p.width && s.y >= p.y && s.y <= p.y + p.height; };
+  for (GameObject* g : GameObject::AllObjects()) {
+    if (!g->activeInHierarchy() || IsUnder(g, *pill)) continue;
+    if (g->GetComponent<TextMesh>() && inside(cam->WorldToScreenPoint(g->transform().position())))
+      out.push_back(where + ": 3D text " + g->name);
+    if (!g->GetComponent<BoxCollider>()) continue;
+    Vector2 lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
+    for (int c = 0; c < 8; ++c) {
+      const Vector3 corner{c & 1 ? 0.5f : -0.5f, c & 2 ? 0.5f : -0.5f, c & 4 ? 0.5f : -0.5f};
+      const Vector3 s = cam->WorldToScreenPoint(g->transform().TransformPoint(corner));
+      lo = glm::min(lo, Vector2(s.x, s.y));
+      hi = glm::max(hi, Vector2(s.x, s.y));
+    }
+    if (lo.x < p.x + p.width && p.x < hi.x && lo.y < p.y + p.height && p.y < hi.y)
+      out.push_back(where + ": 3D control " + g->name);
+  }
+  return out;
+}
+
 bool PillShown() {
   GameObject* pill = GameObject::Find("freeGiftTimerPill");
   return pill && pill->activeInHierarchy();
 }
 
-// The free-gift countdown shows in the menu and on the result pages, where it covers no
-// other control; in the loading scene and the level (with its own countdown at the top) it
+// The free-gift countdown shows in the menu (either form) and on the result pages, where it
+// covers no other control; in the loading scene and the level (with its own countdown at the top) it
 // hides, and it is back on the result page.
 TEST_P(ScreenShapesTest, TheFreeGiftCountdownCoversNoControlWhereItShows) {
   PrefStore::SetString("IsGotWelcomeGift", "true");
@@ -163,6 +196,17 @@ TEST_P(ScreenShapesTest, TheFreeGiftCountdownCoversNoControlWhereItShows) {
     const char* where = complete ? "result: complete" : "result: failed";
     EXPECT_TRUE(PillShown()) << where;
     for (auto& c : UnderTheGiftPill(where)) covered.push_back(c);
+  }
+  // The camera-flight menu at each of its places (the quit prompt's dimming hides with it).
+  BuildSettings::Override("menu_form=flight");
+  SceneManager::LoadScene("Menu");
+  world.Seconds(0.5);
+  for (auto [place, fly] : {std::pair{"flight menu", ""}, std::pair{"flight guns", "gunSelectionCam"},
+                            std::pair{"flight levels", "gunSelToLs"}}) {
+    if (*fly) Menu::_instance->camAnimator->SetTrigger(fly);
+    world.Seconds(2.5);
+    EXPECT_TRUE(PillShown()) << place;
+    for (auto& c : ThreeDUnderTheGiftPill(place)) covered.push_back(c);
   }
   EXPECT_TRUE(covered.empty()) << [&] {
     std::string all;
