@@ -33,6 +33,12 @@ class ContactLog : public Behaviour {
   }
 };
 
+// Hides its object when it starts, as a scene's dimming or prompt does.
+class HideWhenStarting : public Behaviour {
+ public:
+  void Start() override { gameObject().SetActive(false); }
+};
+
 class PhysicsTest : public ::testing::Test {
  protected:
   std::vector<std::string> log;
@@ -269,6 +275,19 @@ TEST_F(PhysicsTest, PressOnAnObjectCallsOnMouseDown) {
   Input::InjectTouch(0, TouchPhase::Began, Vector2(640, 360));  // the screen's centre
   Input::InjectTouch(0, TouchPhase::Ended, Vector2(640, 360));
   engine.RunFrames(3);
+  EXPECT_EQ(log, (std::vector<std::string>{"Button:MouseDown:-"}));
+}
+
+// Objects made before a frame have started when its press arrives: a press on the very
+// first frame passes the cover that hides itself in Start and reaches the button behind.
+TEST_F(PhysicsTest, APressOnTheFirstFrameFindsTheSceneStarted) {
+  GameObject* cam = GameObject::Create("Camera");
+  cam->tag = "MainCamera";
+  cam->AddComponent<Camera>();
+  Box("Button", Vector3(0, 0, 10));
+  Box("Cover", Vector3(0, 0, 5), Vector3(4, 4, 0.1f))->AddComponent<HideWhenStarting>();
+  Input::InjectTouch(0, TouchPhase::Began, Vector2(640, 360));
+  engine.RunFrames(1);
   EXPECT_EQ(log, (std::vector<std::string>{"Button:MouseDown:-"}));
 }
 
