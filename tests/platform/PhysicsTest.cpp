@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -227,6 +228,82 @@ TEST_F(PhysicsTest, ABodyAtRestSleepsUnlessItMayNot) {
   engine.RunFrames(2);
   EXPECT_FALSE(sleeper->IsSleeping());
   EXPECT_GT(sleeper->transform().position().y, 0.6f);
+}
+
+// Bodies at rest are not looked at by the physics steps until something touches them: a
+// change made by code to a sleeping body still counts from the very next step.
+TEST_F(PhysicsTest, CodeChangesToASleepingBodyCountFromTheNextStep) {
+  Time::fixedDeltaTime = 0.02f;
+  Ground();
+  struct Case {
+    const char* name;
+    std::function<void(GameObject&, Rigidbody&)> change;
+    std::function<void(GameObject&, Rigidbody&)> check;  // after one step of 0.02 s
+  } cases[] = {
+      {"moved up",
+       [](GameObject& g, Rigidbody&) { g.transform().SetPosition(g.transform().position() + Vector3(0, 2, 0)); },
+       [](GameObject& g, Rigidbody& rb) {
+         EXPECT_FALSE(rb.IsSleeping());
+         EXPECT_NEAR(g.transform().position().y, 2.5f - 9.81f * 0.02f * 0.02f, 1e-3f);  // falling from there
+       }},
+      {"parent moved up",
+       [](GameObject& g, Rigidbody&) {
+         Transform* shelf = g.transform().parent();
+         shelf->SetPosition(shelf->position() + Vector3(0, 2, 0));
+       },
+       [](GameObject& g, Rigidbody& rb) {
+         EXPECT_FALSE(rb.IsSleeping());
+         EXPECT_GT(g.transform().position().y, 2.4f);
+       }},
+      {"heavier",
+       [](GameObject&, Rigidbody& rb) {
+         rb.mass = 10;
+         rb.AddForce(Vector3(10, 0, 0), ForceMode::Impulse);
+       },
+       [](GameObject&, Rigidbody& rb) { EXPECT_NEAR(rb.velocity().x, 1.f, 0.15f); }},
+      {"no gravity",
+       [](GameObject&, Rigidbody& rb) {
+         rb.useGravity = false;
+         rb.SetVelocity(Vector3(0, 1, 0));
+       },
+       [](GameObject& g, Rigidbody& rb) {
+         EXPECT_NEAR(rb.velocity().y, 1.f, 1e-3f);
+         EXPECT_NEAR(g.transform().position().y, 0.52f, 2e-3f);
+       }},
+      {"kinematic",
+       [](GameObject& g, Rigidbody& rb) {
+         rb.isKinematic = true;
+         g.transform().SetPosition(Vector3(g.transform().position().x, 3, 0));
+       },
+       [](GameObject& g, Rigidbody&) { EXPECT_FLOAT_EQ(g.transform().position().y, 3.f); }},
+      {"frozen upright",
+       [](GameObject&, Rigidbody& rb) {
+         rb.constraints = RigidbodyConstraints::FreezePositionY;
+         rb.AddForce(Vector3(0, 10, 0), ForceMode::VelocityChange);
+       },
+       [](GameObject& g, Rigidbody&) { EXPECT_NEAR(g.transform().position().y, 0.5f, 2e-3f); }},
+      {"grown", [](GameObject& g, Rigidbody&) { g.GetComponent<BoxCollider>()->size = Vector3(1, 4, 1); },
+       [](GameObject& g, Rigidbody&) {
+         EXPECT_EQ(HitName(Vector3(g.transform().position().x, 1.8f, -5), Vec3::forward, 10), g.name);
+       }},
+  };
+  float x = -15;
+  for (Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameObject* shelf = GameObject::Create(std::string("Shelf ") + c.name);
+    shelf->transform().SetPosition(Vector3(x += 4, 0, 0));
+    GameObject* g = Box(c.name, Vector3(x, 0.5f, 0));
+    g->transform().SetParent(&shelf->transform());
+    Rigidbody* rb = Body(g);
+    engine.RunFrames(90);
+    ASSERT_TRUE(rb->IsSleeping());
+    EXPECT_EQ(HitName(Vector3(x, 1.8f, -5), Vec3::forward, 10), "");
+    c.change(*g, *rb);
+    engine.Frame(0.02);  // exactly one physics step
+    c.check(*g, *rb);
+    Destroy(shelf);
+    engine.RunFrames(1);
+  }
 }
 
 TEST_F(PhysicsTest, ForceModesOverOneStep) {

@@ -1,5 +1,6 @@
 #pragma once
 // A behaviour's public fields by name, read by the automation driver's "find".
+#include <concepts>
 #include <functional>
 #include <string>
 #include <variant>
@@ -41,6 +42,13 @@ class FieldTable {
   void Add(std::string name, const std::vector<int>& v) {
     Push(std::move(name), [&v] { return FieldValue(std::vector<double>(v.begin(), v.end())); });
   }
+  // A setting that wraps its value (PhysicsSetting) reads as the value.
+  template <class S>
+  requires requires(const S& s) {
+    typename S::Value;
+    { s.get() } -> std::same_as<const typename S::Value&>;
+  }
+  void Add(std::string name, const S& v) { Add(std::move(name), v.get()); }
   // An object reference reads as the object's name, or null when it is gone.
   void Add(std::string name, const Ref<GameObject>& v);
   void Add(std::string name, const Ref<Transform>& v);

@@ -10,7 +10,35 @@ uint64_t gStampCounter = 0;
 
 const std::shared_ptr<gf::LifeToken>& Transform::lifeToken() const { return owner_->lifeToken(); }
 
-void Transform::Touch() { stamp_ = ++gStampCounter; }
+Transform::~Transform() { SetFollower(nullptr); }
+
+void Transform::Touch() {
+  stamp_ = ++gStampCounter;
+  if (follower_ || !children_.empty()) ListMoved();
+}
+
+// This transform and everything below it moved.
+void Transform::ListMoved() {
+  if (follower_ && !listed_) {
+    listed_ = true;
+    follower_->moved.push_back(this);
+  }
+  for (Transform* c : children_) c->ListMoved();
+}
+
+void Transform::SetFollower(Follower* f, void* note) {
+  followerNote_ = f ? note : nullptr;
+  if (f == follower_) return;
+  if (listed_) std::erase(follower_->moved, this);
+  listed_ = false;
+  follower_ = f;
+}
+
+void Transform::TakeMoved(Follower& f, std::vector<Transform*>& out) {
+  out.clear();
+  std::swap(out, f.moved);
+  for (Transform* t : out) t->listed_ = false;
+}
 
 uint64_t Transform::hierarchyStamp() const {
   uint64_t s = stamp_;

@@ -13,7 +13,15 @@ enum class Space { Self, World };
 
 class Transform {
  public:
+  // Someone that follows transforms moved by code (the physics). A followed transform goes
+  // onto its follower's list once when it, or one above it, is moved, and stays listed
+  // until the follower takes the list; unmoved transforms cost the follower nothing.
+  struct Follower {
+    std::vector<Transform*> moved;
+  };
+
   explicit Transform(GameObject& owner) : owner_(&owner) {}
+  ~Transform();
   Transform(const Transform&) = delete;
   Transform& operator=(const Transform&) = delete;
 
@@ -67,8 +75,17 @@ class Transform {
   // notice objects moved outside the simulation.
   uint64_t hierarchyStamp() const;
 
+  // Follows this transform (null: stops), with the follower's own note on it. Takes it off
+  // a previous follower's list.
+  void SetFollower(Follower* f, void* note = nullptr);
+  Follower* follower() const { return follower_; }
+  void* followerNote() const { return followerNote_; }
+  // Hands the follower's list over (its transforms may be listed again from now on).
+  static void TakeMoved(Follower& f, std::vector<Transform*>& out);
+
  private:
   void Touch();
+  void ListMoved();
   GameObject* owner_;
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
@@ -76,4 +93,7 @@ class Transform {
   Quaternion localRotation_{1, 0, 0, 0};
   Vector3 localScale_{1, 1, 1};
   uint64_t stamp_ = 0;
+  Follower* follower_ = nullptr;
+  void* followerNote_ = nullptr;
+  bool listed_ = false;  // on follower_'s list
 };

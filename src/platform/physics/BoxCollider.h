@@ -5,7 +5,7 @@
 
 class BoxCollider : public Collider {
  public:
-  Vector3 size{1, 1, 1};
+  Setting<Vector3> size{record(), {1, 1, 1}};
 
   Shape shape() const override {
     Shape s;

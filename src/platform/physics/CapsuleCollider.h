@@ -6,9 +6,9 @@
 
 class CapsuleCollider : public Collider {
  public:
-  float radius = 0.5f;
-  float height = 2.f;
-  int direction = 1;  // 0 x, 1 y, 2 z
+  Setting<float> radius{record(), 0.5f};
+  Setting<float> height{record(), 2.f};
+  Setting<int> direction{record(), 1};  // 0 x, 1 y, 2 z
 
   Shape shape() const override {
     Shape s;

@@ -6,6 +6,7 @@
 // no part in contacts, triggers or ray casts until it is enabled again.
 #include "platform/base/Math.h"
 #include "platform/object/Behaviour.h"
+#include "platform/physics/PhysicsSetting.h"
 
 class Rigidbody;
 namespace gf::physics {
@@ -15,8 +16,11 @@ struct PartRec;
 
 class Collider : public Behaviour {
  public:
-  bool isTrigger = false;   // reports entries (OnTriggerEnter) and lets everything pass
-  Vector3 center{0, 0, 0};  // shape centre in the object's own space (scaled with it)
+  // Settings: each reads and writes like its value; a change counts from the next physics step.
+  template <class T>
+  using Setting = PhysicsSetting<T, gf::physics::PartRec>;
+  Setting<bool> isTrigger{rec_, false};      // reports entries (OnTriggerEnter) and lets everything pass
+  Setting<Vector3> center{rec_, {0, 0, 0}};  // shape centre in the object's own space (scaled with it)
 
   // The rigid body this collider moves with (on its object or a parent), or null: static.
   Rigidbody* attachedRigidbody() const;
@@ -42,6 +46,8 @@ class Collider : public Behaviour {
  protected:
   Collider() = default;
   void OnAttached() override;
+  // For the settings of subclasses.
+  gf::physics::PartRec* const& record() const { return rec_; }
 
  private:
   friend class PhysicsWorld;

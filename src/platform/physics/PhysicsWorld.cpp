@@ -7,6 +7,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <unordered_map>
 
 #include "platform/base/Log.h"
@@ -149,13 +150,32 @@ class RestingWorld : public btDiscreteDynamicsWorld {
   }
 
   void predictUnconstraintMotion(btScalar timeStep) override {
+    ++step;
     for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
       btRigidBody* body = m_nonStaticRigidBodies[i];
       if (body->isStaticOrKinematicObject() || !body->isActive()) continue;
+      // The velocity the step starts from, for the contacts it finds.
+      auto* rec = static_cast<BodyRec*>(body->getUserPointer());
+      rec->preStepVelocity = FromBt(body->getLinearVelocity());
+      rec->preStepAt = step;
       body->applyDamping(timeStep);
       body->predictIntegratedTransform(timeStep, body->getInterpolationWorldTransform());
     }
   }
+
+  // Bullet predicts every awake body's motion once more here, though only swept
+  // (continuous) bodies use it: without them there is nothing to look ahead for.
+  void createPredictiveContacts(btScalar timeStep) override {
+    if (sweptBodies > 0) {
+      btDiscreteDynamicsWorld::createPredictiveContacts(timeStep);
+      return;
+    }
+    releasePredictiveContacts();
+  }
+
+ public:
+  int64_t step = 0;     // steps begun
+  int sweptBodies = 0;  // bodies in the world with continuous collision detection
 };
 
 // A convex body against a plane. A box landing on a plane gets its resting face's corners at
@@ -221,6 +241,12 @@ struct BodyMotion : btMotionState {
   btTransform start = btTransform::getIdentity();
   void getWorldTransform(btTransform& pose) const override { pose = start; }
   void setWorldTransform(const btTransform&) override { moved->push_back(rec); }
+};
+
+// The bodies and colliders on one transform, for the sync to find when it is moved.
+struct Followed {
+  std::vector<BodyRec*> bodies;
+  std::vector<PartRec*> parts;
 };
 
 struct WorldImpl {
@@ -325,12 +351,19 @@ struct WorldImpl {
   std::vector<std::unique_ptr<PartRec>> parts;
   uint32_t nextPartId = 1;
   // Set when colliders or bodies came, went, or were enabled or disabled since the last full
-  // sync. Until then a ray cast only follows what code may move between steps: static
-  // colliders and kinematic bodies (the lists below).
+  // sync. Until then a sync looks only at what code touched: the bodies and colliders whose
+  // transforms were moved or whose settings changed (the lists below), and a ray cast only at
+  // the static colliders and kinematic bodies among them.
   bool structureChanged = true;
-  std::vector<PartRec*> watchedParts;
-  std::vector<BodyRec*> watchedBodies;
-  bool watchStale = true;  // a part or body joined, left, or changed kind since the lists were made
+  Transform::Follower follower;  // the transforms of bodies and colliders, listed when moved
+  std::unordered_map<Transform*, std::unique_ptr<Followed>> followed;
+  std::vector<Transform*> movedTransforms;  // scratch
+  std::vector<BodyRec*> dirtyBodies;        // to look at in the next sync
+  std::vector<PartRec*> dirtyParts;
+  std::vector<BodyRec*> pushedBodies;  // with pushes for the next step
+  // What every body was last given that is the world's, not the body's.
+  Vector3 lastGravity{0, 0, 0};
+  float lastStepLength = -1;
 
   double lastStepMicros = 0, totalStepMicros = 0;
   int64_t steps = 0;
@@ -340,17 +373,80 @@ struct WorldImpl {
   BodyRec* AddBody(Rigidbody& rb) {
     auto rec = std::make_unique<BodyRec>();
     rec->world = owner;
+    rec->impl = this;
     rec->rb = &rb;
     rec->slot = bodies.size();
     BodyRec* raw = rec.get();
     bodies.push_back(std::move(rec));
+    FollowOf(rb.transform()).bodies.push_back(raw);
     UnresolveAll();
     structureChanged = true;
     return raw;
   }
 
+  // ------------------------------------------------------------ what code touched
+
+  Followed& FollowOf(Transform& t) {
+    auto& f = followed[&t];
+    if (!f) {
+      f = std::make_unique<Followed>();
+      t.SetFollower(&follower, f.get());
+    }
+    return *f;
+  }
+
+  template <class Rec>
+  void Unfollow(Transform& t, Rec* rec) {
+    auto it = followed.find(&t);
+    if (it == followed.end()) return;
+    Followed& f = *it->second;
+    if constexpr (std::is_same_v<Rec, BodyRec>)
+      std::erase(f.bodies, rec);
+    else
+      std::erase(f.parts, rec);
+    if (!f.bodies.empty() || !f.parts.empty()) return;
+    t.SetFollower(nullptr);
+    followed.erase(it);
+  }
+
+  void MarkBody(BodyRec& b) {
+    if (b.dirty) return;
+    b.dirty = true;
+    dirtyBodies.push_back(&b);
+  }
+  void MarkPart(PartRec& p) {
+    if (p.dirty) return;
+    p.dirty = true;
+    dirtyParts.push_back(&p);
+  }
+  void MarkPushed(BodyRec& b) {
+    if (b.pushed) return;
+    b.pushed = true;
+    pushedBodies.push_back(&b);
+  }
+
+  // The bodies and colliders under transforms moved since the last look go on the lists;
+  // when the simulation itself moved them (the write-back), only those whose transforms
+  // differ from what Bullet has (a body carried by a moving parent, say).
+  void TakeMoves(bool byCode) {
+    Transform::TakeMoved(follower, movedTransforms);
+    for (Transform* t : movedTransforms) {
+      auto* f = static_cast<Followed*>(t->followerNote());
+      if (!f) continue;
+      uint64_t stamp = byCode ? 0 : t->hierarchyStamp();
+      for (BodyRec* b : f->bodies)
+        if (byCode || b->stamp != stamp) MarkBody(*b);
+      for (PartRec* p : f->parts)
+        if (byCode || p->stamp != stamp) MarkPart(*p);
+    }
+    movedTransforms.clear();
+  }
+
   void RemoveBody(BodyRec* b) {
     Detach(*b);
+    Unfollow(b->rb->transform(), b);
+    if (b->dirty) std::erase(dirtyBodies, b);
+    if (b->pushed) std::erase(pushedBodies, b);
     for (PartRec* p : b->members) {
       p->owner = nullptr;
       p->active = false;
@@ -362,29 +458,31 @@ struct WorldImpl {
     bodies.pop_back();
     UnresolveAll();
     structureChanged = true;
-    watchStale = true;
   }
 
   PartRec* AddPart(Collider& c) {
     auto rec = std::make_unique<PartRec>();
     rec->world = owner;
+    rec->impl = this;
     rec->collider = &c;
     rec->id = nextPartId++;
     rec->slot = parts.size();
     PartRec* raw = rec.get();
     parts.push_back(std::move(rec));
+    FollowOf(c.transform()).parts.push_back(raw);
     structureChanged = true;
     return raw;
   }
 
   void RemovePart(PartRec* p) {
     SetOwner(*p, nullptr);
+    Unfollow(p->collider->transform(), p);
+    if (p->dirty) std::erase(dirtyParts, p);
     size_t slot = p->slot;
     std::swap(parts[slot], parts.back());
     parts[slot]->slot = slot;
     parts.pop_back();
     structureChanged = true;
-    watchStale = true;
   }
 
   void UnresolveAll() {
@@ -396,8 +494,9 @@ struct WorldImpl {
   // Takes the body (and its triggers) out of Bullet; it is rebuilt at the next sync.
   void Detach(BodyRec& b) {
     b.rebuild = true;
+    MarkBody(b);
     if (!b.inWorld) return;
-    watchStale = true;
+    if (b.ccd) --world.sweptBodies;
     if (!b.kinematic) {
       b.velocity = FromBt(b.body->getLinearVelocity());
       b.angularVelocity = FromBt(b.body->getAngularVelocity());
@@ -421,7 +520,6 @@ struct WorldImpl {
       std::erase(p.owner->triggers, &p);
     }
     RemoveObject(p);
-    watchStale = true;
     p.owner = o;
     p.active = false;  // joins again through the next sync
     if (o) {
@@ -549,7 +647,6 @@ struct WorldImpl {
     for (PartRec* t : b.triggers) AddObject(*t, pose * t->local, true);
     b.inWorld = true;
     b.rebuild = false;
-    watchStale = true;
     b.stamp = rb.transform().hierarchyStamp();
     ApplySettings(b, Time::fixedDeltaTime);
     if (b.sleepRequested && !kinematic && rb.allowSleep) {
@@ -581,7 +678,7 @@ struct WorldImpl {
       b.angularDrag = rb.angularDrag;
       b.dampingStep = dt;
     }
-    int frozen = int(rb.constraints) | (rb.freezeRotation ? int(RigidbodyConstraints::FreezeRotation) : 0);
+    int frozen = int(rb.constraints.get()) | (rb.freezeRotation ? int(RigidbodyConstraints::FreezeRotation) : 0);
     if (frozen != b.constraints) {
       auto free = [frozen](RigidbodyConstraints c) { return (frozen & int(c)) ? 0.f : 1.f; };
       btVector3 linear(free(RigidbodyConstraints::FreezePositionX), free(RigidbodyConstraints::FreezePositionY),
@@ -594,7 +691,7 @@ struct WorldImpl {
       body.setAngularVelocity(body.getAngularVelocity() * angular);
       b.constraints = frozen;
     }
-    bool ccd = rb.collisionDetectionMode == CollisionDetectionMode::Continuous;
+    bool ccd = rb.collisionDetectionMode.get() == CollisionDetectionMode::Continuous;
     if (ccd != b.ccd) {
       if (ccd) {
         btVector3 lo, hi;
@@ -604,8 +701,10 @@ struct WorldImpl {
         // Sweep when a step moves it more than half its thinnest size.
         body.setCcdMotionThreshold(half * 0.5f);
         body.setCcdSweptSphereRadius(half * 0.8f);
+        ++world.sweptBodies;
       } else {
         body.setCcdMotionThreshold(0);
+        --world.sweptBodies;
       }
       b.ccd = ccd;
     }
@@ -629,7 +728,6 @@ struct WorldImpl {
       }
     }
     b.force = b.acceleration = b.impulse = b.velocityChange = Vec3::zero;
-    b.preStepVelocity = FromBt(body.getLinearVelocity());
   }
 
   void PlaceTriggers(BodyRec& b, const btTransform& pose) {
@@ -671,7 +769,6 @@ struct WorldImpl {
         p.built = true;
       }
       p.active = want;
-      watchStale = true;
       p.trigger = c.isTrigger;
       p.center = c.center;
       if (!p.owner && p.active) AddObject(p, PartPose(c, p.center), false);
@@ -702,7 +799,7 @@ struct WorldImpl {
   }
 
   // The body's object is active and not going (the caller checked).
-  void SyncBody(BodyRec& b, bool beforeStep, float dt) {
+  void SyncBody(BodyRec& b, float dt) {
     if (!b.inWorld) {
       Build(b);
     } else {
@@ -721,43 +818,59 @@ struct WorldImpl {
       }
       ApplySettings(b, dt);
     }
-    if (beforeStep) ApplyPushes(b);
   }
 
   void Sync(bool beforeStep, float dt) {
-    // Parts first: they may send their bodies for a rebuild.
-    for (size_t i = 0; i < parts.size(); ++i) SyncPart(*parts[i]);
-    for (auto& bp : bodies) {
-      BodyRec& b = *bp;
+    TakeMoves(true);
+    if (structureChanged) {
+      for (auto& p : parts) MarkPart(*p);
+      for (auto& b : bodies) MarkBody(*b);
+    } else if (dt != lastStepLength || Physics::gravity != lastGravity) {
+      for (auto& b : bodies) MarkBody(*b);  // every body's damping or gravity
+    }
+    lastStepLength = dt;
+    lastGravity = Physics::gravity;
+    // Parts first: they may send their bodies for a rebuild (onto the list).
+    for (size_t i = 0; i < dirtyParts.size(); ++i) SyncPart(*dirtyParts[i]);
+    for (PartRec* p : dirtyParts) p->dirty = false;
+    dirtyParts.clear();
+    for (size_t i = 0; i < dirtyBodies.size(); ++i) {
+      BodyRec& b = *dirtyBodies[i];
       if (!WantsWorld(*b.rb)) {
         Detach(b);
-        if (beforeStep) b.force = b.acceleration = b.impulse = b.velocityChange = Vec3::zero;
         continue;
       }
       if (b.inWorld && b.rb->isKinematic != b.kinematic) Detach(b);
-      SyncBody(b, beforeStep, dt);
+      SyncBody(b, dt);
     }
-
+    for (BodyRec* b : dirtyBodies) b->dirty = false;
+    dirtyBodies.clear();
     structureChanged = false;
-    if (!watchStale) return;
-    watchStale = false;
-    watchedParts.clear();
-    watchedBodies.clear();
-    for (auto& p : parts)
-      if (p->active && (!p->owner || p->owner->kinematic)) watchedParts.push_back(p.get());
-    for (auto& b : bodies)
-      if (b->inWorld && b->kinematic) watchedBodies.push_back(b.get());
+    if (!beforeStep) return;
+    for (BodyRec* b : pushedBodies) {
+      if (b->inWorld)
+        ApplyPushes(*b);
+      else
+        b->force = b->acceleration = b->impulse = b->velocityChange = Vec3::zero;
+      b->pushed = false;
+    }
+    pushedBodies.clear();
   }
 
-  // Before a ray cast: what may have changed since the last step without the world hearing.
+  // Before a ray cast: what code moved or changed since the last step, as far as static
+  // colliders and kinematic bodies go (the rest counts from the next step).
   void SyncForQuery() {
     if (structureChanged) {
       Sync(false, Time::fixedDeltaTime);
       return;
     }
-    for (PartRec* p : watchedParts) SyncPart(*p);
-    for (BodyRec* b : watchedBodies)
-      if (WantsWorld(*b->rb)) SyncBody(*b, false, Time::fixedDeltaTime);
+    TakeMoves(true);
+    for (PartRec* p : dirtyParts)
+      if (p->active && (!p->owner || p->owner->kinematic)) SyncPart(*p);
+    for (size_t i = 0; i < dirtyBodies.size(); ++i) {
+      BodyRec& b = *dirtyBodies[i];
+      if (b.inWorld && b.kinematic && WantsWorld(*b.rb)) SyncBody(b, Time::fixedDeltaTime);
+    }
   }
 
   // ------------------------------------------------------------ after the step
@@ -776,6 +889,7 @@ struct WorldImpl {
       if (!b.triggers.empty()) PlaceTriggers(b, t);
     }
     moved.clear();
+    TakeMoves(false);
   }
 
   PartRec* PartAt(const btCollisionObject* o, int index) const {
@@ -786,9 +900,11 @@ struct WorldImpl {
     return index >= 0 && size_t(index) < b->solids.size() ? b->solids[size_t(index)] : nullptr;
   }
 
-  static Vector3 VelocityOf(const PartRec& p) {
+  Vector3 VelocityOf(const PartRec& p) const {
     if (!p.owner || !p.owner->inWorld) return Vec3::zero;
-    return p.owner->kinematic ? FromBt(p.owner->body->getLinearVelocity()) : p.owner->preStepVelocity;
+    if (p.owner->kinematic) return FromBt(p.owner->body->getLinearVelocity());
+    // A body that rested before the step started from rest.
+    return p.owner->preStepAt == world.step ? p.owner->preStepVelocity : Vec3::zero;
   }
 
   // The pair of parts a manifold stands for (0 when it is not one the game hears of). Only
@@ -942,8 +1058,14 @@ PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<WorldImpl>(this)) {}
 
 PhysicsWorld::~PhysicsWorld() {
   // Components that outlive the world (only while the engine itself goes) forget it.
-  for (auto& b : impl_->bodies) b->rb->rec_ = nullptr;
-  for (auto& p : impl_->parts) p->collider->rec_ = nullptr;
+  for (auto& b : impl_->bodies) {
+    b->rb->rec_ = nullptr;
+    b->rb->transform().SetFollower(nullptr);
+  }
+  for (auto& p : impl_->parts) {
+    p->collider->rec_ = nullptr;
+    p->collider->transform().SetFollower(nullptr);
+  }
 }
 
 void PhysicsWorld::Add(Rigidbody& rb) {
@@ -1001,6 +1123,12 @@ void PhysicsWorld::OnFixedStep(float dt) {
   ++w.steps;
   w.Dispatch(events);
 }
+
+namespace gf::physics {
+void SettingChanged(BodyRec* rec) { rec->impl->MarkBody(*rec); }
+void SettingChanged(PartRec* rec) { rec->impl->MarkPart(*rec); }
+void Pushed(BodyRec* rec) { rec->impl->MarkPushed(*rec); }
+}  // namespace gf::physics
 
 double PhysicsWorld::lastStepMicros() const { return impl_->lastStepMicros; }
 double PhysicsWorld::totalStepMicros() const { return impl_->totalStepMicros; }

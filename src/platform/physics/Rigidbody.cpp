@@ -45,6 +45,7 @@ void Rigidbody::SetAngularVelocity(Vector3 w) {
 
 void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
   if (!rec_) return;
+  gf::physics::Pushed(rec_);
   switch (mode) {
     case ForceMode::Force:
       rec_->force += force;

@@ -6,6 +6,7 @@
 // body, a push of what it meets for a kinematic one).
 #include "platform/base/Math.h"
 #include "platform/object/Component.h"
+#include "platform/physics/PhysicsSetting.h"
 
 namespace gf::physics {
 struct WorldImpl;
@@ -41,15 +42,18 @@ inline RigidbodyConstraints operator|(RigidbodyConstraints a, RigidbodyConstrain
 
 class Rigidbody : public Component {
  public:
-  float mass = 1.f;             // kilograms (at least 0.0001)
-  float drag = 0.f;             // slows straight motion: about this fraction of the speed per second
-  float angularDrag = 0.05f;    // the same for turning
-  bool useGravity = true;       // falls with Physics::gravity
-  bool isKinematic = false;     // moved only by code; pushes moving bodies, is not pushed
-  bool freezeRotation = false;  // the simulation never turns it
-  RigidbodyConstraints constraints = RigidbodyConstraints::None;
-  CollisionDetectionMode collisionDetectionMode = CollisionDetectionMode::Discrete;
-  bool allowSleep = true;  // rests (stops being simulated) after about half a second of stillness
+  // Settings: each reads and writes like its value; a change counts from the next physics step.
+  template <class T>
+  using Setting = PhysicsSetting<T, gf::physics::BodyRec>;
+  Setting<float> mass{rec_, 1.f};             // kilograms (at least 0.0001)
+  Setting<float> drag{rec_, 0.f};             // slows straight motion: about this fraction of the speed per second
+  Setting<float> angularDrag{rec_, 0.05f};    // the same for turning
+  Setting<bool> useGravity{rec_, true};       // falls with Physics::gravity
+  Setting<bool> isKinematic{rec_, false};     // moved only by code; pushes moving bodies, is not pushed
+  Setting<bool> freezeRotation{rec_, false};  // the simulation never turns it
+  Setting<RigidbodyConstraints> constraints{rec_, RigidbodyConstraints::None};
+  Setting<CollisionDetectionMode> collisionDetectionMode{rec_, CollisionDetectionMode::Discrete};
+  Setting<bool> allowSleep{rec_, true};  // rests (stops being simulated) after about half a second of stillness
 
   // Metres per second, world axes.
   Vector3 velocity() const;

@@ -5,7 +5,7 @@
 
 class SphereCollider : public Collider {
  public:
-  float radius = 0.5f;
+  Setting<float> radius{record(), 0.5f};
 
   Shape shape() const override {
     Shape s;

@@ -16,6 +16,9 @@ class Rigidbody;
 namespace gf::physics {
 
 struct PartRec;
+struct WorldImpl;
+// The body's gathered pushes go to Bullet at the next step (PhysicsWorld.cpp).
+void Pushed(BodyRec* rec);
 
 inline btVector3 ToBt(Vector3 v) { return btVector3(v.x, v.y, v.z); }
 inline Vector3 FromBt(const btVector3& v) { return Vector3(v.x(), v.y(), v.z()); }
@@ -38,6 +41,7 @@ enum ObjectKind : int { kBodyObject = 1, kPartObject = 2 };
 // One Rigidbody: a Bullet rigid body whose shape is the compound of its solid parts.
 struct BodyRec {
   PhysicsWorld* world = nullptr;
+  WorldImpl* impl = nullptr;
   Rigidbody* rb = nullptr;
   size_t slot = 0;                            // index in the world's list
   std::vector<PartRec*> members;              // every collider that belongs to this body
@@ -65,13 +69,17 @@ struct BodyRec {
   Vector3 force{0, 0, 0}, acceleration{0, 0, 0}, impulse{0, 0, 0}, velocityChange{0, 0, 0};
   // Velocities while the body is outside the world, and just before the last step.
   Vector3 velocity{0, 0, 0}, angularVelocity{0, 0, 0}, preStepVelocity{0, 0, 0};
+  int64_t preStepAt = -1;  // the step preStepVelocity was taken at (the body was awake then)
   bool sleepRequested = false;  // Sleep() while outside the world
+  bool dirty = false;           // on the world's list of bodies to look at in the next sync
+  bool pushed = false;          // on the world's list of bodies with pushes for the next step
 };
 
 // One Collider: its shape, and either a place in its body's compound or an object of its own
 // (a static collider, or any trigger).
 struct PartRec {
   PhysicsWorld* world = nullptr;
+  WorldImpl* impl = nullptr;
   Collider* collider = nullptr;
   size_t slot = 0;
   uint32_t id = 0;           // never reused, so contact pairs outlive the records safely
@@ -89,6 +97,7 @@ struct PartRec {
   btTransform local = btTransform::getIdentity();  // pose in its owner body's frame
   int childIndex = -1;
   uint64_t stamp = 0;
+  bool dirty = false;  // on the world's list of colliders to look at in the next sync
 };
 
 }  // namespace gf::physics
