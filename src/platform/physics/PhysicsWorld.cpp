@@ -37,9 +37,10 @@ constexpr float kMinExtent = 1e-4f;  // metres; smaller shapes are grown to this
 constexpr float kMinMass = 1e-4f;    // kilograms
 constexpr float kMaxRay = 1e5f;      // metres; longer rays lose precision in single floats
 constexpr int kSolverIterations = 6;
-constexpr float kSolverResidual = 1e-4f;  // squared impulse change under which a group stops iterating
-constexpr float kSecondsToRest = 0.5f;    // of stillness before a body sleeps
-constexpr float kGyroscopicRatio = 3.f;   // largest to smallest moment of inertia where spins precess
+constexpr float kSolverResidual = 1e-4f;   // squared impulse change under which a group stops iterating
+constexpr float kSecondsToRest = 0.5f;     // of stillness before a body sleeps
+constexpr float kBroadphaseMargin = 0.1f;  // metres around each body's bounds in the broadphase
+constexpr float kGyroscopicRatio = 3.f;    // largest to smallest moment of inertia where spins precess
 
 using Clock = std::chrono::steady_clock;
 
@@ -159,12 +160,21 @@ class RestingWorld : public btDiscreteDynamicsWorld {
       rec->preStepVelocity = FromBt(body->getLinearVelocity());
       rec->preStepAt = step;
       body->applyDamping(timeStep);
-      body->predictIntegratedTransform(timeStep, body->getInterpolationWorldTransform());
+      if (getDispatchInfo().m_useContinuous)
+        body->predictIntegratedTransform(timeStep, body->getInterpolationWorldTransform());
     }
   }
 
   // Bullet predicts every awake body's motion once more here, though only swept
   // (continuous) bodies use it: without them there is nothing to look ahead for.
+  // Bullet's look-ahead (each awake body's pose at the end of the step predicted, and its
+  // bounds stretched over it) serves only swept bodies: contacts of the others are found
+  // where they stand.
+  void internalSingleStepSimulation(btScalar timeStep) override {
+    getDispatchInfo().m_useContinuous = sweptBodies > 0;
+    btDiscreteDynamicsWorld::internalSingleStepSimulation(timeStep);
+  }
+
   void createPredictiveContacts(btScalar timeStep) override {
     if (sweptBodies > 0) {
       btDiscreteDynamicsWorld::createPredictiveContacts(timeStep);
@@ -192,6 +202,14 @@ class PlaneContactAlgorithm : public btConvexPlaneCollisionAlgorithm {
     static thread_local btManifoldArray manifolds;
     manifolds.resize(0);
     getAllContactManifolds(manifolds);
+    // A body resting on its face has its four corners in the manifold already: keeping
+    // them up to date is all a step needs (a corner that lifts or slides away drops out, and
+    // the next step looks for the lowest point again).
+    if (manifolds.size() == 1 && manifolds[0]->getNumContacts() >= MANIFOLD_CACHE_SIZE) {
+      out->setPersistentManifold(manifolds[0]);
+      out->refreshContactPoints();
+      return;
+    }
     if (manifolds.size() == 1 && manifolds[0]->getNumContacts() == 0) {
       bool planeFirst = a->getCollisionShape()->getShapeType() == STATIC_PLANE_PROXYTYPE;
       const btCollisionObjectWrapper* planeW = planeFirst ? a : b;
@@ -285,6 +303,11 @@ struct WorldImpl {
     world.getSolverInfo().m_leastSquaresResidualThreshold = kSolverResidual;
     // Half a second of stillness puts a body to rest (Bullet's default is two).
     gDeactivationTime = kSecondsToRest;
+    // Bounds in the broadphase are kept this much larger than the body, so a body that only
+    // trembles or creeps is not re-sorted every step (measured on the bottle field: 0.1
+    // costs a twentieth less than Bullet's 0.05 while falling and landing; 0.15 lets the
+    // bounds of bottles 0.3 apart meet, and costs half as much again).
+    gDbvtMargin = kBroadphaseMargin;
     // Contacts are followed from the manifolds Bullet starts and ends, not by walking them all.
     gContactWorld = this;
     gContactStartedCallback = &ContactStarted;
