@@ -69,7 +69,7 @@ struct BodyRec {
   Vector3 force{0, 0, 0}, acceleration{0, 0, 0}, impulse{0, 0, 0}, velocityChange{0, 0, 0};
   // Velocities while the body is outside the world, and just before the last step.
   Vector3 velocity{0, 0, 0}, angularVelocity{0, 0, 0}, preStepVelocity{0, 0, 0};
-  int64_t preStepAt = -1;  // the step preStepVelocity was taken at (the body was awake then)
+  int64_t preStepAt = -1;       // the step preStepVelocity was taken at (the body was awake then)
   bool sleepRequested = false;  // Sleep() while outside the world
   bool dirty = false;           // on the world's list of bodies to look at in the next sync
   bool pushed = false;          // on the world's list of bodies with pushes for the next step
