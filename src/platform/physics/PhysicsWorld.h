@@ -7,7 +7,8 @@
 //  - at each physics step: brings Bullet up to date with the scene (new, changed, enabled,
 //    disabled colliders and bodies; objects moved by code), makes exactly one Bullet step of
 //    the step length, writes moving bodies' poses to their transforms, then reports the
-//    contacts that are new since the previous step.
+//    contacts that are new since the previous step. Only what code touched is looked at
+//    (transforms moved, settings written, pushes given): a body at rest costs a step nothing.
 // A new contact between two solid colliders (at least one on a moving body) calls
 // OnCollisionEnter; when either collider is a trigger it calls OnTriggerEnter instead. A
 // trigger meets any collider when at least one of the two has a rigid body (kinematic
