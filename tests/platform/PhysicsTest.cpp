@@ -306,6 +306,24 @@ TEST_F(PhysicsTest, CodeChangesToASleepingBodyCountFromTheNextStep) {
   }
 }
 
+// A body without colliders hears of no collider coming or going, yet it stops with its
+// object and goes on when the object is back.
+TEST_F(PhysicsTest, ABodyWithoutCollidersRestsWhileItsObjectIsInactive) {
+  GameObject* g = GameObject::Create("Bare");
+  g->transform().SetPosition(Vector3(0, 10, 0));
+  Rigidbody* rb = Body(g);
+  engine.RunFrames(5);
+  float y = g->transform().position().y;
+  EXPECT_LT(y, 10.f);
+  g->SetActive(false);
+  engine.RunFrames(5);
+  EXPECT_FLOAT_EQ(g->transform().position().y, y);
+  g->SetActive(true);
+  engine.RunFrames(5);
+  EXPECT_LT(g->transform().position().y, y);
+  EXPECT_LT(rb->velocity().y, 0.f);
+}
+
 TEST_F(PhysicsTest, ForceModesOverOneStep) {
   Time::fixedDeltaTime = 0.02f;
   struct Case {

@@ -384,6 +384,10 @@ struct WorldImpl {
   std::vector<BodyRec*> dirtyBodies;        // to look at in the next sync
   std::vector<PartRec*> dirtyParts;
   std::vector<BodyRec*> pushedBodies;  // with pushes for the next step
+  // Bodies without any collider: nothing tells them their object came or went, so each step
+  // looks at them (they are rare). Remade after colliders changed hands.
+  std::vector<BodyRec*> bareBodies;
+  bool bareStale = true;
   // What every body was last given that is the world's, not the body's.
   Vector3 lastGravity{0, 0, 0};
   float lastStepLength = -1;
@@ -470,6 +474,8 @@ struct WorldImpl {
     Unfollow(b->rb->transform(), b);
     if (b->dirty) std::erase(dirtyBodies, b);
     if (b->pushed) std::erase(pushedBodies, b);
+    std::erase(bareBodies, b);
+    bareStale = true;
     for (PartRec* p : b->members) {
       p->owner = nullptr;
       p->active = false;
@@ -543,6 +549,7 @@ struct WorldImpl {
       std::erase(p.owner->triggers, &p);
     }
     RemoveObject(p);
+    bareStale = true;
     p.owner = o;
     p.active = false;  // joins again through the next sync
     if (o) {
@@ -857,6 +864,14 @@ struct WorldImpl {
     for (size_t i = 0; i < dirtyParts.size(); ++i) SyncPart(*dirtyParts[i]);
     for (PartRec* p : dirtyParts) p->dirty = false;
     dirtyParts.clear();
+    if (bareStale) {
+      bareStale = false;
+      bareBodies.clear();
+      for (auto& b : bodies)
+        if (b->members.empty()) bareBodies.push_back(b.get());
+    }
+    for (BodyRec* b : bareBodies)
+      if (WantsWorld(*b->rb) != b->inWorld) MarkBody(*b);
     for (size_t i = 0; i < dirtyBodies.size(); ++i) {
       BodyRec& b = *dirtyBodies[i];
       if (!WantsWorld(*b.rb)) {
