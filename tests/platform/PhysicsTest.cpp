@@ -309,6 +309,8 @@ TEST_F(PhysicsTest, CodeChangesToASleepingBodyCountFromTheNextStep) {
 // A body without colliders hears of no collider coming or going, yet it stops with its
 // object and goes on when the object is back.
 TEST_F(PhysicsTest, ABodyWithoutCollidersRestsWhileItsObjectIsInactive) {
+  Ground();
+  engine.RunFrames(3);  // the world has stepped before the body comes
   GameObject* g = GameObject::Create("Bare");
   g->transform().SetPosition(Vector3(0, 10, 0));
   Rigidbody* rb = Body(g);

@@ -165,8 +165,6 @@ class RestingWorld : public btDiscreteDynamicsWorld {
     }
   }
 
-  // Bullet predicts every awake body's motion once more here, though only swept
-  // (continuous) bodies use it: without them there is nothing to look ahead for.
   // Bullet's look-ahead (each awake body's pose at the end of the step predicted, and its
   // bounds stretched over it) serves only swept bodies: contacts of the others are found
   // where they stand.
@@ -175,6 +173,8 @@ class RestingWorld : public btDiscreteDynamicsWorld {
     btDiscreteDynamicsWorld::internalSingleStepSimulation(timeStep);
   }
 
+  // Bullet predicts every awake body's motion once more here, though only swept
+  // (continuous) bodies use it: without them there is nothing to look ahead for.
   void createPredictiveContacts(btScalar timeStep) override {
     if (sweptBodies > 0) {
       btDiscreteDynamicsWorld::createPredictiveContacts(timeStep);
@@ -408,6 +408,7 @@ struct WorldImpl {
     FollowOf(rb.transform()).bodies.push_back(raw);
     UnresolveAll();
     structureChanged = true;
+    bareStale = true;
     return raw;
   }
 
