@@ -5,6 +5,9 @@
 //               (the engine's work and issuing the drawing, llvmpipe's vertex work included),
 //               without the waits for GL and without the time its drawing threads take
 //   render_ms   of which the renderer
+//   raster_ms   processor time of GL's own drawing threads for the frame (llvmpipe's
+//               rasterizing and shading), summed over the threads: steadier than the wall
+//               time on a busy machine, and what has to fit in two cores
 // Skips (with a message) when no GL context can be made.
 #include <benchmark/benchmark.h>
 
@@ -29,11 +32,13 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 double MsSince(Clock::time_point t) { return std::chrono::duration<double, std::milli>(Clock::now() - t).count(); }
-double ThreadCpuMs() {
+double CpuMs(clockid_t clock) {
   timespec ts{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+  clock_gettime(clock, &ts);
   return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
 }
+double ThreadCpuMs() { return CpuMs(CLOCK_THREAD_CPUTIME_ID); }
+double ProcessCpuMs() { return CpuMs(CLOCK_PROCESS_CPUTIME_ID); }
 
 bool OpenFront(gf::render::Frontend& front, Engine& engine, benchmark::State& state) {
   gf::render::Frontend::Options o;
@@ -53,19 +58,22 @@ bool OpenFront(gf::render::Frontend& front, Engine& engine, benchmark::State& st
 void MeasureFrames(benchmark::State& state, Engine& engine, gf::render::Frontend& front) {
   engine.RunFrames(30);  // shaders built, pictures painted, bursts under way
   front.window().Finish();
-  double cpu = 0, render = 0, frames = 0;
+  double cpu = 0, render = 0, frames = 0, process = 0, thread = 0;
   for (auto _ : state) {
     auto start = Clock::now();
-    double cpuStart = ThreadCpuMs();
+    double cpuStart = ThreadCpuMs(), processStart = ProcessCpuMs();
     engine.Frame(Engine::kFrameSeconds);
     cpu += ThreadCpuMs() - cpuStart;
     front.window().Finish();
+    process += ProcessCpuMs() - processStart;
+    thread += ThreadCpuMs() - cpuStart;
     state.SetIterationTime(MsSince(start) / 1000.0);
     render += front.renderer().stats().cpuMs;
     ++frames;
   }
   state.counters["cpu_ms"] = cpu / frames;
   state.counters["render_ms"] = render / frames;
+  state.counters["raster_ms"] = (process - thread) / frames;
   state.counters["triangles"] = front.renderer().stats().triangles;
   state.counters["draw_calls"] = front.renderer().stats().drawCalls;
 }

@@ -38,6 +38,13 @@ double MsSinceProcessStart() {
   if (!(fields >> startTicks) || hz <= 0 || clock_gettime(CLOCK_BOOTTIME, &now) != 0) return -1;
   return (double(now.tv_sec) + double(now.tv_nsec) * 1e-9 - startTicks / double(hz)) * 1000.0;
 }
+
+// Processor time of the calling thread, milliseconds.
+double ThreadCpuMs() {
+  timespec ts{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+  return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
+}
 }  // namespace
 
 struct Frontend::Impl {
@@ -61,11 +68,19 @@ struct Frontend::Impl {
   bool firstShown = false;
   std::FILE* frameLog = nullptr;   // open while the front end is
   Clock::time_point frameStart{};  // when the frame being made began (after the last wait)
+  double frameStartCpu = 0;        // the game thread's processor time then, ms
+  double cpuBeforeSwap = 0;        // its processor time from frameStart until the swap began, ms
+  double swapMs = 0;               // wall time of the swap, ms
 
+  void StartFrame() {
+    frameStart = Clock::now();
+    frameStartCpu = ThreadCpuMs();
+  }
   void LogFrame() {
     if (!frameLog) return;
     auto now = Clock::now();
-    std::fprintf(frameLog, "%.3f\n", std::chrono::duration<double, std::milli>(now - frameStart).count());
+    std::fprintf(frameLog, "%.3f %.3f %.3f\n", std::chrono::duration<double, std::milli>(now - frameStart).count(),
+                 cpuBeforeSwap, swapMs);
   }
   // The first picture does not wait for the sound device, nor do the frames after it.
   void OpenAudioIfPending() {
@@ -116,7 +131,7 @@ bool Frontend::Open(const Options& options) {
     d.frameLog = std::fopen(options.frameLog.c_str(), "w");
     if (!d.frameLog) LogWarning("The frame log " + options.frameLog + " cannot be written; frames are not logged");
   }
-  d.frameStart = Clock::now();
+  d.StartFrame();
   return true;
 }
 
@@ -172,13 +187,17 @@ bool Frontend::PumpEvents() {
 void Frontend::Present() {
   Impl& d = *impl_;
   if (!d.window.isOpen()) return;
+  d.cpuBeforeSwap = ThreadCpuMs() - d.frameStartCpu;
   if (d.options.offscreen) {
+    d.swapMs = 0;
     d.LogFrame();
     d.OpenAudioIfPending();
-    d.frameStart = Clock::now();
+    d.StartFrame();
     return;
   }
+  auto swapStart = Clock::now();
   d.window.Present();
+  d.swapMs = std::chrono::duration<double, std::milli>(Clock::now() - swapStart).count();
   d.LogFrame();
   if (!d.firstShown) {
     d.firstShown = true;
@@ -190,7 +209,7 @@ void Frontend::Present() {
   int fps = Application::targetFrameRate > 0 ? Application::targetFrameRate : 60;
   // With vsync the swap already waits for the display; a lower target still gets its pause.
   if (d.window.vsync() && fps >= 60) {
-    d.frameStart = Clock::now();
+    d.StartFrame();
     return;
   }
   auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
@@ -198,7 +217,7 @@ void Frontend::Present() {
   if (d.nextPresent.time_since_epoch().count() == 0 || now - d.nextPresent > period * 4) d.nextPresent = now;
   d.nextPresent += period;
   if (d.nextPresent > now) std::this_thread::sleep_until(d.nextPresent);
-  d.frameStart = Clock::now();
+  d.StartFrame();
 }
 
 double Frontend::NextFrameSeconds() {

@@ -38,9 +38,12 @@ class Frontend {
     std::vector<AudioClipPtr> prepareClips;  // sounds to build as soon as the device opens (after the first Present)
     bool drawEveryFrame = true;              // false: the renderer only draws for screenshots (fast offscreen runs)
     std::string title = "Glimmerfold";
-    // When set, one line per presented frame goes to this file: the frame's wall time in
-    // milliseconds (events, the frame's work, drawing and the swap; not the wait for the
-    // target frame rate). The first frame counts from Open.
+    // When set, one line per presented frame goes to this file, three numbers in
+    // milliseconds: the frame's wall time (events, the frame's work, drawing and the swap;
+    // not the wait for the target frame rate), the game thread's processor time of it
+    // before the swap (the frame's work and issuing the drawing: the processor side), and
+    // the wall time of the swap (where the frame waits for GL to finish and be shown).
+    // The first frame counts from Open.
     std::string frameLog;
   };
 

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -507,9 +508,14 @@ TEST(DriverBinaryTest, TheWindowWritesTheFrameLogThatTheSettingNames) {
     fs::remove_all(dir);
     GTEST_SKIP() << "no window could be opened here (rc " << rc << ")";
   }
+  // One line per frame; the first number is its wall time (scripts read that column).
   std::ifstream in(log);
   std::vector<double> ms;
-  for (double v; in >> v;) ms.push_back(v);
+  for (std::string line; std::getline(in, line);) {
+    double v = -1;
+    std::istringstream(line) >> v;
+    ms.push_back(v);
+  }
   EXPECT_EQ(ms.size(), 4u);
   for (double v : ms) EXPECT_GT(v, 0.0);
   fs::remove_all(dir);

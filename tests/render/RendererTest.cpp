@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <sstream>
+#include <string>
 
 #include "content/GameContent.h"
 #include "platform/object/Engine.h"
@@ -295,7 +298,7 @@ TEST_F(RendererTest, DesktopGlDrawsTheSameFrame) {
   EXPECT_FALSE(front.window().gles());
 }
 
-// The frame log: one line per presented frame, its wall time in milliseconds; a log that
+// The frame log: one line per presented frame, its wall time in milliseconds first; a log that
 // cannot be written leaves the front end working.
 TEST_F(RendererTest, TheFrameLogHasOneLinePerPresentedFrame) {
   const std::string path = ::testing::TempDir() + "gf_frame_log.txt";
@@ -310,13 +313,24 @@ TEST_F(RendererTest, TheFrameLogHasOneLinePerPresentedFrame) {
   }
   front.Detach();
   front.Close();
+  // Each line: the frame's wall time, its processor side before the swap, the swap (ms).
   std::ifstream in(path);
-  std::vector<double> ms;
-  for (double v; in >> v;) ms.push_back(v);
-  ASSERT_EQ(ms.size(), 3u);
-  for (double v : ms) {
-    EXPECT_GT(v, 0.0);
-    EXPECT_LT(v, 60000.0);
+  std::vector<std::array<double, 3>> lines;
+  for (std::string line; std::getline(in, line);) {
+    std::istringstream fields(line);
+    std::array<double, 3> f{-1, -1, -1};
+    fields >> f[0] >> f[1] >> f[2];
+    EXPECT_FALSE(fields.fail()) << line;
+    lines.push_back(f);
+  }
+  ASSERT_EQ(lines.size(), 3u);
+  for (const auto& f : lines) {
+    EXPECT_GT(f[0], 0.0);
+    EXPECT_LT(f[0], 60000.0);
+    EXPECT_GE(f[1], 0.0);
+    EXPECT_GE(f[2], 0.0);
+    // Processor time of one thread cannot much exceed the wall time that holds it.
+    EXPECT_LE(f[1], f[0] + 1.0);
   }
   std::remove(path.c_str());
 

@@ -211,7 +211,8 @@ const std::vector<BuildSettings::Definition>& Table() {
       {"frame_log",
        Type::Text,
        "",
-       "File that gets one line per drawn frame in the window: its wall time in milliseconds; empty: none.",
+       "File that gets one line per drawn frame in the window: its wall time in milliseconds, then its processor side "
+       "before the swap and the swap; empty: none.",
        {},
        0,
        0},
