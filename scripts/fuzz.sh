@@ -9,7 +9,10 @@ cd "$(dirname "$0")/.."
 seconds="${1:-30}"
 jobs="${JOBS:-$(nproc)}"
 cmake --preset fuzz > /dev/null
-cmake --build build-fuzz -j"$jobs"
+# Only the fuzzers: the game binary of this folder is never run.
+targets=()
+for source in fuzz/*Fuzz.cpp; do targets+=("$(basename "$source" .cpp)"); done
+cmake --build build-fuzz -j"$jobs" --target "${targets[@]}"
 mkdir -p build-fuzz/findings
 status=0
 for source in fuzz/*Fuzz.cpp; do
