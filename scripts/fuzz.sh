@@ -10,9 +10,9 @@ seconds="${1:-30}"
 jobs="${JOBS:-$(nproc)}"
 cmake --preset fuzz > /dev/null
 # Only the fuzzers: the game binary of this folder is never run.
+cmake --build build-fuzz -j"$jobs" --target gf_fuzzers
 targets=()
 for source in fuzz/*Fuzz.cpp; do targets+=("$(basename "$source" .cpp)"); done
-cmake --build build-fuzz -j"$jobs" --target "${targets[@]}"
 mkdir -p build-fuzz/findings
 # One fuzzer per core at a time; each still runs for the whole time it is given.
 fuzz_one() {
