@@ -23,7 +23,6 @@ std::string DifficultyTable::Reason(const DemoBot::Result& r) {
 DifficultyTable::Row DifficultyTable::Measure(int level, const PlayFn& play) {
   Row row;
   row.level = level;
-  row.slower = "-";
   for (double pace : Ladder()) {
     DemoBot::Result r = play(level, pace);
     if (!r.completed) {

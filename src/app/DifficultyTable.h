@@ -20,7 +20,7 @@ class DifficultyTable {
     double pace = 0;         // the slowest pace completed (seconds before each shot)
     int spareBullets = 0;
     double spareSeconds = 0;
-    std::string slower;  // why the next slower pace failed: "time", "bullets", "landed", "hit", or "-" at the top
+    std::string slower = "-";  // why the next slower pace failed: "time", "bullets", "landed", "hit", or "-" at the top
   };
   // Plays one level at one pace from a fresh start and reports the end.
   using PlayFn = std::function<DemoBot::Result(int level, double pace)>;
