@@ -18,7 +18,6 @@
 #include "engagement/SocialBtnsController.h"
 #include "engagement/WebViewController.h"
 #include "platform/object/GameObject.h"
-#include "platform/physics/BoxCollider.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -35,18 +34,6 @@ using namespace SceneKit;
 namespace {
 
 using namespace palette;
-
-// A coloured part of the gift panel.
-GameObject& GiftPart(Transform& parent, const std::string& name, MeshRenderer::Shape shape, Vector3 pos, Vector3 scale,
-                     Color color) {
-  GameObject* g = GameObject::Create(name, &parent);
-  g->transform().SetLocalPosition(pos);
-  g->transform().SetLocalScale(scale);
-  auto* mesh = g->AddComponent<MeshRenderer>();
-  mesh->shape = shape;
-  mesh->color = color;
-  return *g;
-}
 
 // A kept-alive page canvas over everything of the scenes (the boot's loading overlay is 50,
 // the welcome gift 60).
@@ -232,35 +219,15 @@ void BuildGiftPanel(Transform& holder, GameObject& offeringPage, Text* coinsText
   GameObject* page = GameObject::Create("GiftPage", &holder);
   page->transform().SetLocalPosition({0, 1.5f, 0});
   Transform& t = page->transform();
-  GiftPart(t, "giftBoard", MeshRenderer::Shape::Quad, {0, 0, 0.02f}, {0.86f, 0.9f, 1}, {0.13f, 0.16f, 0.27f, 1});
-  auto text = [&](const char* name, const std::string& value, Vector3 at, float size, Color color) {
-    GameObject* g = GameObject::Create(name, &t);
-    g->transform().SetLocalPosition(at);
-    g->transform().SetLocalScale({size, size, 1});
-    auto* mesh = g->AddComponent<TextMesh>();
-    mesh->text = value;
-    mesh->fontSize = 10;
-    mesh->anchor = TextMesh::Anchor::MiddleCenter;
-    mesh->alignment = TextMesh::Alignment::Center;
-    mesh->color = color;
-    return mesh;
-  };
-  text("giftTitle", "FREE GIFT!", {0, 0.34f, -0.01f}, 0.09f, kGold);
-  GiftPart(t, "giftBox", MeshRenderer::Shape::Box, {0, 0.16f, -0.05f}, {0.2f, 0.14f, 0.09f}, kRed);
-  GiftPart(t, "giftRibbon", MeshRenderer::Shape::Box, {0, 0.16f, -0.06f}, {0.035f, 0.145f, 0.095f}, kGold);
-  TextMesh* message =
-      text("giftText", "You won a free gift!\nTap CLAIM to collect it.", {0, -0.05f, -0.01f}, 0.045f, Color::White());
-  GameObject& claim =
-      GiftPart(t, "claimBtn", MeshRenderer::Shape::Box, {0, -0.31f, -0.03f}, {0.44f, 0.13f, 0.05f}, kGreen);
-  claim.AddComponent<BoxCollider>();
-  GameObject* label = GameObject::Create("claimBtnLabel", &claim.transform());
-  label->transform().SetLocalPosition({0, 0, -0.6f});
-  label->transform().SetLocalScale({0.065f / 0.44f, 0.065f / 0.13f, 1});
-  auto* labelMesh = label->AddComponent<TextMesh>();
-  labelMesh->text = "CLAIM";
-  labelMesh->fontSize = 10;
-  labelMesh->anchor = TextMesh::Anchor::MiddleCenter;
-  labelMesh->alignment = TextMesh::Alignment::Center;
+  using Shape = MeshRenderer::Shape;
+  MakeBlock(&t, "giftBoard", Shape::Quad, {0, 0, 0.02f}, {0.86f, 0.9f, 1}, {0.13f, 0.16f, 0.27f, 1});
+  MakeText3D(&t, "giftTitle", "FREE GIFT!", {0, 0.34f, -0.01f}, 0.09f, kGold);
+  MakeBlock(&t, "giftBox", Shape::Box, {0, 0.16f, -0.05f}, {0.2f, 0.14f, 0.09f}, kRed);
+  MakeBlock(&t, "giftRibbon", Shape::Box, {0, 0.16f, -0.06f}, {0.035f, 0.145f, 0.095f}, kGold);
+  auto* message =
+      MakeText3D(&t, "giftText", "You won a free gift!\nTap CLAIM to collect it.", {0, -0.05f, -0.01f}, 0.045f)
+          .GetComponent<TextMesh>();
+  MakeButton3D(&t, "claimBtn", "CLAIM", {0, -0.31f, -0.03f}, {0.44f, 0.13f, 0.05f}, kGreen, 0.065f);
 
   auto* gift = page->AddComponent<GiftPage>();
   gift->giftText = message;

@@ -19,7 +19,6 @@
 #include "platform/ui/Text.h"
 #include "platform/visual/Light.h"
 #include "platform/visual/MeshRenderer.h"
-#include "platform/visual/TextMesh.h"
 #include "scenes/PageParts.h"
 #include "scenes/SceneBuilders.h"
 
@@ -55,30 +54,6 @@ GameObject& Marker(const std::string& name, Vector3 at, Vector3 euler = {0, 0, 0
   return *g;
 }
 
-GameObject& Board(Transform& parent, const std::string& name, Vector3 at, Vector3 size, Color color) {
-  GameObject* g = GameObject::Create(name, &parent);
-  g->transform().SetLocalPosition(at);
-  g->transform().SetLocalScale(size);
-  auto* mesh = g->AddComponent<MeshRenderer>();
-  mesh->shape = MeshRenderer::Shape::Quad;
-  mesh->color = color;
-  return *g;
-}
-
-GameObject& Label3D(Transform& parent, const std::string& name, const std::string& text, Vector3 at, float size,
-                    Color color) {
-  GameObject* g = GameObject::Create(name, &parent);
-  g->transform().SetLocalPosition(at);
-  g->transform().SetLocalScale({size, size, 1});
-  auto* mesh = g->AddComponent<TextMesh>();
-  mesh->text = text;
-  mesh->fontSize = 10;
-  mesh->anchor = TextMesh::Anchor::MiddleCenter;
-  mesh->alignment = TextMesh::Alignment::Center;
-  mesh->color = color;
-  return *g;
-}
-
 // Gun `number` as "Gun<number>": the object the poses move and the spinner turns. The model
 // inside (renamed "Gun<number>Model") undoes the pose scale, so every gun shows at one size
 // while its pose keeps the carousel's own numbers.
@@ -107,23 +82,27 @@ GameObject& MakePanel(GunSelection& carousel, int n, Vector3 at) {
   panel->transform().SetPosition(at);
   carousel.panels[size_t(n)] = panel;
   if (n == 0) {
-    GameObject& card = Board(panel->transform(), "FirstObjCard", {0, 0, kCardDepth}, {1.6f, 1.4f, 1}, kPanel);
-    Label3D(card.transform(), "FirstObjTitle", "CHOOSE\nYOUR GUN", {0, 0, -0.01f}, 0.12f, kGold);
+    GameObject& card = MakeBlock(&panel->transform(), "FirstObjCard", MeshRenderer::Shape::Quad, {0, 0, kCardDepth},
+                                 {1.6f, 1.4f, 1}, kPanel);
+    MakeText3D(&card.transform(), "FirstObjTitle", "CHOOSE\nYOUR GUN", {0, 0, -0.01f}, 0.12f, kGold);
     return *panel;
   }
   GameObject* picture = GameObject::Create("Gun" + std::to_string(n) + "ToChngSprite", &panel->transform());
   picture->transform().SetLocalPosition({0, 0.25f, kCardDepth});
   carousel.pictures[size_t(n - 1)] = picture;
-  GameObject& card = Board(picture->transform(), "Gun" + std::to_string(n) + "Card", {0, 0, 0}, {3, 2.6f, 1}, kPanel);
-  Board(card.transform(), "Gun" + std::to_string(n) + "CardBand", {0, 0.38f, -0.005f}, {1, 0.16f, 1}, kPanelLight);
-  Label3D(card.transform(), "Gun" + std::to_string(n) + "Name", GunModels::NameOf(n), {0, 0.38f, -0.01f}, 0.05f, kGold);
+  GameObject& card = MakeBlock(&picture->transform(), "Gun" + std::to_string(n) + "Card", MeshRenderer::Shape::Quad,
+                               {0, 0, 0}, {3, 2.6f, 1}, kPanel);
+  MakeBlock(&card.transform(), "Gun" + std::to_string(n) + "CardBand", MeshRenderer::Shape::Quad, {0, 0.38f, -0.005f},
+            {1, 0.16f, 1}, kPanelLight);
+  MakeText3D(&card.transform(), "Gun" + std::to_string(n) + "Name", GunModels::NameOf(n), {0, 0.38f, -0.01f}, 0.05f,
+             kGold);
   const int price = GunSelection::PriceOf(n);
   GameObject& tag =
-      Label3D(card.transform(), "Gun" + std::to_string(n) + "Price",
-              price == 0 ? "FREE" : std::to_string(price) + " COINS", {0, 0.25f, -0.01f}, 0.05f, Color::White());
+      MakeText3D(&card.transform(), "Gun" + std::to_string(n) + "Price",
+                 price == 0 ? "FREE" : std::to_string(price) + " COINS", {0, 0.25f, -0.01f}, 0.05f, Color::White());
   carousel.Gunprices[size_t(n - 1)] = &tag;
-  GameObject& owned =
-      Label3D(card.transform(), "Gun" + std::to_string(n) + "Available", "OWNED", {0, 0.25f, -0.01f}, 0.05f, kGreen);
+  GameObject& owned = MakeText3D(&card.transform(), "Gun" + std::to_string(n) + "Available", "OWNED",
+                                 {0, 0.25f, -0.01f}, 0.05f, kGreen);
   owned.SetActive(false);
   carousel.Availables[size_t(n - 1)] = &owned;
   carousel.models[size_t(n - 1)] = &CarouselGun(panel->transform(), n);

@@ -33,7 +33,6 @@
 #include "platform/visual/Camera.h"
 #include "platform/visual/Light.h"
 #include "platform/visual/MeshRenderer.h"
-#include "platform/visual/TextMesh.h"
 #include "progression/LevelCompleteCs.h"
 #include "progression/LevelFailedCs.h"
 #include "progression/LevelSelectionCs.h"
@@ -102,45 +101,10 @@ std::shared_ptr<AnimatorController> CameraFlights() {
   return c;
 }
 
-GameObject& Block(Transform* parent, const std::string& name, MeshRenderer::Shape shape, Vector3 at, Vector3 size,
-                  Color color) {
-  GameObject* g = GameObject::Create(name, parent);
-  if (parent)
-    g->transform().SetLocalPosition(at);
-  else
-    g->transform().SetPosition(at);
-  g->transform().SetLocalScale(size);
-  auto* mesh = g->AddComponent<MeshRenderer>();
-  mesh->shape = shape;
-  mesh->color = color;
-  return *g;
-}
-
-GameObject& Text3D(Transform* parent, const std::string& name, const std::string& text, Vector3 at, float size,
-                   Color color = Color::White()) {
-  GameObject* g = GameObject::Create(name, parent);
-  if (parent)
-    g->transform().SetLocalPosition(at);
-  else
-    g->transform().SetPosition(at);
-  g->transform().SetLocalScale({size, size, 1});
-  auto* mesh = g->AddComponent<TextMesh>();
-  mesh->text = text;
-  mesh->fontSize = 10;
-  mesh->anchor = TextMesh::Anchor::MiddleCenter;
-  mesh->alignment = TextMesh::Alignment::Center;
-  mesh->color = color;
-  return *g;
-}
-
-// A pressable board with a label on its face.
+// A pressable board with a label on its face, in the flight menu's proportions.
 GameObject& Button3D(Transform* parent, const std::string& name, const std::string& label, Vector3 at, Vector2 size,
                      Color color) {
-  GameObject& g = Block(parent, name, MeshRenderer::Shape::Box, at, {size.x, size.y, 0.2f}, color);
-  g.AddComponent<BoxCollider>();
-  GameObject& text = Text3D(&g.transform(), name + "Label", label, {0, 0, -0.6f}, 1, Color::White());
-  text.transform().SetLocalScale({0.35f / size.x, 0.35f / size.y, 1});
-  return g;
+  return MakeButton3D(parent, name, label, at, {size.x, size.y, 0.2f}, color, 0.35f);
 }
 
 GameObject& MenuButton(Transform* parent, const std::string& name, const std::string& label, Vector3 at, Vector2 size,
@@ -154,13 +118,13 @@ GameObject& MenuButton(Transform* parent, const std::string& name, const std::st
 
 void MenuPlace() {
   const float x = kMenuCam.x;
-  Text3D(nullptr, "menuTitle", "BOTTLE RANGE", {x, 3.6f, 0}, 1.1f, kGold);
+  MakeText3D(nullptr, "menuTitle", "BOTTLE RANGE", {x, 3.6f, 0}, 1.1f, kGold);
   MenuButton(nullptr, "playBtn", "PLAY", {x, 1.6f, 0}, {3.2f, 1.1f}, kGreen);
   MenuButton(nullptr, "settingBtn", "SETTINGS", {x, 0.2f, 0}, {3.2f, 0.9f}, kBlue);
   MenuButton(nullptr, "lb_btn", "SCORES", {x - 3.6f, -0.9f, 0}, {2.4f, 0.8f}, kPanelLight);
   MenuButton(nullptr, "ach_btn", "AWARDS", {x, -0.9f, 0}, {2.4f, 0.8f}, kPanelLight);
   MenuButton(nullptr, "mgBtn", "MORE GAMES", {x + 3.6f, -0.9f, 0}, {2.4f, 0.8f}, kPanelLight);
-  Block(nullptr, "menuFloor", MeshRenderer::Shape::Box, {x, -2.2f, 4}, {60, 0.2f, 30}, {0.12f, 0.14f, 0.2f, 1});
+  MakeBlock(nullptr, "menuFloor", MeshRenderer::Shape::Box, {x, -2.2f, 4}, {60, 0.2f, 30}, {0.12f, 0.14f, 0.2f, 1});
 }
 
 // The gun page on its 3D board: one display per gun (the same models as in play), its name
@@ -169,7 +133,7 @@ void GunPlace() {
   const float x = kGunCam.x;
   GameObject* holder = GameObject::Create("GunSelectionPage");
   auto* page = holder->AddComponent<GunSelectionCs>();
-  Block(nullptr, "gunBoard", MeshRenderer::Shape::Quad, {x, 1.4f, 2}, {11, 6.4f, 1}, kPanel);
+  MakeBlock(nullptr, "gunBoard", MeshRenderer::Shape::Quad, {x, 1.4f, 2}, {11, 6.4f, 1}, kPanel);
   GameObject* shown = GameObject::Create("flightGuns");
   shown->transform().SetPosition({x, 1.7f, 0.5f});
   for (int n = 1; n <= GunModels::kCount; ++n) {
@@ -191,19 +155,19 @@ void GunPlace() {
     display->transform().SetLocalPosition(-(sideOn * ((lo + hi) * 0.5f * scale)));
     page->guns.push_back(display);
     page->gunNames.push_back(
-        &Text3D(nullptr, "gunName" + std::to_string(n), GunModels::NameOf(n), {x, 3.9f, 0.5f}, 0.45f, kGold));
+        &MakeText3D(nullptr, "gunName" + std::to_string(n), GunModels::NameOf(n), {x, 3.9f, 0.5f}, 0.45f, kGold));
     const int price = kGunPrices[size_t(n - 1)];
     page->gunsCosts.push_back(price);
     page->gunsCostsString.push_back(price == 0 ? "FREE" : std::to_string(price) + " COINS");
   }
   // The whole display answers as "gunBtn": a press on the gun goes on with it.
   GameObject& gunBtn =
-      Block(nullptr, "gunBtn", MeshRenderer::Shape::Quad, {x, 1.7f, 0.9f}, {4.4f, 2.2f, 1}, {0, 0, 0, 0});
+      MakeBlock(nullptr, "gunBtn", MeshRenderer::Shape::Quad, {x, 1.7f, 0.9f}, {4.4f, 2.2f, 1}, {0, 0, 0, 0});
   gunBtn.AddComponent<BoxCollider>();
   Button3D(nullptr, "prevBtnGun", "<", {x - 4.4f, 1.7f, 0}, {0.9f, 0.9f}, kBlue);
   Button3D(nullptr, "nextBtnGun", ">", {x + 4.4f, 1.7f, 0}, {0.9f, 0.9f}, kBlue);
   page->continueBtn = &Button3D(nullptr, "continueGsBtn", "CONTINUE", {x, -0.6f, 0}, {3, 0.9f}, kGreen);
-  page->BUYBTN = &Text3D(nullptr, "gunBuyMark", "BUY WITH COINS", {x, 0.35f, 0}, 0.35f, kGold);
+  page->BUYBTN = &MakeText3D(nullptr, "gunBuyMark", "BUY WITH COINS", {x, 0.35f, 0}, 0.35f, kGold);
   page->sharebtn = &MenuButton(nullptr, "fbShare", "SHARE", {x + 3.6f, -0.6f, 0}, {2, 0.8f}, kBlue);
   MenuButton(nullptr, "gunSelBack", "BACK", {x - 4.2f, -0.6f, 0}, {1.8f, 0.8f}, kGrey);
 }
@@ -214,20 +178,20 @@ void LevelPlace() {
   const float x = kLevelCam.x;
   GameObject* holder = GameObject::Create("LevelSelectionPage");
   auto* page = holder->AddComponent<LevelSelectionCs>();
-  Block(nullptr, "levelBoard", MeshRenderer::Shape::Quad, {x, 1.4f, 2}, {11, 6.4f, 1}, kPanel);
-  Text3D(nullptr, "levelTitle", "SELECT LEVEL", {x, 3.9f, 0.5f}, 0.5f, kGold);
+  MakeBlock(nullptr, "levelBoard", MeshRenderer::Shape::Quad, {x, 1.4f, 2}, {11, 6.4f, 1}, kPanel);
+  MakeText3D(nullptr, "levelTitle", "SELECT LEVEL", {x, 3.9f, 0.5f}, 0.5f, kGold);
   GameObject* frame = GameObject::Create("levelFrame");
   frame->transform().SetPosition({x, 1.7f, 0.5f});
   GameObject* strip = GameObject::Create("levelStrip", &frame->transform());
   page->levelsObj = strip;
   const float step = 2.2f;
   for (int i = 0; i < int(page->LevelNames.size()); ++i) {
-    GameObject& tile = Block(&strip->transform(), "flightLvl(" + std::to_string(i + 1) + ")", MeshRenderer::Shape::Quad,
-                             {step * float(i), 0, 0}, {1.8f, 1.8f, 1}, kPanelLight);
-    Text3D(&tile.transform(), "flightLvlNo" + std::to_string(i + 1), std::to_string(i + 1), {0, 0, -0.01f}, 0.25f,
-           kGold);
-    GameObject& lock = Block(&tile.transform(), "flightLock" + std::to_string(i + 1), MeshRenderer::Shape::Quad,
-                             {0, -0.3f, -0.02f}, {0.4f, 0.25f, 1}, kGrey);
+    GameObject& tile = MakeBlock(&strip->transform(), "flightLvl(" + std::to_string(i + 1) + ")",
+                                 MeshRenderer::Shape::Quad, {step * float(i), 0, 0}, {1.8f, 1.8f, 1}, kPanelLight);
+    MakeText3D(&tile.transform(), "flightLvlNo" + std::to_string(i + 1), std::to_string(i + 1), {0, 0, -0.01f}, 0.25f,
+               kGold);
+    GameObject& lock = MakeBlock(&tile.transform(), "flightLock" + std::to_string(i + 1), MeshRenderer::Shape::Quad,
+                                 {0, -0.3f, -0.02f}, {0.4f, 0.25f, 1}, kGrey);
     page->allLevelIcons.push_back(&tile);
     page->allLevelLockIcons.push_back(&lock);
     page->levelsObjPositions.push_back(-step * float(i));
@@ -240,9 +204,9 @@ void LevelPlace() {
 
 void SettingsPlace(Menu& menu) {
   const float x = kSettingsCam.x;
-  Block(nullptr, "settingsBoard", MeshRenderer::Shape::Quad, {x, 1.4f, 2}, {9, 5.4f, 1}, kPanel);
-  Text3D(nullptr, "settingsTitle", "SETTINGS", {x, 3.3f, 0.5f}, 0.55f, kGold);
-  Text3D(nullptr, "settingsHint", "Press back to return", {x, 0.2f, 0.5f}, 0.3f, palette::kMuted);
+  MakeBlock(nullptr, "settingsBoard", MeshRenderer::Shape::Quad, {x, 1.4f, 2}, {9, 5.4f, 1}, kPanel);
+  MakeText3D(nullptr, "settingsTitle", "SETTINGS", {x, 3.3f, 0.5f}, 0.55f, kGold);
+  MakeText3D(nullptr, "settingsHint", "Press back to return", {x, 0.2f, 0.5f}, 0.3f, palette::kMuted);
   GameObject* settingsMark = GameObject::Create("settingCamePos");
   settingsMark->transform().SetPositionAndRotation(kSettingsCam, Quat::Euler(kCamPitch, 0, 0));
   GameObject* menuMark = GameObject::Create("menuCamPos");
@@ -257,17 +221,18 @@ void SettingsPlace(Menu& menu) {
 void QuitPrompt(Transform& camera, Menu& menu) {
   // The dimming and the board take the taps meant for the menu behind them (thin colliders,
   // behind the prompt's buttons).
-  menu.blackBg = &Block(&camera, "blackBg", MeshRenderer::Shape::Quad, {0, 0, 1.2f}, {4, 2.4f, 0.01f}, palette::kShade);
+  menu.blackBg =
+      &MakeBlock(&camera, "blackBg", MeshRenderer::Shape::Quad, {0, 0, 1.2f}, {4, 2.4f, 0.01f}, palette::kShade);
   menu.blackBg->AddComponent<BoxCollider>();
   GameObject* holder = GameObject::Create("QuitPageCs");
   GameObject* prompt = GameObject::Create("quitPage", &camera);
   prompt->transform().SetLocalPosition({0, 0, 1.1f});
   prompt->transform().SetLocalScale({0.18f, 0.18f, 0.18f});
   // Opaque, so the menu's labels behind it stay hidden.
-  Block(&prompt->transform(), "quitBoard", MeshRenderer::Shape::Quad, {0, 0, 0.05f}, {5, 3, 0.01f},
-        {kPanel.r, kPanel.g, kPanel.b, 1})
+  MakeBlock(&prompt->transform(), "quitBoard", MeshRenderer::Shape::Quad, {0, 0, 0.05f}, {5, 3, 0.01f},
+            {kPanel.r, kPanel.g, kPanel.b, 1})
       .AddComponent<BoxCollider>();
-  Text3D(&prompt->transform(), "quitTitle", "QUIT THE GAME?", {0, 0.8f, -0.01f}, 0.32f, kGold);
+  MakeText3D(&prompt->transform(), "quitTitle", "QUIT THE GAME?", {0, 0.8f, -0.01f}, 0.32f, kGold);
   Button3D(&prompt->transform(), "yesBtnQuit", "YES", {-1.2f, -0.6f, -0.1f}, {1.8f, 0.8f}, kRed);
   Button3D(&prompt->transform(), "noBtnQuit", "NO", {1.2f, -0.6f, -0.1f}, {1.8f, 0.8f}, kGreen);
   auto* quit = holder->AddComponent<QuitPageCs>();
@@ -296,8 +261,8 @@ void ResultStage(const std::string& title, Color board) {
   GameObject* sounds = GameObject::Create("SoundController");
   sounds->AddComponent<AudioSource>();
   sounds->AddComponent<SoundController>();
-  Block(nullptr, "resultBoard", MeshRenderer::Shape::Quad, {0, 1.4f, 2}, {11, 6.4f, 1}, board);
-  Text3D(nullptr, "resultTitle", title, {0, 3.9f, 0.5f}, 0.6f, kGold);
+  MakeBlock(nullptr, "resultBoard", MeshRenderer::Shape::Quad, {0, 1.4f, 2}, {11, 6.4f, 1}, board);
+  MakeText3D(nullptr, "resultTitle", title, {0, 3.9f, 0.5f}, 0.6f, kGold);
 }
 
 // One line of the result board on the scene's canvas (the result scripts write texts): its

@@ -187,18 +187,6 @@ Vector3 WorldAt(const Scene3D& scene, const Canvas& canvas, Vector2 canvasPos, f
   return ray.GetPoint(distance / std::max(ray.direction.z, 0.1f));
 }
 
-GameObject& Part(Transform& parent, const std::string& name, MeshRenderer::Shape shape, Vector3 pos, Vector3 scale,
-                 Color color, Vector3 euler = {0, 0, 0}) {
-  GameObject* g = GameObject::Create(name, &parent);
-  g->transform().SetLocalPosition(pos);
-  g->transform().SetLocalEulerAngles(euler);
-  g->transform().SetLocalScale(scale);
-  auto* mesh = g->AddComponent<MeshRenderer>();
-  mesh->shape = shape;
-  mesh->color = color;
-  return *g;
-}
-
 // ---- 3D: guns, their backdrop, the shelf of bottles, the level page's arrows
 
 // Gun `number` as the player holds it in play, turned side-on to point right (+x), sized
@@ -257,7 +245,8 @@ void Build3D(Scene3D& scene, const Canvas& canvas) {
   const float shelfDistance = 22;
   Vector3 plankAt = WorldAt(scene, canvas, {0, 52}, shelfDistance);
   shelf->transform().SetPosition(plankAt);
-  Part(shelf->transform(), "plank", MeshRenderer::Shape::Box, {0, 0, 0}, {34, 0.4f, 1.6f}, {0.45f, 0.3f, 0.18f, 1});
+  MakeBlock(&shelf->transform(), "plank", MeshRenderer::Shape::Box, {0, 0, 0}, {34, 0.4f, 1.6f},
+            {0.45f, 0.3f, 0.18f, 1});
   const std::array<Color, 5> glass{{{0.2f, 0.55f, 0.95f, 0.8f},
                                     {0.25f, 0.8f, 0.35f, 0.8f},
                                     {0.95f, 0.3f, 0.25f, 0.8f},
@@ -268,8 +257,9 @@ void Build3D(Scene3D& scene, const Canvas& canvas) {
                                                       MeshRenderer::Pattern::Zigzag};
   for (int i = 0; i < 9; ++i) {
     const float x = -14.4f + 3.6f * float(i);
-    GameObject& bottle = Part(shelf->transform(), "shelfBottle" + std::to_string(i + 1), MeshRenderer::Shape::Bottle,
-                              {x, 1.55f, 0}, {1.1f, 2.7f, 1.1f}, glass[size_t(i % 5)]);
+    GameObject& bottle =
+        MakeBlock(&shelf->transform(), "shelfBottle" + std::to_string(i + 1), MeshRenderer::Shape::Bottle,
+                  {x, 1.55f, 0}, {1.1f, 2.7f, 1.1f}, glass[size_t(i % 5)]);
     auto* mesh = bottle.GetComponent<MeshRenderer>();
     mesh->glass = true;
     mesh->pattern = patterns[size_t(i % 5)];

@@ -1,6 +1,7 @@
 #include "scenes/PageParts.h"
 
 #include "platform/object/GameObject.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/services/Screen.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -9,6 +10,7 @@
 #include "platform/ui/ScreenPicture.h"
 #include "platform/ui/Text.h"
 #include "platform/visual/Camera.h"
+#include "platform/visual/TextMesh.h"
 
 namespace glimmerfold {
 
@@ -94,6 +96,47 @@ ScreenPicture& MakePicture(Transform* parent, const std::string& name, const std
   picture->pixelInset = {0, 0, size.x / designWidth * float(Screen::width()),
                          size.y / designHeight * float(Screen::height())};
   return *picture;
+}
+
+GameObject& MakeBlock(Transform* parent, const std::string& name, MeshRenderer::Shape shape, Vector3 at, Vector3 scale,
+                      Color color, Vector3 euler) {
+  GameObject* g = GameObject::Create(name, parent);
+  if (parent)
+    g->transform().SetLocalPosition(at);
+  else
+    g->transform().SetPosition(at);
+  g->transform().SetLocalEulerAngles(euler);
+  g->transform().SetLocalScale(scale);
+  auto* mesh = g->AddComponent<MeshRenderer>();
+  mesh->shape = shape;
+  mesh->color = color;
+  return *g;
+}
+
+GameObject& MakeText3D(Transform* parent, const std::string& name, const std::string& text, Vector3 at, float size,
+                       Color color) {
+  GameObject* g = GameObject::Create(name, parent);
+  if (parent)
+    g->transform().SetLocalPosition(at);
+  else
+    g->transform().SetPosition(at);
+  g->transform().SetLocalScale({size, size, 1});
+  auto* mesh = g->AddComponent<TextMesh>();
+  mesh->text = text;
+  mesh->fontSize = 10;
+  mesh->anchor = TextMesh::Anchor::MiddleCenter;
+  mesh->alignment = TextMesh::Alignment::Center;
+  mesh->color = color;
+  return *g;
+}
+
+GameObject& MakeButton3D(Transform* parent, const std::string& name, const std::string& label, Vector3 at, Vector3 size,
+                         Color color, float labelSize) {
+  GameObject& g = MakeBlock(parent, name, MeshRenderer::Shape::Box, at, size, color);
+  g.AddComponent<BoxCollider>();
+  GameObject& text = MakeText3D(&g.transform(), name + "Label", label, {0, 0, -0.6f}, 1);
+  text.transform().SetLocalScale({labelSize / size.x, labelSize / size.y, 1});
+  return g;
 }
 
 GameObject& MakeCamera(const std::string& name, Vector3 position, float yaw, Color background) {

@@ -6,6 +6,7 @@
 
 #include "platform/base/Math.h"
 #include "platform/ui/TextAnchor.h"
+#include "platform/visual/MeshRenderer.h"
 
 class Button;
 class Canvas;
@@ -42,6 +43,18 @@ Button& MakeButton(Transform& parent, const std::string& name, const std::string
 // design pixels stretched to the screen.
 ScreenPicture& MakePicture(Transform* parent, const std::string& name, const std::string& texture, Vector2 corner,
                            Vector2 size, Color color, float z = 0, float designWidth = 1280, float designHeight = 720);
+// A coloured mesh of `shape` under `parent` at a local position (a world position without a
+// parent), with its scale and local Euler angles (degrees).
+GameObject& MakeBlock(Transform* parent, const std::string& name, MeshRenderer::Shape shape, Vector3 at, Vector3 scale,
+                      Color color, Vector3 euler = {0, 0, 0});
+// A centred 3D text under `parent` (or at a world position), `size` world units per unit of
+// its 10-point font.
+GameObject& MakeText3D(Transform* parent, const std::string& name, const std::string& text, Vector3 at, float size,
+                       Color color = Color::White());
+// A pressable 3D board: a box of `size` with a collider for ray taps and its label
+// "<name>Label" on the face toward the camera, `labelSize` world units high.
+GameObject& MakeButton3D(Transform* parent, const std::string& name, const std::string& label, Vector3 at, Vector3 size,
+                         Color color, float labelSize);
 // A camera tagged "MainCamera" at a position with a yaw (degrees).
 GameObject& MakeCamera(const std::string& name, Vector3 position, float yaw, Color background);
 
