@@ -102,7 +102,9 @@ TEST(HostileHostBinaryTest, EveryMisbehaviourLeavesTheGameAsWithoutANetwork) {
       return text;
     });
     cases[i].misbehave(server);
-    threads.emplace_back([&, i] { runs[i] = Play(cases[i].name, servers[i]->Url()); });
+    // The thread gets its host's address by value: `servers` grows (and moves) while the
+    // earlier runs are already going.
+    threads.emplace_back([&runs, &cases, i, url = server.Url()] { runs[i] = Play(cases[i].name, url); });
   }
   for (auto& t : threads) t.join();
   for (size_t i = 0; i < cases.size(); ++i) {
