@@ -23,6 +23,8 @@
 #include "platform/object/SceneManager.h"
 #include "platform/services/Screen.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ScreenPicture.h"
+#include "platform/visual/Camera.h"
 #include "render/Frontend.h"
 #include "scenes/SceneRegistry.h"
 
@@ -120,5 +122,34 @@ BENCHMARK(BM_RenderLevel)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->MinTime(gf::bench::MinSeconds(2.0));
+
+// What a layer over the whole screen costs: the sky alone, then that many full-screen
+// half-clear rectangles (plain, or the low-time alert's picture) drawn over it.
+void BM_RenderFillRate(benchmark::State& state) {
+  gf::log::SetStderr(false);
+  Engine engine;
+  gf::render::Frontend front;
+  if (!OpenFront(front, engine, state)) return;
+  GameObject* cam = GameObject::Create("Main Camera");
+  cam->tag = "MainCamera";
+  cam->AddComponent<Camera>();
+  for (int i = 0; i < int(state.range(0)); ++i) {
+    auto* layer = GameObject::Create("Layer" + std::to_string(i))->AddComponent<ScreenPicture>();
+    layer->texture = state.range(1) ? "alert" : "";
+    layer->color = {0.9f, 0.1f, 0.08f, 0.5f};
+    layer->pixelInset = {0, 0, 1280, 720};
+  }
+  MeasureFrames(state, engine, front);
+  front.Detach();
+  gf::log::SetStderr(true);
+}
+BENCHMARK(BM_RenderFillRate)
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({4, 0})
+    ->Args({1, 1})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(gf::bench::MinSeconds(1.0));
 
 }  // namespace

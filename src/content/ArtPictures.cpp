@@ -764,6 +764,11 @@ bool ArtPictures::CutsOut(std::string_view asked) {
          name == "Shard";
 }
 
+bool ArtPictures::Smooth(std::string_view asked) {
+  const std::string name = Canonical(asked);
+  return name == "Alert" || name == "Gradient" || name == "White";
+}
+
 std::vector<std::string> ArtPictures::Names() {
   std::vector<std::string> names = {
       "Crate",       "Wood",        "Grass", "Sand",  "Brick",     "CutoutHead",  "CutoutBody",

@@ -36,6 +36,8 @@ class ArtPictures {
   static bool Tiles(std::string_view name);
   // Boards and effects whose clear parts cut the shape out.
   static bool CutsOut(std::string_view name);
+  // Soft gradients and vignettes, which a coarse grid of their colours reproduces.
+  static bool Smooth(std::string_view name);
   static std::vector<std::string> Names();
 
   // The colour-blind marks of MeshRenderer::Pattern (Stripes, Dots, Rings, Checker, Zigzag):

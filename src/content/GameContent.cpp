@@ -17,6 +17,7 @@ class GamePainter : public PaintedArt {
   std::optional<Picture> Paint(std::string_view name) const override { return ArtPictures::Paint(name); }
   bool Tiles(std::string_view name) const override { return ArtPictures::Tiles(name); }
   bool CutsOut(std::string_view name) const override { return ArtPictures::CutsOut(name); }
+  bool Smooth(std::string_view name) const override { return ArtPictures::Smooth(name); }
   std::vector<Picture> PatternLayers() const override { return ArtPictures::PatternLayers(); }
 };
 

@@ -2,6 +2,7 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -22,8 +23,8 @@ struct Vertex {
   float extra[4];  // local x, local y, radial fill, unused
 };
 
-// The three screen programs (see ShaderSources::kScreenFragment).
-enum Program { kPlain = 0, kText = 1, kRounded = 2, kProgramCount = 3 };
+// The screen programs (see ShaderSources::kScreenFragment).
+enum Program { kPlain = 0, kText = 1, kRounded = 2, kFlat = 3, kProgramCount = 4 };
 
 Color Scaled(const Color& c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
 
@@ -53,6 +54,7 @@ struct Painter2D::Impl {
   void Flush();  // closes the current batch
   void DrawBatches();
   void Use(int program, unsigned texture) {
+    if (program == kFlat) texture = batchTexture;  // reads no texture: any will do
     if (texture != batchTexture || program != batchProgram) {
       Flush();
       batchTexture = texture;
@@ -63,6 +65,11 @@ struct Painter2D::Impl {
   // uvs at those corners, colours at the bottom and the top, and local positions.
   void Quad(const Corners& q, const Vector2 uv[4], const Color& bottom, const Color& top, const float shape[4],
             const Vector2 local[4], float fill);
+  // The same with a colour at each corner (in the order of the corners).
+  void Quad(const Corners& q, const Vector2 uv[4], const Color colors[4], const float shape[4], const Vector2 local[4],
+            float fill);
+  // A smooth picture over the quad, from its grid of colours (TextureCache::Texture::grid).
+  void Grid(const std::vector<Color>& grid, const Corners& q, const Color& tint, const Rect& uv);
   void Panel(const Corners& q, const Color& c, const Look& look);
   Vector2 Text(float x, float top, const TextBlock& block, const Color& c, bool heavy, float shadow, float size);
 };
@@ -105,9 +112,15 @@ void Painter2D::Impl::DrawBatches() {
 
 void Painter2D::Impl::Quad(const Corners& q, const Vector2 uv[4], const Color& bottom, const Color& top,
                            const float shape[4], const Vector2 local[4], float fill) {
+  const Color colors[4] = {bottom, top, top, bottom};
+  Quad(q, uv, colors, shape, local, fill);
+}
+
+void Painter2D::Impl::Quad(const Corners& q, const Vector2 uv[4], const Color colors[4], const float shape[4],
+                           const Vector2 local[4], float fill) {
   Vertex v[4];
   for (int k = 0; k < 4; ++k) {
-    const Color& c = (k == 1 || k == 2) ? top : bottom;
+    const Color& c = colors[k];
     v[k] = {{q[size_t(k)].x, q[size_t(k)].y},
             {uv[k].x, uv[k].y},
             {c.r, c.g, c.b, c.a},
@@ -115,6 +128,46 @@ void Painter2D::Impl::Quad(const Corners& q, const Vector2 uv[4], const Color& b
             {local[k].x, local[k].y, fill, 0}};
   }
   for (int k : {0, 1, 2, 0, 2, 3}) verts.push_back(v[k]);
+}
+
+void Painter2D::Impl::Grid(const std::vector<Color>& grid, const Corners& q, const Color& tint, const Rect& uv) {
+  constexpr int n = TextureCache::kGridCells;
+  if (grid.size() != size_t(n + 1) * size_t(n + 1)) return;
+  auto gridAt = [&](int i, int j) {
+    const Color& c = grid[size_t(j) * (n + 1) + size_t(i)];
+    return glm::vec4(c.r, c.g, c.b, c.a);
+  };
+  // The picture's colour at (u, v), between the grid's points as a linear filter would be.
+  auto sample = [&](float u, float v) {
+    float fx = std::clamp(u, 0.f, 1.f) * n, fy = std::clamp(v, 0.f, 1.f) * n;
+    int i = std::min(int(fx), n - 1), j = std::min(int(fy), n - 1);
+    float tx = fx - float(i), ty = fy - float(j);
+    glm::vec4 c = glm::mix(glm::mix(gridAt(i, j), gridAt(i + 1, j), tx),
+                           glm::mix(gridAt(i, j + 1), gridAt(i + 1, j + 1), tx), ty);
+    return Color{c.x * tint.r, c.y * tint.g, c.z * tint.b, c.w * tint.a};
+  };
+  auto at = [&](float s, float t) { return glm::mix(glm::mix(q[0], q[3], s), glm::mix(q[1], q[2], s), t); };
+  Use(kFlat, 0);
+  const float shape[4] = {};
+  const Vector2 uvs[4] = {}, local[4] = {};
+  Color row[n + 1], below[n + 1];
+  for (int j = 0; j <= n; ++j) {
+    const float t = float(j) / n;
+    for (int i = 0; i <= n; ++i) {
+      const float s = float(i) / n;
+      row[i] = sample(uv.x + s * uv.width, uv.y + t * uv.height);
+    }
+    if (j > 0)
+      for (int i = 0; i < n; ++i) {
+        // Cells clear at all four corners add nothing (the middle of a vignette).
+        if (std::max({below[i].a, row[i].a, row[i + 1].a, below[i + 1].a}) <= 0.001f) continue;
+        const float s0 = float(i) / n, s1 = float(i + 1) / n, t0 = float(j - 1) / n;
+        const Corners cell = {at(s0, t0), at(s0, t), at(s1, t), at(s1, t0)};
+        const Color colors[4] = {below[i], row[i], row[i + 1], below[i + 1]};
+        Quad(cell, uvs, colors, shape, local, 1);
+      }
+    std::copy(row, row + n + 1, below);
+  }
 }
 
 void Painter2D::Impl::Panel(const Corners& q, const Color& c, const Look& look) {
@@ -141,14 +194,14 @@ void Painter2D::Impl::Panel(const Corners& q, const Color& c, const Look& look) 
     return;
   }
   if (radius < 0.5f) {
-    patch(0, 0, 1, 1, kPlain);
+    patch(0, 0, 1, 1, kFlat);
     return;
   }
   // Nine patches: only the four corners need the rounded program.
   const float ru = radius / (2 * hw), rv = radius / (2 * hh);
-  patch(ru, 0, 1 - ru, 1, kPlain);
-  patch(0, rv, ru, 1 - rv, kPlain);
-  patch(1 - ru, rv, 1, 1 - rv, kPlain);
+  patch(ru, 0, 1 - ru, 1, kFlat);
+  patch(0, rv, ru, 1 - rv, kFlat);
+  patch(1 - ru, rv, 1, 1 - rv, kFlat);
   patch(0, 0, ru, rv, kRounded);
   patch(0, 1 - rv, ru, 1, kRounded);
   patch(1 - ru, 1 - rv, 1, 1, kRounded);
@@ -191,8 +244,8 @@ Painter2D::Corners Painter2D::CornersOf(const Rect& r) {
 
 bool Painter2D::Init(bool gles, const FontAtlas* font, unsigned fontTexture, TextureCache* textures) {
   Impl& d = *impl_;
-  const char* defines[kProgramCount] = {"", "#define TEXT\n", "#define ROUNDED\n"};
-  const char* names[kProgramCount] = {"screen", "screen text", "screen rounded"};
+  const char* defines[kProgramCount] = {"", "#define TEXT\n", "#define ROUNDED\n", "#define FLAT\n"};
+  const char* names[kProgramCount] = {"screen", "screen text", "screen rounded", "screen flat"};
   // Each is built the first time something is drawn with it (its texture is unit 0, where a
   // sampler points until told otherwise).
   for (int i = 0; i < kProgramCount; ++i)
@@ -258,7 +311,11 @@ bool Painter2D::DrawPicture(std::string_view name, const Corners& q, const Color
   if (!impl_->textures) return false;
   const TextureCache::Texture& t = impl_->textures->Get(name);
   if (!t.id) return false;
-  if (!t.invisible) DrawTexture(t.id, q, c, uv, look);
+  if (t.invisible) return true;
+  if (!t.grid.empty() && look.radius <= 0.5f && look.radialFill >= 1.f && c.a > 0.001f)
+    impl_->Grid(t.grid, q, c, uv);
+  else
+    DrawTexture(t.id, q, c, uv, look);
   return true;
 }
 

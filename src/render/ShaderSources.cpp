@@ -382,10 +382,12 @@ void main() {
 }
 )";
 
-// Screen drawing comes in three programs (defines): plain (colour x picture: panels use a
-// white spot of the font atlas), TEXT (distance-field glyphs) and ROUNDED (the corners of
-// rounded panels and radial fills, worked out per pixel). Panels are cut so that only
-// their corners take the rounded program.
+// Screen drawing comes in four programs (defines): plain (colour x picture), FLAT (the
+// vertex colour alone: panels, and smooth pictures drawn from a grid of their colours;
+// software GL colours such a pixel several times faster than it looks a texture up), TEXT
+// (distance-field glyphs) and ROUNDED (the corners of rounded panels and radial fills,
+// worked out per pixel; they multiply by the white spot of the font atlas). Panels are cut
+// so that only their corners take the rounded program.
 const char* const ShaderSources::kScreenVertex = R"(
 layout(location = 0) in vec2 aPos;      // pixels, origin bottom-left
 layout(location = 1) in vec2 aUv;
@@ -444,6 +446,8 @@ void main() {
   if (a < 0.0) a += 6.2831853;
   if (a > vFill * 6.2831853 + 1e-4) c.a = 0.0;
   oColor = c;
+#elif defined(FLAT)
+  oColor = vColor;
 #else
   oColor = vColor * texture(uTexture, vUv);
 #endif

@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "content/ArtPictures.h"
 #include "content/GameContent.h"
 #include "platform/object/Engine.h"
 #include "platform/object/GameObject.h"
@@ -167,6 +172,48 @@ TEST_F(RendererTest, CanvasPanelsTextsAndScreenPicturesDrawOverTheView) {
   Rgb red = PixelAt(p, int(0.9f * kW), int(0.1f * kH));
   EXPECT_GT(red.r, 200);
   EXPECT_LT(red.g, 40);
+}
+
+// Soft gradients and the low-time vignette are drawn from a grid of their colours instead of
+// their texture: on a black screen a white-tinted picture leaves its own alpha in each pixel,
+// the right way up, and nothing in the vignette's clear middle.
+TEST_F(RendererTest, SmoothPicturesDrawAsTheirTextureWould) {
+  for (const char* name : {"Gradient", "alert"}) {
+    SCOPED_TRACE(name);
+    GameObject* back = GameObject::Create("back");
+    back->transform().SetPosition({0, 0, 0});
+    auto* black = back->AddComponent<ScreenPicture>();
+    black->color = {0, 0, 0, 1};
+    black->pixelInset = {0, 0, float(kW), float(kH)};
+    GameObject* over = GameObject::Create("over");
+    over->transform().SetPosition({0, 0, 1});  // higher z draws on top
+    auto* pic = over->AddComponent<ScreenPicture>();
+    pic->texture = name;
+    pic->color = Color::White();
+    pic->pixelInset = {0, 0, float(kW), float(kH)};
+
+    Picture frame = Frame();
+    std::optional<Picture> art = ArtPictures::Paint(name);
+    ASSERT_TRUE(art);
+    // The picture's alpha at a point of the screen, read bilinearly between its pixels.
+    auto expected = [&](float u, float v) {
+      float fx = std::clamp(u * float(art->width) - 0.5f, 0.f, float(art->width - 1));
+      float fy = std::clamp((1 - v) * float(art->height) - 0.5f, 0.f, float(art->height - 1));
+      int x0 = int(fx), y0 = int(fy), x1 = std::min(x0 + 1, art->width - 1), y1 = std::min(y0 + 1, art->height - 1);
+      auto a = [&](int x, int y) { return float(art->rgba[(size_t(y) * size_t(art->width) + size_t(x)) * 4 + 3]); };
+      float tx = fx - float(x0), ty = fy - float(y0);
+      return (a(x0, y0) * (1 - tx) + a(x1, y0) * tx) * (1 - ty) + (a(x0, y1) * (1 - tx) + a(x1, y1) * tx) * ty;
+    };
+    for (auto [u, v] : std::vector<std::pair<float, float>>{
+             {0.5f, 0.5f}, {0.5f, 0.05f}, {0.5f, 0.95f}, {0.03f, 0.5f}, {0.97f, 0.97f}, {0.8f, 0.3f}, {0.1f, 0.7f}}) {
+      int x = int(u * kW), y = int(v * kH);
+      float want = expected((float(x) + 0.5f) / kW, (float(y) + 0.5f) / kH);
+      EXPECT_NEAR(PixelAt(frame, x, y).r, want, 12) << "at " << u << ", " << v;
+    }
+    Destroy(back);
+    Destroy(over);
+    engine.RunFrames(1);
+  }
 }
 
 TEST_F(RendererTest, PointLightsBrightenWhatIsNearThem) {

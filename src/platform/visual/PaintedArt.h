@@ -22,6 +22,9 @@ class PaintedArt {
   virtual bool Tiles(std::string_view name) const = 0;
   // Boards and effects whose clear parts cut their shape out.
   virtual bool CutsOut(std::string_view name) const = 0;
+  // Pictures whose colours change so slowly across them (soft gradients, vignettes) that a
+  // coarse grid of their colours stands in for the picture when it is drawn.
+  virtual bool Smooth(std::string_view name) const = 0;
   // The marks of MeshRenderer::Pattern as layers of one size (see the game's painter).
   virtual std::vector<Picture> PatternLayers() const = 0;
 
