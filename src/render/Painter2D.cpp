@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <vector>
 
+#include "render/ColourGrid.h"
 #include "render/FontAtlas.h"
 #include "render/GlShader.h"
 #include "render/ShaderSources.h"
@@ -68,8 +70,8 @@ struct Painter2D::Impl {
   // The same with a colour at each corner (in the order of the corners).
   void Quad(const Corners& q, const Vector2 uv[4], const Color colors[4], const float shape[4], const Vector2 local[4],
             float fill);
-  // A smooth picture over the quad, from its grid of colours (TextureCache::Texture::grid).
-  void Grid(const std::vector<Color>& grid, const Corners& q, const Color& tint, const Rect& uv);
+  // A picture over the quad from its grid of colours (TextureCache::Texture::grid).
+  void Grid(const ColourGrid& grid, const Corners& q, const Color& tint, const Rect& uv);
   void Panel(const Corners& q, const Color& c, const Look& look);
   Vector2 Text(float x, float top, const TextBlock& block, const Color& c, bool heavy, float shadow, float size);
 };
@@ -130,43 +132,41 @@ void Painter2D::Impl::Quad(const Corners& q, const Vector2 uv[4], const Color co
   for (int k : {0, 1, 2, 0, 2, 3}) verts.push_back(v[k]);
 }
 
-void Painter2D::Impl::Grid(const std::vector<Color>& grid, const Corners& q, const Color& tint, const Rect& uv) {
-  constexpr int n = TextureCache::kGridCells;
-  if (grid.size() != size_t(n + 1) * size_t(n + 1)) return;
-  auto gridAt = [&](int i, int j) {
-    const Color& c = grid[size_t(j) * (n + 1) + size_t(i)];
-    return glm::vec4(c.r, c.g, c.b, c.a);
+void Painter2D::Impl::Grid(const ColourGrid& grid, const Corners& q, const Color& tint, const Rect& uv) {
+  // The part of the picture shown, and the grid's lines inside it.
+  auto lines = [](const std::vector<float>& all, float from, float to) {
+    std::vector<float> in{from};
+    for (float x : all)
+      if (x > std::min(from, to) && x < std::max(from, to)) in.push_back(x);
+    in.push_back(to);
+    if (to < from) std::sort(in.begin() + 1, in.end() - 1, std::greater<>());
+    return in;
   };
-  // The picture's colour at (u, v), between the grid's points as a linear filter would be.
-  auto sample = [&](float u, float v) {
-    float fx = std::clamp(u, 0.f, 1.f) * n, fy = std::clamp(v, 0.f, 1.f) * n;
-    int i = std::min(int(fx), n - 1), j = std::min(int(fy), n - 1);
-    float tx = fx - float(i), ty = fy - float(j);
-    glm::vec4 c = glm::mix(glm::mix(gridAt(i, j), gridAt(i + 1, j), tx),
-                           glm::mix(gridAt(i, j + 1), gridAt(i + 1, j + 1), tx), ty);
-    return Color{c.x * tint.r, c.y * tint.g, c.z * tint.b, c.w * tint.a};
-  };
+  const std::vector<float> us = lines(grid.u, uv.x, uv.x + uv.width), vs = lines(grid.v, uv.y, uv.y + uv.height);
   auto at = [&](float s, float t) { return glm::mix(glm::mix(q[0], q[3], s), glm::mix(q[1], q[2], s), t); };
+  auto colour = [&](float u, float v) {
+    Color c = grid.At(u, v);
+    return Color{c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a};
+  };
+  auto fraction = [](float x, float from, float span) { return span != 0 ? (x - from) / span : 0.f; };
   Use(kFlat, 0);
   const float shape[4] = {};
   const Vector2 uvs[4] = {}, local[4] = {};
-  Color row[n + 1], below[n + 1];
-  for (int j = 0; j <= n; ++j) {
-    const float t = float(j) / n;
-    for (int i = 0; i <= n; ++i) {
-      const float s = float(i) / n;
-      row[i] = sample(uv.x + s * uv.width, uv.y + t * uv.height);
-    }
-    if (j > 0)
-      for (int i = 0; i < n; ++i) {
+  std::vector<Color> below(us.size()), row(us.size());
+  for (size_t j = 0; j < vs.size(); ++j) {
+    for (size_t i = 0; i < us.size(); ++i) row[i] = colour(us[i], vs[j]);
+    if (j > 0) {
+      const float t0 = fraction(vs[j - 1], uv.y, uv.height), t1 = fraction(vs[j], uv.y, uv.height);
+      for (size_t i = 0; i + 1 < us.size(); ++i) {
         // Cells clear at all four corners add nothing (the middle of a vignette).
         if (std::max({below[i].a, row[i].a, row[i + 1].a, below[i + 1].a}) <= 0.001f) continue;
-        const float s0 = float(i) / n, s1 = float(i + 1) / n, t0 = float(j - 1) / n;
-        const Corners cell = {at(s0, t0), at(s0, t), at(s1, t), at(s1, t0)};
+        const float s0 = fraction(us[i], uv.x, uv.width), s1 = fraction(us[i + 1], uv.x, uv.width);
+        const Corners cell = {at(s0, t0), at(s0, t1), at(s1, t1), at(s1, t0)};
         const Color colors[4] = {below[i], row[i], row[i + 1], below[i + 1]};
         Quad(cell, uvs, colors, shape, local, 1);
       }
-    std::copy(row, row + n + 1, below);
+    }
+    std::swap(below, row);
   }
 }
 

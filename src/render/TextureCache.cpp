@@ -2,8 +2,6 @@
 
 #include <epoxy/gl.h>
 
-#include <algorithm>
-
 #include "platform/base/Log.h"
 #include "platform/visual/PaintedArt.h"
 #include "render/MipChain.h"
@@ -50,31 +48,6 @@ const TextureCache::Texture& TextureCache::Put(const std::string& name, const Pi
   return e.texture;
 }
 
-std::vector<Color> TextureCache::GridOf(const Picture& picture) {
-  const int w = picture.width, h = picture.height;
-  if (w <= 0 || h <= 0 || picture.rgba.size() < size_t(w) * size_t(h) * 4) return {};
-  // Pixel (x, y) counted from the bottom row, as the texture has it.
-  auto pixel = [&](int x, int y) {
-    const uint8_t* p = &picture.rgba[(size_t(h - 1 - y) * size_t(w) + size_t(x)) * 4];
-    return glm::vec4(p[0], p[1], p[2], p[3]) / 255.f;
-  };
-  std::vector<Color> grid;
-  grid.reserve(size_t(kGridCells + 1) * size_t(kGridCells + 1));
-  for (int j = 0; j <= kGridCells; ++j)
-    for (int i = 0; i <= kGridCells; ++i) {
-      // Texel centres sit at half pixels, as a linear filter reads them.
-      float fx = std::clamp(float(i) / kGridCells * float(w) - 0.5f, 0.f, float(w - 1));
-      float fy = std::clamp(float(j) / kGridCells * float(h) - 0.5f, 0.f, float(h - 1));
-      int x0 = int(fx), y0 = int(fy);
-      int x1 = std::min(x0 + 1, w - 1), y1 = std::min(y0 + 1, h - 1);
-      float tx = fx - float(x0), ty = fy - float(y0);
-      glm::vec4 c =
-          glm::mix(glm::mix(pixel(x0, y0), pixel(x1, y0), tx), glm::mix(pixel(x0, y1), pixel(x1, y1), tx), ty);
-      grid.push_back({c.x, c.y, c.z, c.w});
-    }
-  return grid;
-}
-
 namespace {
 bool AllClear(const Picture& p) {
   for (size_t i = 3; i < p.rgba.size(); i += 4)
@@ -114,7 +87,7 @@ const TextureCache::Texture& TextureCache::Get(std::string_view name) {
                  art->Tiles(name),
                  canonical == "Grass" || canonical == "Sand",
                  AllClear(*painted),
-                 art->Smooth(name) ? GridOf(*painted) : std::vector<Color>{}};
+                 ColourGrid::Of(*painted, art->Smooth(name))};
   } else {
     Log("No picture named \"" + std::string(name) + "\"; it is drawn as a plain rectangle");
   }

@@ -7,10 +7,9 @@
 #include <map>
 #include <string>
 #include <string_view>
-#include <vector>
 
-#include "platform/base/Math.h"
 #include "platform/visual/Picture.h"
+#include "render/ColourGrid.h"
 
 namespace gf::render {
 
@@ -27,14 +26,10 @@ class TextureCache {
     bool tiles = false;      // a surface that repeats over large shapes (bricks, planks)
     bool ground = false;     // laid over the ground in world units (grass, sand)
     bool invisible = false;  // every pixel is clear: nothing to draw (tap areas)
-    // A smooth picture's colours at (kGridCells + 1)^2 points, rows from v = 0 up; empty
-    // for other pictures. Software GL looks a texture up at several times the cost of
-    // colouring a pixel from its corners, so a full-screen vignette is drawn from these.
-    std::vector<Color> grid;
+    // For pictures the game paints that are the same along an axis or smooth: the screen
+    // draws them from these colours instead of the texture (see ColourGrid).
+    ColourGrid grid;
   };
-  static constexpr int kGridCells = 16;
-  // The colours of a picture at the grid's points (bilinear between its pixels).
-  static std::vector<Color> GridOf(const Picture& picture);
 
   ~TextureCache();
   void SetProvider(Provider provider) { provider_ = std::move(provider); }

@@ -174,11 +174,12 @@ TEST_F(RendererTest, CanvasPanelsTextsAndScreenPicturesDrawOverTheView) {
   EXPECT_LT(red.g, 40);
 }
 
-// Soft gradients and the low-time vignette are drawn from a grid of their colours instead of
-// their texture: on a black screen a white-tinted picture leaves its own alpha in each pixel,
-// the right way up, and nothing in the vignette's clear middle.
-TEST_F(RendererTest, SmoothPicturesDrawAsTheirTextureWould) {
-  for (const char* name : {"Gradient", "alert"}) {
+// Pictures the same along an axis (the level's top bar), soft gradients and the low-time
+// vignette are drawn from a grid of their colours instead of their texture: on a black
+// screen each pixel shows what the linear filter would have read, the right way up, and
+// nothing in the vignette's clear middle.
+TEST_F(RendererTest, PicturesDrawnFromTheirColoursLookAsTheirTextureWould) {
+  for (const char* name : {"Gradient", "alert", "hud_top"}) {
     SCOPED_TRACE(name);
     GameObject* back = GameObject::Create("back");
     back->transform().SetPosition({0, 0, 0});
@@ -195,19 +196,28 @@ TEST_F(RendererTest, SmoothPicturesDrawAsTheirTextureWould) {
     Picture frame = Frame();
     std::optional<Picture> art = ArtPictures::Paint(name);
     ASSERT_TRUE(art);
-    // The picture's alpha at a point of the screen, read bilinearly between its pixels.
-    auto expected = [&](float u, float v) {
+    // A channel of the picture at a point of the screen, read bilinearly between its pixels.
+    auto channel = [&](float u, float v, int k) {
       float fx = std::clamp(u * float(art->width) - 0.5f, 0.f, float(art->width - 1));
       float fy = std::clamp((1 - v) * float(art->height) - 0.5f, 0.f, float(art->height - 1));
       int x0 = int(fx), y0 = int(fy), x1 = std::min(x0 + 1, art->width - 1), y1 = std::min(y0 + 1, art->height - 1);
-      auto a = [&](int x, int y) { return float(art->rgba[(size_t(y) * size_t(art->width) + size_t(x)) * 4 + 3]); };
+      auto c = [&](int x, int y) {
+        return float(art->rgba[(size_t(y) * size_t(art->width) + size_t(x)) * 4 + size_t(k)]);
+      };
       float tx = fx - float(x0), ty = fy - float(y0);
-      return (a(x0, y0) * (1 - tx) + a(x1, y0) * tx) * (1 - ty) + (a(x0, y1) * (1 - tx) + a(x1, y1) * tx) * ty;
+      return (c(x0, y0) * (1 - tx) + c(x1, y0) * tx) * (1 - ty) + (c(x0, y1) * (1 - tx) + c(x1, y1) * tx) * ty;
     };
-    for (auto [u, v] : std::vector<std::pair<float, float>>{
-             {0.5f, 0.5f}, {0.5f, 0.05f}, {0.5f, 0.95f}, {0.03f, 0.5f}, {0.97f, 0.97f}, {0.8f, 0.3f}, {0.1f, 0.7f}}) {
+    for (auto [u, v] : std::vector<std::pair<float, float>>{{0.5f, 0.5f},
+                                                            {0.5f, 0.05f},
+                                                            {0.5f, 0.95f},
+                                                            {0.03f, 0.5f},
+                                                            {0.97f, 0.97f},
+                                                            {0.8f, 0.3f},
+                                                            {0.1f, 0.7f},
+                                                            {0.4f, 0.01f}}) {
       int x = int(u * kW), y = int(v * kH);
-      float want = expected((float(x) + 0.5f) / kW, (float(y) + 0.5f) / kH);
+      float pu = (float(x) + 0.5f) / kW, pv = (float(y) + 0.5f) / kH;
+      float want = channel(pu, pv, 0) * channel(pu, pv, 3) / 255.f;  // red over black
       EXPECT_NEAR(PixelAt(frame, x, y).r, want, 12) << "at " << u << ", " << v;
     }
     Destroy(back);
