@@ -124,7 +124,8 @@ BENCHMARK(BM_RenderLevel)
     ->MinTime(gf::bench::MinSeconds(2.0));
 
 // What a layer over the whole screen costs: the sky alone, then that many full-screen
-// half-clear rectangles (plain, or the low-time alert's picture) drawn over it.
+// half-clear rectangles drawn over it: plain (second argument 0), the low-time alert's
+// picture (1: drawn from its colours) or the crate's picture (2: a texture lookup a pixel).
 void BM_RenderFillRate(benchmark::State& state) {
   gf::log::SetStderr(false);
   Engine engine;
@@ -135,7 +136,8 @@ void BM_RenderFillRate(benchmark::State& state) {
   cam->AddComponent<Camera>();
   for (int i = 0; i < int(state.range(0)); ++i) {
     auto* layer = GameObject::Create("Layer" + std::to_string(i))->AddComponent<ScreenPicture>();
-    layer->texture = state.range(1) ? "alert" : "";
+    const char* pictures[] = {"", "alert", "Crate"};
+    layer->texture = pictures[state.range(1)];
     layer->color = {0.9f, 0.1f, 0.08f, 0.5f};
     layer->pixelInset = {0, 0, 1280, 720};
   }
@@ -148,6 +150,7 @@ BENCHMARK(BM_RenderFillRate)
     ->Args({1, 0})
     ->Args({4, 0})
     ->Args({1, 1})
+    ->Args({1, 2})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->MinTime(gf::bench::MinSeconds(1.0));
