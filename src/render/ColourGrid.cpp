@@ -6,16 +6,6 @@
 namespace gf::render {
 namespace {
 
-// Where x falls among the rising lines: the index of the line at or below it (clamped to the
-// last interval) and the fraction of the way to the next.
-std::pair<size_t, float> Locate(const std::vector<float>& lines, float x) {
-  if (lines.size() < 2) return {0, 0.f};
-  auto above = std::upper_bound(lines.begin(), lines.end(), x);
-  size_t i = size_t(std::clamp<std::ptrdiff_t>(above - lines.begin() - 1, 0, std::ptrdiff_t(lines.size()) - 2));
-  float span = lines[i + 1] - lines[i];
-  return {i, span > 0 ? std::clamp((x - lines[i]) / span, 0.f, 1.f) : 0.f};
-}
-
 glm::vec4 Vec(const Color& c) { return {c.r, c.g, c.b, c.a}; }
 Color Col(const glm::vec4& c) { return {c.x, c.y, c.z, c.w}; }
 
@@ -50,10 +40,18 @@ std::vector<float> Centres(int n) {
 
 }  // namespace
 
-Color ColourGrid::At(float x, float y) const {
+ColourGrid::Spot ColourGrid::Locate(const std::vector<float>& lines, float x) {
+  if (lines.size() < 2) return {};
+  auto above = std::upper_bound(lines.begin(), lines.end(), x);
+  size_t i = size_t(std::clamp<std::ptrdiff_t>(above - lines.begin() - 1, 0, std::ptrdiff_t(lines.size()) - 2));
+  float span = lines[i + 1] - lines[i];
+  return {i, span > 0 ? std::clamp((x - lines[i]) / span, 0.f, 1.f) : 0.f};
+}
+
+Color ColourGrid::At(Spot x, Spot y) const {
   if (empty()) return Color::Clear();
-  auto [i, tx] = Locate(u, x);
-  auto [j, ty] = Locate(v, y);
+  const size_t i = x.line, j = y.line;
+  const float tx = x.t, ty = y.t;
   const size_t w = u.size();
   auto at = [&](size_t a, size_t b) { return Vec(colors[std::min(b, v.size() - 1) * w + std::min(a, w - 1)]); };
   return Col(glm::mix(glm::mix(at(i, j), at(i + 1, j), tx), glm::mix(at(i, j + 1), at(i + 1, j + 1), tx), ty));

@@ -20,8 +20,16 @@ struct ColourGrid {
   std::vector<Color> colors;  // u.size() x v.size(), rows from v = 0 up
 
   bool empty() const { return colors.empty(); }
+  // Where a point falls between two lines: the lower one and the way to the next (0..1).
+  struct Spot {
+    size_t line = 0;
+    float t = 0;
+  };
+  Spot AlongU(float x) const { return Locate(u, x); }
+  Spot AlongV(float y) const { return Locate(v, y); }
   // The colour at (u, v) in 0..1, between the lines.
-  Color At(float u, float v) const;
+  Color At(float x, float y) const { return At(AlongU(x), AlongV(y)); }
+  Color At(Spot x, Spot y) const;
 
   // The grid of a picture (rows of pixels from the top), or an empty one when the picture is
   // neither the same along an axis nor `smooth`.
@@ -29,6 +37,9 @@ struct ColourGrid {
   static constexpr int kSmoothCells = 16;
   // Pictures longer than this along their varying axis keep their texture.
   static constexpr int kMaxBands = 256;
+
+ private:
+  static Spot Locate(const std::vector<float>& lines, float x);
 };
 
 }  // namespace gf::render

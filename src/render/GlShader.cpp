@@ -36,6 +36,7 @@ void GlShader::Release() {
   if (program_) glDeleteProgram(program_);
   program_ = 0;
   pending_ = false;
+  locations_.clear();
 }
 
 int GlShader::linkedCount() { return linked.load(); }
@@ -101,7 +102,12 @@ void GlShader::Use() const {
 
 int GlShader::Uniform(const char* name) const {
   BuildPending();
-  return program_ ? glGetUniformLocation(program_, name) : -1;
+  if (!program_) return -1;
+  for (const auto& [known, location] : locations_)
+    if (known == name) return location;
+  const int location = glGetUniformLocation(program_, name);
+  locations_.emplace_back(name, location);
+  return location;
 }
 
 unsigned GlShader::id() const {

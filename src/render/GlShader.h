@@ -5,6 +5,8 @@
 // every program it links, so the first frame builds only what it draws. Needs a current
 // context; handles are plain GL names.
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace gf::render {
 
@@ -27,7 +29,8 @@ class GlShader {
   // Whether the program is built (a defined one waits for its first use).
   bool built() const { return program_ != 0; }
   void Use() const;
-  // Location of a uniform (-1 when the program does not use it).
+  // Location of a uniform (-1 when the program does not use it). Asked by name every frame,
+  // so each name's location is kept: the driver's own lookup compares strings.
   int Uniform(const char* name) const;
   unsigned id() const;
   void Release();
@@ -55,6 +58,8 @@ class GlShader {
   mutable unsigned program_ = 0;
   mutable bool pending_ = false;
   mutable Pending source_;
+  // Locations asked for so far, by name.
+  mutable std::vector<std::pair<std::string, int>> locations_;
 };
 
 }  // namespace gf::render

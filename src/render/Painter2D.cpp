@@ -144,8 +144,12 @@ void Painter2D::Impl::Grid(const ColourGrid& grid, const Corners& q, const Color
   };
   const std::vector<float> us = lines(grid.u, uv.x, uv.x + uv.width), vs = lines(grid.v, uv.y, uv.y + uv.height);
   auto at = [&](float s, float t) { return glm::mix(glm::mix(q[0], q[3], s), glm::mix(q[1], q[2], s), t); };
-  auto colour = [&](float u, float v) {
-    Color c = grid.At(u, v);
+  // Each line's place in the grid, found once.
+  std::vector<ColourGrid::Spot> uSpots(us.size()), vSpots(vs.size());
+  for (size_t i = 0; i < us.size(); ++i) uSpots[i] = grid.AlongU(us[i]);
+  for (size_t j = 0; j < vs.size(); ++j) vSpots[j] = grid.AlongV(vs[j]);
+  auto colour = [&](size_t i, size_t j) {
+    Color c = grid.At(uSpots[i], vSpots[j]);
     return Color{c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a};
   };
   auto fraction = [](float x, float from, float span) { return span != 0 ? (x - from) / span : 0.f; };
@@ -154,7 +158,7 @@ void Painter2D::Impl::Grid(const ColourGrid& grid, const Corners& q, const Color
   const Vector2 uvs[4] = {}, local[4] = {};
   std::vector<Color> below(us.size()), row(us.size());
   for (size_t j = 0; j < vs.size(); ++j) {
-    for (size_t i = 0; i < us.size(); ++i) row[i] = colour(us[i], vs[j]);
+    for (size_t i = 0; i < us.size(); ++i) row[i] = colour(i, j);
     if (j > 0) {
       const float t0 = fraction(vs[j - 1], uv.y, uv.height), t1 = fraction(vs[j], uv.y, uv.height);
       for (size_t i = 0; i + 1 < us.size(); ++i) {
