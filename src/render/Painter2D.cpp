@@ -26,7 +26,7 @@ struct Vertex {
 };
 
 // The screen programs (see ShaderSources::kScreenFragment).
-enum Program { kPlain = 0, kText = 1, kRounded = 2, kFlat = 3, kProgramCount = 4 };
+enum Program { kPlain = 0, kText = 1, kRounded = 2, kFlat = 3, kRoundedFlat = 4, kProgramCount = 5 };
 
 Color Scaled(const Color& c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
 
@@ -56,7 +56,7 @@ struct Painter2D::Impl {
   void Flush();  // closes the current batch
   void DrawBatches();
   void Use(int program, unsigned texture) {
-    if (program == kFlat) texture = batchTexture;  // reads no texture: any will do
+    if (program == kFlat || program == kRoundedFlat) texture = batchTexture;  // reads no texture: any will do
     if (texture != batchTexture || program != batchProgram) {
       Flush();
       batchTexture = texture;
@@ -194,7 +194,7 @@ void Painter2D::Impl::Panel(const Corners& q, const Color& c, const Look& look) 
     Quad(pq, uv, bottom, top, shape, local, look.radialFill);
   };
   if (look.radialFill < 1.f) {
-    patch(0, 0, 1, 1, kRounded);
+    patch(0, 0, 1, 1, kRoundedFlat);
     return;
   }
   if (radius < 0.5f) {
@@ -206,10 +206,10 @@ void Painter2D::Impl::Panel(const Corners& q, const Color& c, const Look& look) 
   patch(ru, 0, 1 - ru, 1, kFlat);
   patch(0, rv, ru, 1 - rv, kFlat);
   patch(1 - ru, rv, 1, 1 - rv, kFlat);
-  patch(0, 0, ru, rv, kRounded);
-  patch(0, 1 - rv, ru, 1, kRounded);
-  patch(1 - ru, 1 - rv, 1, 1, kRounded);
-  patch(1 - ru, 0, 1, rv, kRounded);
+  patch(0, 0, ru, rv, kRoundedFlat);
+  patch(0, 1 - rv, ru, 1, kRoundedFlat);
+  patch(1 - ru, 1 - rv, 1, 1, kRoundedFlat);
+  patch(1 - ru, 0, 1, rv, kRoundedFlat);
 }
 
 Vector2 Painter2D::Impl::Text(float x, float top, const TextBlock& block, const Color& c, bool heavy, float shadow,
@@ -248,8 +248,9 @@ Painter2D::Corners Painter2D::CornersOf(const Rect& r) {
 
 bool Painter2D::Init(bool gles, const FontAtlas* font, unsigned fontTexture, TextureCache* textures) {
   Impl& d = *impl_;
-  const char* defines[kProgramCount] = {"", "#define TEXT\n", "#define ROUNDED\n", "#define FLAT\n"};
-  const char* names[kProgramCount] = {"screen", "screen text", "screen rounded", "screen flat"};
+  const char* defines[kProgramCount] = {"", "#define TEXT\n", "#define ROUNDED\n", "#define FLAT\n",
+                                        "#define ROUNDED\n#define FLAT\n"};
+  const char* names[kProgramCount] = {"screen", "screen text", "screen rounded", "screen flat", "screen rounded flat"};
   // Each is built the first time something is drawn with it (its texture is unit 0, where a
   // sampler points until told otherwise).
   for (int i = 0; i < kProgramCount; ++i)

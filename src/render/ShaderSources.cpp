@@ -382,12 +382,12 @@ void main() {
 }
 )";
 
-// Screen drawing comes in four programs (defines): plain (colour x picture), FLAT (the
+// Screen drawing comes in these programs (defines): plain (colour x picture), FLAT (the
 // vertex colour alone: panels, and smooth pictures drawn from a grid of their colours;
 // software GL colours such a pixel several times faster than it looks a texture up), TEXT
-// (distance-field glyphs) and ROUNDED (the corners of rounded panels and radial fills,
-// worked out per pixel; they multiply by the white spot of the font atlas). Panels are cut
-// so that only their corners take the rounded program.
+// (distance-field glyphs) and ROUNDED (the corners of rounded pictures and panels and radial
+// fills, worked out per pixel; with FLAT too, for panels, without the picture). Panels are
+// cut so that only their corners take the rounded program.
 const char* const ShaderSources::kScreenVertex = R"(
 layout(location = 0) in vec2 aPos;      // pixels, origin bottom-left
 layout(location = 1) in vec2 aUv;
@@ -436,7 +436,11 @@ void main() {
   float w = max(fwidth(d) * 0.7, 1e-4);
   oColor = vec4(vColor.rgb, vColor.a * smoothstep(0.5 - w, 0.5 + w, d));
 #elif defined(ROUNDED)
+#ifdef FLAT
+  vec4 c = vColor;
+#else
   vec4 c = vColor * texture(uTexture, vUv);
+#endif
   float r = vShape.y;
   vec2 q = abs(vLocal) - (vShape.zw - r);
   float dist = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
