@@ -71,9 +71,9 @@ void main() {
   float ndl = dot(N, uSunDir);
   float wrap = clamp((ndl + 0.25) * 0.8, 0.0, 1.0);
   vLight = mix(uGroundAmbient, uSkyAmbient, N.y * 0.5 + 0.5) + uSunColor * wrap;
-#ifdef LIGHTS
+  // Always built in: a muzzle flash's light would otherwise switch every mesh in view to
+  // another program at the first shot. Without lights the loop ends at once.
   vLight += PointLights(world.xyz, N);
-#endif
   vFog = clamp(1.0 - exp(-uFogDensity * length(toEye)), 0.0, 1.0);
 #ifdef TILED
   // Flat faces: the two axes across the face, in world units, one repeat every two units.

@@ -57,7 +57,6 @@ enum Variant {
   kCutout = 2,
   kPattern = 4,
   kGlass = 8,
-  kLights = 16,
   kWorldUv = 32,
   kShiny = 64,
   kCard = 128,   // a distant bottle drawn as a card
@@ -71,7 +70,6 @@ std::string Defines(int v) {
   if (v & kCutout) d += "#define CUTOUT\n";
   if (v & kPattern) d += "#define PATTERN\n";
   if (v & kGlass) d += "#define GLASS\n";
-  if (v & kLights) d += "#define LIGHTS\n";
   if (v & kWorldUv) d += "#define WORLD_UV\n";
   if (v & kShiny) d += "#define SHINY\n";
   if (v & kTiled) d += "#define TILED\n";
@@ -130,6 +128,9 @@ uint64_t ProfileKey(const std::vector<Vector2>& profile) {
 
 struct WorldPass::Impl {
   bool ready = false;
+  // Whether the programs and driver states of shards, glows and world texts were made ahead
+  // of the first hit (see Draw).
+  bool primed = false;
   bool gles = true;
   std::unique_ptr<GlShader> meshes[kVariantCount];
   GlShader sky, sprite, text;
@@ -499,7 +500,6 @@ void WorldPass::Impl::Sort(std::vector<Item>& items, bool transparent) {
 
 void WorldPass::Impl::DrawItems(const std::vector<Item>& items, size_t firstInstance, bool transparent, const Color& bg,
                                 WorldPass::Stats& stats) {
-  const int lightBit = lights.empty() ? 0 : kLights;
   int current = -1;
   for (size_t i = 0; i < items.size();) {
     const Item& first = items[i];
@@ -509,7 +509,7 @@ void WorldPass::Impl::DrawItems(const std::vector<Item>& items, size_t firstInst
     while (j < items.size() && items[j].mesh == first.mesh && items[j].texture == first.texture &&
            items[j].variant == first.variant && (!transparent || (items[j].detail == 0) == twoSided))
       ++j;
-    const int variant = first.variant | lightBit;
+    const int variant = first.variant;
     const GlShader* shader = Mesh(variant);
     if (!shader) {
       i = j;
@@ -859,6 +859,18 @@ void WorldPass::Draw(const Camera& camera, int width, int height, float time, Te
   glActiveTexture(GL_TEXTURE0);
   d.pulse = 0.9f * (0.85f + 0.15f * std::sin(time * 5.f));
 
+  // A hit's first shards, glows and score text would each build a program and have the GL
+  // make its variant for their states: a frame of 10-20 ms at the first hit of the first
+  // level. The first frame of a scene with a floor (a level's, behind its mission panel)
+  // draws one of each with no size instead.
+  if (!d.primed && d.hasGround) {
+    d.primed = true;
+    Sprite none{};
+    d.shards.push_back(none);
+    none.extra[0] = 1;  // a glow
+    d.glows.push_back(none);
+    d.textVerts.insert(d.textVerts.end(), 3, TextVertex{});
+  }
   // Every buffer is written once per frame, before any drawing.
   Impl::Sort(d.opaque, false);
   Impl::Sort(d.glass, true);
