@@ -116,7 +116,6 @@ int GameApp::Run() {
 }
 
 int GameApp::RunHeadless() {
-  Web::Prepare();  // loads beside the first frame
   Engine engine(Engine::Options{true});
   Application::SetNoticeClock([] { return double(Time::unscaledTime()); });
   RegisterGameScenes();
@@ -131,7 +130,6 @@ int GameApp::RunHeadless() {
 }
 
 int GameApp::RunScript() {
-  Web::Prepare();
   Engine engine(Engine::Options{true});
   Application::SetNoticeClock([] { return double(Time::unscaledTime()); });
   // With --render the frames are also drawn offscreen, so screenshots work.
@@ -206,11 +204,8 @@ int GameApp::RunBot() {
   if (window)
     hooks.afterFrame = [&front] {
       if (!front.PumpEvents()) Application::Quit();
-      Web::Prepare();  // from the first picture on, as in the window
       front.Present();
     };
-  else
-    Web::Prepare();
   AutomationDriver driver(engine, hooks);
   if (options_.seed) GameRandom::Seed(*options_.seed);
   if (options_.demo) std::printf("Headless demo: the bot plays level %d through the player's input.\n", options_.level);
@@ -266,10 +261,6 @@ int GameApp::RunWindowed() {
   for (int i = 0; (options_.frames < 0 || i < options_.frames) && front.PumpEvents() && !Application::quitRequested();
        ++i) {
     engine.Frame(front.NextFrameSeconds());
-    // The web library loads from the first drawn picture on, through its swap and the wait
-    // for the next frame: loading it beside the window would hold up the window's own
-    // libraries (the loader takes one at a time).
-    Web::Prepare();
     front.Present();
   }
   engine.Shutdown();

@@ -509,18 +509,17 @@ void WorldPass::Impl::DrawItems(const std::vector<Item>& items, size_t firstInst
     while (j < items.size() && items[j].mesh == first.mesh && items[j].texture == first.texture &&
            items[j].variant == first.variant && (!transparent || (items[j].detail == 0) == twoSided))
       ++j;
-    const int variant = first.variant;
-    const GlShader* shader = Mesh(variant);
+    const GlShader* shader = Mesh(first.variant);
     if (!shader) {
       i = j;
       continue;
     }
-    if (variant != current) {
+    if (first.variant != current) {
       shader->Use();
       glUniformMatrix4fv(shader->Uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
       glUniform1f(shader->Uniform("uPulse"), pulse);
       SetLighting(*shader, bg);
-      current = variant;
+      current = first.variant;
     }
     const GpuMesh& mesh = *first.mesh;
     glBindTexture(GL_TEXTURE_2D, first.texture ? first.texture : white);

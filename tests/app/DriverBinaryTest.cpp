@@ -23,6 +23,16 @@ namespace fs = std::filesystem;
 
 using gamebinary::RunScript;
 
+// A level's mission panel, waited for and closed as a player does, then `shots` aimed shots at
+// its blue bottles half a second apart.
+void AppendMissionAndShots(std::vector<std::string>& script, int shots) {
+  script.insert(script.end(), {R"({"op":"until","active":"missionCloseBtn","max_s":12})", R"({"op":"seconds","s":0.6})",
+                               R"({"op":"tap","name":"missionCloseBtn"})", R"({"op":"seconds","s":0.5})"});
+  for (int shot = 0; shot < shots; ++shot)
+    script.insert(script.end(),
+                  {R"({"op":"aim","name":"BottleBlue"})", R"({"op":"shoot"})", R"({"op":"seconds","s":0.5})"});
+}
+
 TEST(DriverBinaryTest, AnswersEveryLineAndKeepsGoingAfterBadOnes) {
   fs::path dir = fs::temp_directory_path() / ("gf-driver-" + std::to_string(::getpid()));
   fs::remove_all(dir);
@@ -203,25 +213,15 @@ TEST(DriverBinaryTest, AThreeDButtonActsOnTheFirstFrameOfItsScene) {
 TEST(DriverBinaryTest, AFlightMenuLevelEndsInItsThreeDResultScenes) {
   fs::path dir = fs::temp_directory_path() / ("gf-driver-flight-result-" + std::to_string(::getpid()));
   fs::remove_all(dir);
-  const std::vector<std::string> toLevel1 = {R"({"op":"tap","name":"playBtn"})",
-                                             R"({"op":"seconds","s":2.3})",
-                                             R"({"op":"tap","name":"continueGsBtn"})",
-                                             R"({"op":"seconds","s":2.3})",
-                                             R"({"op":"tap","name":"continueBtn"})",
-                                             R"({"op":"until","active":"missionCloseBtn","max_s":12})",
-                                             R"({"op":"seconds","s":0.6})",
-                                             R"({"op":"tap","name":"missionCloseBtn"})",
-                                             R"({"op":"seconds","s":0.5})"};
+  const std::vector<std::string> toLevel1 = {R"({"op":"tap","name":"playBtn"})", R"({"op":"seconds","s":2.3})",
+                                             R"({"op":"tap","name":"continueGsBtn"})", R"({"op":"seconds","s":2.3})",
+                                             R"({"op":"tap","name":"continueBtn"})"};
   std::vector<std::string> script = {R"({"op":"setpref","key":"IsGotWelcomeGift","str":"true"})",
                                      R"({"op":"setpref","key":"totalmoney","int":100})",
                                      R"({"op":"ads","interstitial":"none"})",  // no advert over the results
                                      R"({"op":"until","scene":"Menu","max_s":12})"};
   script.insert(script.end(), toLevel1.begin(), toLevel1.end());
-  for (int shot = 0; shot < 3; ++shot) {
-    script.push_back(R"({"op":"aim","name":"BottleBlue"})");
-    script.push_back(R"({"op":"shoot"})");
-    script.push_back(R"({"op":"seconds","s":0.5})");
-  }
+  AppendMissionAndShots(script, 3);
   const size_t completed = script.size();
   script.insert(script.end(), {R"({"op":"until","scene":"LevelComplete","max_s":5})", R"({"op":"frames","n":2})",
                                R"({"op":"find","name":"flightLcCoins"})", R"({"op":"pref","key":"totalmoney"})",
@@ -230,6 +230,7 @@ TEST(DriverBinaryTest, AFlightMenuLevelEndsInItsThreeDResultScenes) {
   // From the gun place on to the level page, which now offers level 2; this time the
   // countdown runs out.
   script.insert(script.end(), toLevel1.begin() + 2, toLevel1.end());
+  AppendMissionAndShots(script, 0);
   const size_t failed = script.size();
   script.insert(script.end(), {R"({"op":"until","scene":"LevelFailedd","max_s":25})", R"({"op":"frames","n":2})",
                                R"({"op":"tap","name":"lFNext"})", R"({"op":"until","scene":"Level2","max_s":12})"});
@@ -447,16 +448,8 @@ TEST(DriverBinaryTest, LoadOpensTheOlderFlowWhoseLevelEndsInTheOlderLevelComplet
                                      R"({"op":"find","name":"quitPage"})",
                                      R"({"op":"load","scene":"LevelSelection1"})",
                                      R"({"op":"frames","n":2})",
-                                     R"({"op":"tap","name":"ContinueBtn"})",
-                                     R"({"op":"until","active":"missionCloseBtn","max_s":12})",
-                                     R"({"op":"seconds","s":0.6})",
-                                     R"({"op":"tap","name":"missionCloseBtn"})",
-                                     R"({"op":"seconds","s":0.5})"};
-  for (int shot = 0; shot < 3; ++shot) {
-    script.push_back(R"({"op":"aim","name":"BottleBlue"})");
-    script.push_back(R"({"op":"shoot"})");
-    script.push_back(R"({"op":"seconds","s":0.5})");
-  }
+                                     R"({"op":"tap","name":"ContinueBtn"})"};
+  AppendMissionAndShots(script, 3);
   script.push_back(R"({"op":"until","scene":"LevelComplete","max_s":5})");
   script.push_back(R"({"op":"pref","key":"TotalScore"})");
   auto a = RunScript(script, dir);

@@ -6,7 +6,6 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
-#include <future>
 #include <mutex>
 #include <sstream>
 #include <thread>
@@ -18,9 +17,9 @@
 
 namespace {
 
-// libcurl is opened when the first request needs it (or on a thread from Web::Prepare), not
-// with the game: it brings some thirty libraries (TLS, Kerberos, LDAP...) that would
-// otherwise be mapped and linked before the first picture.
+// libcurl is opened when the first request needs it, not with the game: it brings some
+// thirty libraries (TLS, Kerberos, LDAP...) that would otherwise be mapped and linked before
+// the first picture.
 struct CurlApi {
   std::string error;  // why it cannot be used; empty when it can
   decltype(&curl_easy_init) easyInit = nullptr;
@@ -71,11 +70,6 @@ const CurlApi& Curl() {
     return a;
   }();
   return api;
-}
-
-std::future<void>& Preparing() {
-  static std::future<void> job;
-  return job;
 }
 
 // One transfer. Created and destroyed on the main thread; while it runs, only the worker
@@ -278,10 +272,6 @@ void Web::Start(std::shared_ptr<WebRequest> request) {
     ++w.unfinished;
   }
   Curl().multiWakeup(w.multi);
-}
-
-void Web::Prepare() {
-  if (Preparing().valid()) return;
 }
 
 void Web::Fail(std::shared_ptr<WebRequest> request, std::string error) {

@@ -21,9 +21,6 @@ class Web {
   static bool WaitIdle(double seconds);
   // Requests started and not handed over yet.
   static int inFlight();
-  // Loads libcurl on a thread of its own, so the first request does not wait for it; a run
-  // calls it at its start. Later calls do nothing.
-  static void Prepare();
 
  private:
   friend class WebRequest;
