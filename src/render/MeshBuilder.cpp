@@ -228,13 +228,12 @@ MeshData MeshBuilder::Card(const std::vector<Vector2>& profile) {
 
 MeshData MeshBuilder::GroundDisc() {
   MeshData m;
-  constexpr int kSegments = 32;
   // Each ring twice as far as the last: light and haze are worked out at the corners.
   std::vector<float> radii = {0};
   for (float r = 1.f / 512.f; r <= 1.f; r *= 2.f) radii.push_back(r);
   std::vector<Ring> rings;
   for (float r : radii) rings.push_back({r, 0, {0, 1}, r});
-  Revolve(m, rings, kSegments);
+  Revolve(m, rings, kGroundDiscSegments);
   m.OrientToNormals();
   return m;
 }

@@ -20,6 +20,7 @@ class MeshBuilder {
   static MeshData Plane();
   static MeshData Quad();
   // A flat disc of radius 1 at y = 0 facing +Y, in rings that grow outward (the far ground).
+  static constexpr int kGroundDiscSegments = 32;
   static MeshData GroundDisc();
   // Turns a lathe outline (radius, height 0..1 from the base, bottom to top) about Y; the
   // result is 1 tall with its base at y = -0.5, closed at the bottom and the top. An outline

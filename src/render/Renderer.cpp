@@ -207,6 +207,7 @@ void Renderer::DrawFrame() {
     s.culled = ws.culled;
     s.triangles = ws.triangles;
     s.particles = ws.particles;
+    s.skyCells = ws.skyCells;
   }
   std::vector<UISystem::DrawItem> items = UISystem::Get().DrawList();
   s.uiItems = int(items.size());
@@ -226,6 +227,8 @@ void Renderer::DrawFrame() {
   s.cpuMs = ThreadCpuMs() - cpuStart;
   d.stats = s;
 }
+
+void Renderer::SetLeaveOutHidden(bool on) { impl_->world.SetLeaveOutHidden(on); }
 
 Picture Renderer::ReadPixels() const {
   Picture pic;

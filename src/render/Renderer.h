@@ -26,6 +26,7 @@ class Renderer : public EngineSystem {
     int triangles = 0;
     int particles = 0;  // shards and glows
     int uiItems = 0;
+    int skyCells = 0;
     double cpuMs = 0;   // processor time of this thread drawing the last frame (issuing it, not waiting for GL)
     double wallMs = 0;  // wall-clock time of the same (includes waits, and other threads on a busy machine)
   };
@@ -55,6 +56,9 @@ class Renderer : public EngineSystem {
   bool Screenshot(const std::string& path, std::string* error = nullptr);
   // The frame now in the framebuffer: RGBA, rows from the top.
   Picture ReadPixels() const;
+
+  // See WorldPass::SetLeaveOutHidden.
+  void SetLeaveOutHidden(bool on);
 
   // Pictures the game supplies by name at run time (see TextureCache).
   void SetPictureProvider(TextureCache::Provider provider);

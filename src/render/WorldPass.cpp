@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <future>
@@ -112,6 +113,7 @@ void PutColor(float* dst, const Color& c) { Put4(dst, c.r, c.g, c.b, c.a); }
 Vector3 Mix(Vector3 a, Vector3 b, float t) { return a + (b - a) * t; }
 
 constexpr float kFogDensity = 0.0035f;  // haze per world unit
+constexpr float kFarGroundY = -0.02f;   // a little below the scene's own floor, so that the floor wins
 
 uint64_t ProfileKey(const std::vector<Vector2>& profile) {
   uint64_t h = 1469598103934665603ull;
@@ -139,9 +141,30 @@ struct WorldPass::Impl {
   std::map<std::pair<int, int>, GpuMesh> shapes;
   std::map<std::pair<uint64_t, int>, GpuMesh> lathes;
   StreamBuffer instanceStream, spriteStream, textStream;
-  GLuint skyVao = 0, skyVbo = 0;
-  int skyVertexCount = 0;
-  GpuMesh farGround;
+  // The sky: a grid of kSkyCols x kSkyRows cells over the screen. It is drawn after the
+  // opaque world where nothing else was, so each of its pixels is depth-tested; cells that
+  // the ground hides whole are left out of the frame's indices.
+  static constexpr int kSkyCols = 16, kSkyRows = 12;
+  GLuint skyVao = 0, skyVbo = 0, skyIbo = 0;
+  std::vector<uint16_t> skyIndices, skyUploaded;
+  float groundRim = 0;  // this frame's far ground radius about the camera; 0 when there is none
+  bool leaveOutHidden = true;
+  // Grass to the horizon: a disc about the camera. The parts of it that lie under a floor are
+  // hidden by it, yet each of their pixels would still be depth-tested (most of the screen
+  // below the horizon), so those triangles are left out: farGroundCut draws the rest.
+  GpuMesh farGround, farGroundCut;
+  std::vector<Vector2> farGroundXz;        // the disc's corners, unit radius
+  std::vector<uint16_t> farGroundIndices;  // all its triangles
+  std::vector<uint16_t> farGroundKept, farGroundUploaded;
+  std::vector<uint8_t> farGroundCovered;
+  // This frame's drawn opaque floors (tag "Ground", level and facing up): their top face is
+  // local x and z within +-0.5 at local height `top`.
+  struct Floor {
+    glm::mat4 toLocal;
+    float top;       // local height of the top face
+    float worldTop;  // its world height
+  };
+  std::vector<Floor> floors;
   GpuMesh card;
   GLuint profileTexture = 0;  // radius by height of the default bottle, for the cards
   float profileRadius = 0.5f;
@@ -185,6 +208,9 @@ struct WorldPass::Impl {
                  WorldPass::Stats& stats);
   void DrawSky(const Camera& camera, float aspect, const Color& background, WorldPass::Stats& stats);
   void AddFarGround(const Camera& camera, TextureCache& textures);
+  // The far ground's triangles that no floor hides from this camera; false when every
+  // triangle is kept (the whole disc is drawn).
+  bool CutFarGround(float radius, float y);
   void BindInstances(const GpuMesh& mesh, size_t first);
   void DrawSprites(size_t first, size_t count, bool additive, const Camera& cam, WorldPass::Stats& stats);
 };
@@ -323,6 +349,11 @@ void WorldPass::Impl::AddMesh(const MeshRenderer& r, const glm::mat4& m, Texture
   }
   if (transparent) variant |= kGlass;
   if (transparent && detail == 0) variant |= kShiny;
+  if (tag == "Ground" && !transparent && !(variant & kCutout) && (r.shape == S::Plane || r.shape == S::Box) &&
+      glm::dot(glm::normalize(Vector3(m[1])), Vector3(0, 1, 0)) > 0.9999f) {
+    const float top = r.shape == S::Box ? 0.5f : 0.f;
+    floors.push_back({glm::inverse(m), top, (m * glm::vec4(0, top, 0, 1)).y});
+  }
   if (asCard) variant = kCard | (variant & kPattern);
 
   Item item{mesh, tex, variant, detail, radius > 6.f, depth, {}};
@@ -544,15 +575,57 @@ void WorldPass::Impl::DrawItems(const std::vector<Item>& items, size_t firstInst
   }
 }
 
+bool WorldPass::Impl::CutFarGround(float radius, float y) {
+  // A floor hides the far ground under it when the camera stands above it and within it:
+  // the line to any point of the disc inside the floor then meets the floor first.
+  farGroundCovered.assign(farGroundXz.size(), 0);
+  bool any = false;
+  for (size_t k = 0; k < floors.size() && k < 8; ++k) {
+    const Floor& f = floors[k];
+    if (f.worldTop < y || camPos.y <= f.worldTop) continue;
+    auto inside = [&](float x, float z) {
+      glm::vec4 p = f.toLocal * glm::vec4(x, f.worldTop, z, 1.f);
+      return std::fabs(p.x) <= 0.5f && std::fabs(p.z) <= 0.5f && std::fabs(p.y - f.top) < 1e-3f;
+    };
+    if (!inside(camPos.x, camPos.z)) continue;
+    for (size_t i = 0; i < farGroundXz.size(); ++i)
+      if (inside(camPos.x + radius * farGroundXz[i].x, camPos.z + radius * farGroundXz[i].y)) {
+        farGroundCovered[i] = uint8_t(farGroundCovered[i] | (1u << k));
+        any = true;
+      }
+  }
+  if (!any) return false;
+  farGroundKept.clear();
+  for (size_t t = 0; t + 2 < farGroundIndices.size(); t += 3) {
+    const uint16_t a = farGroundIndices[t], b = farGroundIndices[t + 1], c = farGroundIndices[t + 2];
+    // Hidden when its three corners lie under the same floor (corners under different
+    // floors may have a gap between them).
+    if (farGroundCovered[a] & farGroundCovered[b] & farGroundCovered[c]) continue;
+    farGroundKept.insert(farGroundKept.end(), {a, b, c});
+  }
+  if (farGroundKept != farGroundUploaded) {
+    glBindVertexArray(farGroundCut.vao);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(farGroundKept.size() * sizeof(uint16_t)), farGroundKept.data(),
+                 GL_DYNAMIC_DRAW);
+    glBindVertexArray(0);
+    farGroundUploaded = farGroundKept;
+    farGroundCut.indexCount = int(farGroundKept.size());
+  }
+  return true;
+}
+
 void WorldPass::Impl::AddFarGround(const Camera& camera, TextureCache& textures) {
-  // Grass to the horizon, a little below the scene's own floor so that the floor wins.
+  // Grass to the horizon.
   if (!hasGround || camPos.y <= 0.f) return;
   const TextureCache::Texture& grass = textures.Get("Grass");
   if (!grass.id) return;
   float radius = std::min(camera.farClipPlane * 0.95f, 900.f);
-  glm::mat4 m = glm::translate(glm::mat4(1.f), Vector3(camPos.x, -0.02f, camPos.z)) *
+  glm::mat4 m = glm::translate(glm::mat4(1.f), Vector3(camPos.x, kFarGroundY, camPos.z)) *
                 glm::scale(glm::mat4(1.f), Vector3(radius, 1, radius));
-  Item item{&farGround, grass.id, kTextured | kWorldUv, 0, true, 1e9f, {}};
+  const GpuMesh* mesh = leaveOutHidden && CutFarGround(radius, kFarGroundY) ? &farGroundCut : &farGround;
+  groundRim = radius;
+  if (mesh->indexCount == 0) return;
+  Item item{mesh, grass.id, kTextured | kWorldUv, 0, true, 1e9f, {}};
   std::memcpy(item.instance.model, glm::value_ptr(m), sizeof item.instance.model);
   PutColor(item.instance.color, Color::White());
   PutColor(item.instance.patternColor, Color::White());
@@ -580,8 +653,38 @@ void WorldPass::Impl::DrawSky(const Camera& camera, float aspect, const Color& b
   glDepthMask(GL_FALSE);
   glDisable(GL_CULL_FACE);
   glBindVertexArray(skyVao);
-  glDrawArrays(GL_TRIANGLES, 0, skyVertexCount);
+  // Below the rim of the far ground every ray meets grass (or a floor over it). Rays that do
+  // form a cone about straight down, so a cell whose four corners point into it is hidden
+  // whole. The rim is taken a little short of the disc's inscribed radius, and a camera
+  // close to the ground (where the near plane clips the grass) cuts nothing.
+  const float height = camPos.y - kFarGroundY;
+  std::array<bool, (kSkyCols + 1) * (kSkyRows + 1)> ground{};  // corners whose ray meets the ground
+  if (leaveOutHidden && groundRim > 0 && height > 2.f * camera.nearClipPlane) {
+    const float inscribed = groundRim * std::cos(3.14159265f / float(MeshBuilder::kGroundDiscSegments));
+    const float slope = height / (0.98f * inscribed);            // the rim's drop per unit across
+    const float reach = height / (0.99f * camera.farClipPlane);  // and nearer than the far plane
+    for (int j = 0; j <= kSkyRows; ++j)
+      for (int i = 0; i <= kSkyCols; ++i) {
+        Vector3 d = glm::normalize(f + (-1.f + 2.f * float(i) / kSkyCols) * r + (-1.f + 2.f * float(j) / kSkyRows) * u);
+        ground[size_t(j * (kSkyCols + 1) + i)] = -d.y >= slope * std::hypot(d.x, d.z) && -d.y >= reach;
+      }
+  }
+  skyIndices.clear();
+  for (int j = 0; j < kSkyRows; ++j)
+    for (int i = 0; i < kSkyCols; ++i) {
+      const int a = j * (kSkyCols + 1) + i, b = a + 1, c = a + kSkyCols + 2, e = a + kSkyCols + 1;
+      if (ground[size_t(a)] && ground[size_t(b)] && ground[size_t(c)] && ground[size_t(e)]) continue;
+      skyIndices.insert(skyIndices.end(),
+                        {uint16_t(a), uint16_t(b), uint16_t(c), uint16_t(a), uint16_t(c), uint16_t(e)});
+    }
+  if (skyIndices != skyUploaded) {
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(skyIndices.size() * sizeof(uint16_t)), skyIndices.data(),
+                 GL_DYNAMIC_DRAW);
+    skyUploaded = skyIndices;
+  }
+  if (!skyIndices.empty()) glDrawElements(GL_TRIANGLES, GLsizei(skyIndices.size()), GL_UNSIGNED_SHORT, nullptr);
   ++stats.drawCalls;
+  stats.skyCells += int(skyIndices.size() / 6);
   glDepthFunc(GL_LESS);
 }
 
@@ -682,15 +785,11 @@ bool WorldPass::Init(bool gles) {
   d.sprite.Define("sprite", ShaderSources::kSpriteVertex, ShaderSources::kSpriteFragment, gles);
   d.text.Define("world text", ShaderSources::kWorldTextVertex, ShaderSources::kWorldTextFragment, gles);
 
-  // The sky: a grid over the whole screen.
+  // The sky's grid corners, row by row from the bottom; its indices are the frame's.
   std::vector<Vector2> grid;
-  const int cols = 16, rows = 12;
-  for (int y = 0; y < rows; ++y)
-    for (int x = 0; x < cols; ++x) {
-      auto p = [&](int i, int j) { return Vector2(-1.f + 2.f * float(i) / cols, -1.f + 2.f * float(j) / rows); };
-      grid.insert(grid.end(), {p(x, y), p(x + 1, y), p(x + 1, y + 1), p(x, y), p(x + 1, y + 1), p(x, y + 1)});
-    }
-  d.skyVertexCount = int(grid.size());
+  for (int j = 0; j <= Impl::kSkyRows; ++j)
+    for (int i = 0; i <= Impl::kSkyCols; ++i)
+      grid.emplace_back(-1.f + 2.f * float(i) / Impl::kSkyCols, -1.f + 2.f * float(j) / Impl::kSkyRows);
   glGenVertexArrays(1, &d.skyVao);
   glBindVertexArray(d.skyVao);
   glGenBuffers(1, &d.skyVbo);
@@ -698,7 +797,16 @@ bool WorldPass::Init(bool gles) {
   glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(grid.size() * sizeof(Vector2)), grid.data(), GL_STATIC_DRAW);
   glEnableVertexAttribArray(0);
   glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
-  d.farGround = d.MakeMesh(MeshBuilder::GroundDisc(), false);
+  glGenBuffers(1, &d.skyIbo);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, d.skyIbo);
+  d.skyUploaded.clear();
+  const MeshData disc = MeshBuilder::GroundDisc();
+  d.farGround = d.MakeMesh(disc, false);
+  d.farGroundCut = d.MakeMesh(disc, false);
+  d.farGroundUploaded = disc.indices;
+  d.farGroundIndices = disc.indices;
+  d.farGroundXz.clear();
+  for (const MeshVertex& v : disc.vertices) d.farGroundXz.emplace_back(v.position.x, v.position.z);
   d.card = d.MakeMesh(MeshBuilder::Card(MeshRenderer::DefaultBottleProfile()), true);
 
   // The default bottle's radius by height, for the cards.
@@ -791,7 +899,9 @@ void WorldPass::Release() {
   d.spriteStream.Release();
   d.textStream.Release();
   glDeleteBuffers(1, &d.skyVbo);
+  glDeleteBuffers(1, &d.skyIbo);
   freeMesh(d.farGround);
+  freeMesh(d.farGroundCut);
   freeMesh(d.card);
   glDeleteTextures(1, &d.profileTexture);
   GLuint vaos[] = {d.skyVao, d.spriteVao, d.textVao};
@@ -804,6 +914,8 @@ void WorldPass::Release() {
   d.text.Release();
   d.ready = false;
 }
+
+void WorldPass::SetLeaveOutHidden(bool on) { impl_->leaveOutHidden = on; }
 
 void WorldPass::Draw(const Camera& camera, int width, int height, float time, TextureCache& textures,
                      const FontAtlas& font, unsigned fontTexture, Stats& stats) {
@@ -835,6 +947,8 @@ void WorldPass::Draw(const Camera& camera, int width, int height, float time, Te
   d.lights.clear();
   d.sunFromScene = false;
   d.hasGround = false;
+  d.floors.clear();
+  d.groundRim = 0;
   d.sunDir = Vector3(-0.35f, 0.8f, -0.5f);
   d.sunColor = Vector3(1.0f, 0.96f, 0.88f);
   for (GameObject* obj : GameObject::AllObjects())

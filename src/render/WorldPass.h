@@ -19,6 +19,7 @@ class WorldPass {
     int culled = 0;     // meshes outside the view
     int triangles = 0;
     int particles = 0;
+    int skyCells = 0;  // of the sky's grid, drawn
   };
 
   WorldPass();
@@ -32,6 +33,9 @@ class WorldPass {
   // Draws over the current viewport of width × height pixels. time: seconds, for pulsing glows.
   void Draw(const Camera& camera, int width, int height, float time, TextureCache& textures, const FontAtlas& font,
             unsigned fontTexture, Stats& stats);
+  // On (the default), the far ground under a floor and the sky's cells that the ground hides
+  // whole are not drawn. Off draws them, for comparing: the picture is the same.
+  void SetLeaveOutHidden(bool on);
 
  private:
   struct Impl;
