@@ -38,6 +38,37 @@ std::vector<float> Centres(int n) {
   return lines;
 }
 
+// Drops the lines whose colour the run between the lines kept on either side gives anyway,
+// to within kMergeTolerance: a bar's straight gradient needs its two ends, not a band for
+// each of its rows (each band is a thin strip of triangles that software GL shades block by
+// block, so the blocks along its edges are shaded once for every band they touch).
+void MergeStraightRuns(std::vector<float>& lines, std::vector<glm::vec4>& colours) {
+  const size_t n = lines.size();
+  if (n <= 2) return;
+  auto straight = [&](size_t from, size_t to) {
+    for (size_t m = from + 1; m < to; ++m) {
+      const float t = (lines[m] - lines[from]) / (lines[to] - lines[from]);
+      const glm::vec4 off = glm::abs(glm::mix(colours[from], colours[to], t) - colours[m]);
+      if (std::max({off.x, off.y, off.z, off.w}) > ColourGrid::kMergeTolerance) return false;
+    }
+    return true;
+  };
+  std::vector<size_t> kept{0};
+  while (kept.back() + 1 < n) {
+    size_t to = kept.back() + 1;
+    while (to + 1 < n && straight(kept.back(), to + 1)) ++to;
+    kept.push_back(to);
+  }
+  std::vector<float> l;
+  std::vector<glm::vec4> c;
+  for (size_t k : kept) {
+    l.push_back(lines[k]);
+    c.push_back(colours[k]);
+  }
+  lines = std::move(l);
+  colours = std::move(c);
+}
+
 }  // namespace
 
 ColourGrid::Spot ColourGrid::Locate(const std::vector<float>& lines, float x) {
@@ -65,18 +96,21 @@ ColourGrid ColourGrid::Of(const Picture& p, bool smooth) {
   if (rows && columns) {  // one colour
     g.u = g.v = {0.f, 1.f};
     g.colors.assign(4, Col(PixelAt(p, 0, 0)));
-  } else if (rows && h <= kMaxBands) {
-    g.u = {0.f, 1.f};
-    g.v = Centres(h);
-    for (size_t j = 0; j < g.v.size(); ++j) {
-      Color c = Col(PixelAt(p, 0, std::clamp(int(j) - 1, 0, h - 1)));
-      g.colors.insert(g.colors.end(), {c, c});
+  } else if ((rows && h <= kMaxBands) || (columns && w <= kMaxBands)) {
+    // Lines through the pixel centres of the axis that varies (and its two edges, which hold
+    // the outer pixels' colours), then the straight runs merged.
+    const int n = rows ? h : w;
+    std::vector<float> lines = Centres(n);
+    std::vector<glm::vec4> line;
+    for (size_t i = 0; i < lines.size(); ++i) {
+      const int k = std::clamp(int(i) - 1, 0, n - 1);
+      line.push_back(rows ? PixelAt(p, 0, k) : PixelAt(p, k, 0));
     }
-  } else if (columns && w <= kMaxBands) {
-    g.u = Centres(w);
-    g.v = {0.f, 1.f};
-    for (int k = 0; k < 2; ++k)
-      for (size_t i = 0; i < g.u.size(); ++i) g.colors.push_back(Col(PixelAt(p, std::clamp(int(i) - 1, 0, w - 1), 0)));
+    MergeStraightRuns(lines, line);
+    (rows ? g.v : g.u) = lines;
+    (rows ? g.u : g.v) = {0.f, 1.f};
+    for (size_t j = 0; j < g.v.size(); ++j)
+      for (size_t i = 0; i < g.u.size(); ++i) g.colors.push_back(Col(line[rows ? j : i]));
   } else if (smooth) {
     for (int i = 0; i <= kSmoothCells; ++i) g.u.push_back(float(i) / kSmoothCells);
     g.v = g.u;

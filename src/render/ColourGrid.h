@@ -6,7 +6,8 @@
 //
 // Two kinds of picture have one:
 //   - a picture that is the same all along one axis (a bar's vertical gradient): lines through
-//     its pixel centres along the other axis, so the bands reproduce the texture exactly;
+//     its pixel centres along the other axis, so the bands reproduce the texture, less the
+//     lines that a straight run between their neighbours gives to within kMergeTolerance;
 //   - a smooth picture (soft gradients, vignettes: the painter says which): a 16 x 16 grid.
 #include <vector>
 
@@ -37,6 +38,9 @@ struct ColourGrid {
   static constexpr int kSmoothCells = 16;
   // Pictures longer than this along their varying axis keep their texture.
   static constexpr int kMaxBands = 256;
+  // How far (0..1, each channel) a merged band may stray from the pixel it stands for: one
+  // step of 8-bit colour, which a painted gradient's own rounding to steps already makes.
+  static constexpr float kMergeTolerance = 1.f / 255.f;
 
  private:
   static Spot Locate(const std::vector<float>& lines, float x);

@@ -30,7 +30,7 @@ TEST(ColourGridTest, BandsForPicturesTheSameAlongAnAxisAGridForSmoothOnesNoneFor
     bool smooth;
     size_t columns, rows;  // lines; 0 0: no grid
   };
-  for (const Case& c : std::vector<Case>{{"HudTop", false, 2, 66},
+  for (const Case& c : std::vector<Case>{{"HudTop", false, 2, 12},
                                          {"Alert", true, 17, 17},
                                          {"Alert", false, 0, 0},
                                          {"White", false, 2, 2},
@@ -62,6 +62,27 @@ TEST(ColourGridTest, BandsReadAsALinearFilterWould) {
   ASSERT_EQ(c.v.size(), 2u);
   EXPECT_NEAR(c.At(0.25f, 0.6f).g, 40 / 255.f, 1e-4);  // between columns 0 and 1
   EXPECT_NEAR(c.At(1.f, 0.6f).g, 240 / 255.f, 1e-4);
+}
+
+// A bar's gradient is drawn from the ends of its straight runs, not from a band for each
+// row: every row, read at its centre, still comes within one step of 8-bit colour of the
+// picture, and the gold line at its foot keeps its rows.
+TEST(ColourGridTest, MergedBandsStayWithinAStepOfEveryRow) {
+  std::optional<Picture> bar = ArtPictures::Paint("HudTop");
+  ASSERT_TRUE(bar);
+  ColourGrid g = ColourGrid::Of(*bar, false);
+  ASSERT_FALSE(g.empty());
+  EXPECT_LT(g.v.size(), size_t(bar->height) / 4);
+  for (int y = 0; y < bar->height; ++y) {  // rows from the top
+    const uint8_t* px = &bar->rgba[size_t(y) * size_t(bar->width) * 4];
+    const Color c = g.At(0.5f, 1.f - (float(y) + 0.5f) / float(bar->height));
+    const float want[4] = {px[0] / 255.f, px[1] / 255.f, px[2] / 255.f, px[3] / 255.f};
+    const float got[4] = {c.r, c.g, c.b, c.a};
+    for (int k = 0; k < 4; ++k) EXPECT_NEAR(got[k], want[k], 1.001f / 255.f) << "row " << y << " channel " << k;
+  }
+  // A straight ramp needs its two ends and the edges that hold them.
+  Picture ramp = Make(8, 4, [](int, int y) { return Rgba{uint8_t(y * 80), 0, 0, 255}; });
+  EXPECT_EQ(ColourGrid::Of(ramp, false).v.size(), 4u);
 }
 
 }  // namespace
