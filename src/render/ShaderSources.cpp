@@ -42,11 +42,22 @@ const char* const ShaderSources::kMeshVertex =
     "layout(location = 8) in vec4 iPatternColor;\n"
     "layout(location = 9) in vec4 iParams;\n"
     "uniform mat4 uViewProj;\n" GF_LIGHTING R"(
+// Opaque meshes without marks are coloured as (picture x vMul + vAdd): their colour, light,
+// glow and haze are put together here, at the corners, so that a pixel reads two colours
+// (software GL pays for every value it carries across a triangle).
+#if !defined(GLASS) && !defined(PATTERN)
+#define PLAIN
+uniform vec3 uFogColor;
+uniform float uPulse;
+out vec3 vMul;
+out vec3 vAdd;
+#else
 out vec3 vLight;
 out float vFog;
-out vec2 vUv;
 flat out vec4 vColor;
 flat out vec4 vParams;
+#endif
+out vec2 vUv;
 #ifdef PATTERN
 flat out vec4 vPatternColor;
 #endif
@@ -70,11 +81,20 @@ void main() {
   if (dot(N, toEye) < 0.0 && iParams.z < 0.5) N = -N;
   float ndl = dot(N, uSunDir);
   float wrap = clamp((ndl + 0.25) * 0.8, 0.0, 1.0);
-  vLight = mix(uGroundAmbient, uSkyAmbient, N.y * 0.5 + 0.5) + uSunColor * wrap;
+  vec3 light = mix(uGroundAmbient, uSkyAmbient, N.y * 0.5 + 0.5) + uSunColor * wrap;
   // Always built in: a muzzle flash's light would otherwise switch every mesh in view to
   // another program at the first shot. Without lights the loop ends at once.
-  vLight += PointLights(world.xyz, N);
-  vFog = clamp(1.0 - exp(-uFogDensity * length(toEye)), 0.0, 1.0);
+  light += PointLights(world.xyz, N);
+  float fog = clamp(1.0 - exp(-uFogDensity * length(toEye)), 0.0, 1.0);
+#ifdef PLAIN
+  vMul = iColor.rgb * light * (1.0 - fog);
+  vAdd = iColor.rgb * (iParams.x * uPulse * (1.0 - fog)) + uFogColor * fog;
+#else
+  vLight = light;
+  vFog = fog;
+  vColor = iColor;
+  vParams = iParams;
+#endif
 #ifdef TILED
   // Flat faces: the two axes across the face, in world units, one repeat every two units.
   vec3 across = aPos * sqrt(s2);
@@ -83,8 +103,6 @@ void main() {
 #else
   vUv = aUv;
 #endif
-  vColor = iColor;
-  vParams = iParams;
 #ifdef PATTERN
   vPatternColor = iPatternColor;
 #endif
@@ -106,11 +124,19 @@ void main() {
 )";
 
 const char* const ShaderSources::kMeshFragment = R"(
+#if !defined(GLASS) && !defined(PATTERN)
+#define PLAIN
+in vec3 vMul;
+in vec3 vAdd;
+#else
 in vec3 vLight;
 in float vFog;
-in vec2 vUv;
 flat in vec4 vColor;
 flat in vec4 vParams;   // emission, pattern layer, glass, label (1: marks on a bottle's label)
+uniform vec3 uFogColor;
+uniform float uPulse;
+#endif
+in vec2 vUv;
 #ifdef PATTERN
 flat in vec4 vPatternColor;
 uniform mediump sampler2DArray uPatterns;
@@ -125,14 +151,11 @@ in vec2 vShine;
 in vec2 vGroundUv;
 #endif
 uniform sampler2D uTexture;
-uniform vec3 uFogColor;
 uniform vec3 uSunDir;
 uniform vec3 uSunColor;
 uniform vec3 uSkyAmbient;
-uniform float uPulse;
 out vec4 oColor;
 void main() {
-  vec4 base = vColor;
 #ifdef TEXTURED
 #ifdef WORLD_UV
   vec4 t = texture(uTexture, vGroundUv);
@@ -142,8 +165,13 @@ void main() {
 #ifdef CUTOUT
   if (t.a < 0.5) discard;
 #endif
-  base *= t;
+#else
+  const vec4 t = vec4(1.0);
 #endif
+#ifdef PLAIN
+  oColor = vec4(vMul * t.rgb + vAdd, 1.0);
+#else
+  vec4 base = vColor * t;
   float solid = 0.0;  // 1 where a label or a mark covers the glass
 #ifdef PATTERN
   // Layers 0-4: the label band of a bottle (10 cells around); 5-9: marks all over (uv x 4).
@@ -174,6 +202,7 @@ void main() {
 #endif
   c += vColor.rgb * vParams.x * uPulse;
   oColor = vec4(mix(c, uFogColor, vFog), a);
+#endif
 }
 )";
 
