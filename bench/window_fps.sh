@@ -26,18 +26,8 @@ SEED=${GF_SEED:-7}
 [ -x "$BIN" ] || { echo "no $BIN: build the game first" >&2; exit 2; }
 command -v xvfb-run >/dev/null || { echo "needs xvfb-run (apt-get install xvfb)" >&2; exit 2; }
 
-levels=()
-IFS=',' read -ra parts <<<"$LEVELS"
-for p in "${parts[@]}"; do
-  if [[ $p =~ ^([0-9]+)-([0-9]+)$ ]]; then
-    for ((l = BASH_REMATCH[1]; l <= BASH_REMATCH[2]; ++l)); do levels+=("$l"); done
-  elif [[ $p =~ ^[0-9]+$ ]]; then
-    levels+=("$p")
-  else
-    echo "LEVELS: '$p' is not a level or a range A-B" >&2
-    exit 2
-  fi
-done
+source bench/levels.sh
+parse_levels "$LEVELS"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -192,6 +192,7 @@ int GameApp::RunBot() {
     fo.prepareClips = GameClipsToPrepare();
     fo.keepWindowSize = options_.windowWidth > 0;
     fo.frameLog = BuildSettings::GetString("frame_log");
+    fo.programLog = BuildSettings::GetString("program_log");
     window = front.Open(fo);
   }
   Engine engine(Engine::Options{!window});
@@ -246,6 +247,7 @@ int GameApp::RunWindowed() {
   fo.keepWindowSize = options_.windowWidth > 0;
   fo.prepareClips = GameClipsToPrepare();
   fo.frameLog = BuildSettings::GetString("frame_log");
+  fo.programLog = BuildSettings::GetString("program_log");
   if (!front.Open(fo)) {
     Log("No window could be opened; running the headless demo instead");
     options_.demo = true;

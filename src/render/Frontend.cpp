@@ -16,6 +16,7 @@
 #include "platform/object/Engine.h"
 #include "platform/services/Application.h"
 #include "platform/visual/PictureStore.h"
+#include "render/GlShader.h"
 
 namespace gf::render {
 
@@ -66,11 +67,12 @@ struct Frontend::Impl {
   std::atomic<bool> audioOpened{false};  // set by the opener once the device is open
   bool audioConnected = false;           // the attached engine plays through it
   bool firstShown = false;
-  std::FILE* frameLog = nullptr;   // open while the front end is
-  Clock::time_point frameStart{};  // when the frame being made began (after the last wait)
-  double frameStartCpu = 0;        // the game thread's processor time then, ms
-  double cpuBeforeSwap = 0;        // its processor time from frameStart until the swap began, ms
-  double swapMs = 0;               // wall time of the swap, ms
+  std::FILE* frameLog = nullptr;    // open while the front end is
+  std::FILE* programLog = nullptr;  // the same
+  Clock::time_point frameStart{};   // when the frame being made began (after the last wait)
+  double frameStartCpu = 0;         // the game thread's processor time then, ms
+  double cpuBeforeSwap = 0;         // its processor time from frameStart until the swap began, ms
+  double swapMs = 0;                // wall time of the swap, ms
 
   void StartFrame() {
     frameStart = Clock::now();
@@ -120,6 +122,12 @@ bool Frontend::Open(const Options& options) {
   w.desktopGL = options.desktopGL;
   w.title = options.title;
   Renderer::PrepareFont();
+  if (!options.programLog.empty()) {
+    d.programLog = std::fopen(options.programLog.c_str(), "a");
+    if (!d.programLog)
+      LogWarning("The program log " + options.programLog + " cannot be written; programs are not logged");
+    GlShader::SetFirstUseLog(d.programLog);
+  }
   if (!d.window.Open(w)) return false;
   if (!d.renderer.Init(d.window.gles())) {
     d.window.Close();
@@ -144,6 +152,11 @@ void Frontend::Close() {
   d.audio.Close();
   if (d.frameLog) std::fclose(d.frameLog);
   d.frameLog = nullptr;
+  if (d.programLog) {
+    GlShader::SetFirstUseLog(nullptr);
+    std::fclose(d.programLog);
+  }
+  d.programLog = nullptr;
   if (d.window.isOpen()) d.renderer.Shutdown();
   d.window.Close();
 }

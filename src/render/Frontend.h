@@ -45,6 +45,7 @@ class Frontend {
     // the wall time of the swap (where the frame waits for GL to finish and be shown).
     // The first frame counts from Open.
     std::string frameLog;
+    std::string programLog;  // see GlShader::SetFirstUseLog; lines are added to the end
   };
 
   Frontend();

@@ -27,6 +27,7 @@ GLuint Compile(GLenum kind, const std::string& source, const std::string& name) 
 }
 
 std::atomic<int> linked{0};
+std::atomic<std::FILE*> firstUseLog{nullptr};
 
 }  // namespace
 
@@ -36,15 +37,20 @@ void GlShader::Release() {
   if (program_) glDeleteProgram(program_);
   program_ = 0;
   pending_ = false;
+  used_ = false;
   locations_.clear();
 }
 
 int GlShader::linkedCount() { return linked.load(); }
 
+void GlShader::SetFirstUseLog(std::FILE* log) { firstUseLog = log; }
+
 void GlShader::Define(const std::string& name, const char* vertexBody, const char* fragmentBody, bool gles,
                       const std::string& defines) {
   Release();
   source_ = {name, vertexBody, fragmentBody, gles, defines};
+  name_ = name;
+  defines_ = defines;
   pending_ = true;
 }
 
@@ -63,6 +69,8 @@ std::string GlShader::Prelude(bool gles) {
 bool GlShader::Build(const std::string& name, const char* vertexBody, const char* fragmentBody, bool gles,
                      const std::string& defines) {
   Release();
+  name_ = name;
+  defines_ = defines;
   program_ = Link(name, vertexBody, fragmentBody, gles, defines);
   return program_ != 0;
 }
@@ -97,6 +105,13 @@ unsigned GlShader::Link(const std::string& name, const char* vertexBody, const c
 
 void GlShader::Use() const {
   BuildPending();
+  if (std::FILE* log = firstUseLog.load(); log && !used_) {
+    used_ = true;
+    std::string defines;
+    for (char c : defines_) defines += c == '\n' ? ' ' : c;
+    std::fprintf(log, "program %s [%s]\n", name_.c_str(), defines.c_str());
+    std::fflush(log);
+  }
   glUseProgram(program_);
 }
 

@@ -4,6 +4,7 @@
 // be defined now and built the first time it is used: a software GL spends milliseconds on
 // every program it links, so the first frame builds only what it draws. Needs a current
 // context; handles are plain GL names.
+#include <cstdio>
 #include <string>
 #include <utility>
 #include <vector>
@@ -40,6 +41,11 @@ class GlShader {
 
   // Programs linked by this process so far (counted at each successful link).
   static int linkedCount();
+  // When set, the first time each program is used a line goes to `log`: its name and its
+  // defines. A profile of software GL sees one shader function per program and set of
+  // states, made in the order programs first draw; this names them (bench/gl_profile.sh).
+  // Null: no lines.
+  static void SetFirstUseLog(std::FILE* log);
 
  private:
   // A defined program not built yet: building it is what its first use does, hence mutable.
@@ -58,6 +64,8 @@ class GlShader {
   mutable unsigned program_ = 0;
   mutable bool pending_ = false;
   mutable Pending source_;
+  std::string name_, defines_;  // as built or defined, for the first-use log
+  mutable bool used_ = false;
   // Locations asked for so far, by name.
   mutable std::vector<std::pair<std::string, int>> locations_;
 };

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -56,9 +57,10 @@ class RendererTest : public ::testing::Test {
     front.Close();
     Screen::SetSize(1280, 720);
   }
-  void Open(bool desktopGL, const std::string& frameLog = "") {
+  void Open(bool desktopGL, const std::string& frameLog = "", const std::string& programLog = "") {
     Frontend::Options o;
     o.frameLog = frameLog;
+    o.programLog = programLog;
     o.offscreen = true;
     o.width = kW;
     o.height = kH;
@@ -395,6 +397,38 @@ TEST_F(RendererTest, TheFrameLogHasOneLinePerPresentedFrame) {
   ASSERT_TRUE(front.isOpen());
   engine.Frame(Engine::kFrameSeconds);
   front.Present();
+}
+
+// The program log names each program the first time it draws, once, so that a profile of
+// software GL can tell its shader functions apart; a second run adds to the same file.
+TEST_F(RendererTest, TheProgramLogNamesEachProgramOnceAtItsFirstDraw) {
+  const std::string path = ::testing::TempDir() + "gf_program_log.txt";
+  std::remove(path.c_str());
+  auto lines = [&] {
+    std::ifstream in(path);
+    std::vector<std::string> out;
+    for (std::string line; std::getline(in, line);) out.push_back(line);
+    return out;
+  };
+  for (int run = 1; run <= 2; ++run) {
+    TearDown();
+    Open(false, "", path);
+    if (IsSkipped()) return;
+    MakeCamera();
+    MakeMesh(MeshRenderer::Shape::Box, {0, 1, 0}, {1, 1, 1}, {0.8f, 0.2f, 0.2f, 1});
+    for (int i = 0; i < 3; ++i) {
+      engine.Frame(Engine::kFrameSeconds);
+      front.Present();
+    }
+    front.Detach();
+    front.Close();
+    const std::vector<std::string> got = lines();
+    std::set<std::string> distinct(got.begin(), got.end());
+    EXPECT_EQ(distinct.size() * size_t(run), got.size()) << "each run names each program once";
+    EXPECT_EQ(std::count(got.begin(), got.end(), "program sky []"), run);
+    EXPECT_TRUE(distinct.count("program mesh0 []")) << "the plain box's program";
+  }
+  std::remove(path.c_str());
 }
 
 }  // namespace
