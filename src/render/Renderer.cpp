@@ -7,6 +7,7 @@
 #include <ctime>
 #include <future>
 #include <mutex>
+#include <optional>
 #include <string>
 
 #include "platform/base/DataDir.h"
@@ -81,6 +82,7 @@ struct Renderer::Impl {
   Painter2D painter;
   Overlay overlay;
   Stats stats;
+  bool foldShades = true;
   // Notices by when they were first drawn: the application's notice clock may not be the game's.
   struct Shown {
     std::string text;
@@ -196,11 +198,18 @@ void Renderer::DrawFrame() {
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   Stats s;
   const Camera* cam = ViewCamera();
+  std::vector<UISystem::DrawItem> items = UISystem::Get().DrawList();
+  s.uiItems = int(items.size());
+  // A page that dims the whole screen is folded into what lies under it.
+  const std::optional<UiPass::Shade> shade = d.foldShades ? UiPass::FindShade(items, w, h) : std::nullopt;
+  const float keep = shade ? shade->keep : 1.f;
+  s.shadeFolded = shade.has_value();
   // With a camera the sky covers whatever the scene leaves: only the depth needs clearing.
-  glClearColor(0.06f, 0.07f, 0.10f, 1.f);
+  glClearColor(0.06f * keep, 0.07f * keep, 0.10f * keep, 1.f);
   glClear(cam ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   if (cam) {
     WorldPass::Stats ws;
+    d.world.SetKeep(keep);
     d.world.Draw(*cam, w, h, Time::unscaledTime(), d.textures, *d.font, d.fontTexture, ws);
     s.drawCalls = ws.drawCalls;
     s.instances = ws.instances;
@@ -209,10 +218,8 @@ void Renderer::DrawFrame() {
     s.particles = ws.particles;
     s.skyCells = ws.skyCells;
   }
-  std::vector<UISystem::DrawItem> items = UISystem::Get().DrawList();
-  s.uiItems = int(items.size());
   d.painter.Begin(w, h);
-  UiPass::Draw(d.painter, items);
+  UiPass::Draw(d.painter, items, shade);
   // The SDK overlay covers the game; notices stay readable above it.
   if (SdkOverlay* sdk = SdkOverlay::Find())
     if (auto view = sdk->current()) OverlayPass::Draw(d.painter, *view, Time::unscaledTimeAsDouble());
@@ -229,6 +236,7 @@ void Renderer::DrawFrame() {
 }
 
 void Renderer::SetLeaveOutHidden(bool on) { impl_->world.SetLeaveOutHidden(on); }
+void Renderer::SetFoldShades(bool on) { impl_->foldShades = on; }
 
 Picture Renderer::ReadPixels() const {
   Picture pic;

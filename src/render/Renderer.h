@@ -27,8 +27,9 @@ class Renderer : public EngineSystem {
     int particles = 0;  // shards and glows
     int uiItems = 0;
     int skyCells = 0;
-    double cpuMs = 0;   // processor time of this thread drawing the last frame (issuing it, not waiting for GL)
-    double wallMs = 0;  // wall-clock time of the same (includes waits, and other threads on a busy machine)
+    bool shadeFolded = false;  // a full-screen dimming page was drawn into what it covers
+    double cpuMs = 0;          // processor time of this thread drawing the last frame (issuing it, not waiting for GL)
+    double wallMs = 0;         // wall-clock time of the same (includes waits, and other threads on a busy machine)
   };
   using Overlay = std::function<void(Painter2D&)>;
 
@@ -59,6 +60,10 @@ class Renderer : public EngineSystem {
 
   // See WorldPass::SetLeaveOutHidden.
   void SetLeaveOutHidden(bool on);
+  // On (the default), a plain black page over the whole screen is not blended over every
+  // pixel: what lies under it is drawn that much darker instead (UiPass::FindShade). The
+  // picture is the same to within a step of 8-bit colour.
+  void SetFoldShades(bool on);
 
   // Pictures the game supplies by name at run time (see TextureCache).
   void SetPictureProvider(TextureCache::Provider provider);

@@ -4,6 +4,7 @@ namespace gf::render {
 
 // Shared by the lit passes: sun, hemisphere ambient, up to four point or spot lights, fog.
 #define GF_LIGHTING                                                          \
+  "uniform float uKeep;\n"                                                   \
   "uniform vec3 uCameraPos;\n"                                               \
   "uniform vec3 uSunDir;\n"                                                  \
   "uniform vec3 uSunColor;\n"                                                \
@@ -87,8 +88,8 @@ void main() {
   light += PointLights(world.xyz, N);
   float fog = clamp(1.0 - exp(-uFogDensity * length(toEye)), 0.0, 1.0);
 #ifdef PLAIN
-  vMul = iColor.rgb * light * (1.0 - fog);
-  vAdd = iColor.rgb * (iParams.x * uPulse * (1.0 - fog)) + uFogColor * fog;
+  vMul = iColor.rgb * light * ((1.0 - fog) * uKeep);
+  vAdd = (iColor.rgb * (iParams.x * uPulse * (1.0 - fog)) + uFogColor * fog) * uKeep;
 #else
   vLight = light;
   vFog = fog;
@@ -135,6 +136,7 @@ flat in vec4 vColor;
 flat in vec4 vParams;   // emission, pattern layer, glass, label (1: marks on a bottle's label)
 uniform vec3 uFogColor;
 uniform float uPulse;
+uniform float uKeep;
 #endif
 in vec2 vUv;
 #ifdef PATTERN
@@ -201,7 +203,7 @@ void main() {
   a = 1.0;
 #endif
   c += vColor.rgb * vParams.x * uPulse;
-  oColor = vec4(mix(c, uFogColor, vFog), a);
+  oColor = vec4(mix(c, uFogColor, vFog) * uKeep, a);
 #endif
 }
 )";
@@ -272,6 +274,7 @@ uniform vec3 uSunColor;
 uniform vec3 uSkyAmbient;
 uniform vec3 uGroundAmbient;
 uniform float uPulse;
+uniform float uKeep;
 out vec4 oColor;
 void main() {
   float x = vLocal.x;
@@ -302,7 +305,7 @@ void main() {
   c += vColor.rgb * vParams.x * uPulse;
   // A soft silhouette: the last pixel of the edge fades.
   a *= clamp(edge / pixel, 0.0, 1.0);
-  oColor = vec4(mix(c, uFogColor, vFog), a);
+  oColor = vec4(mix(c, uFogColor, vFog) * uKeep, a);
 }
 )";
 
@@ -318,6 +321,7 @@ uniform vec3 uZenith;
 uniform vec3 uHorizon;
 uniform vec3 uSunDir;
 uniform vec3 uSunColor;
+uniform float uKeep;
 out vec3 vColor;
 void main() {
   vec3 d = normalize(uForward + aPos.x * uRight + aPos.y * uUp);
@@ -326,7 +330,7 @@ void main() {
   float s = max(dot(d, uSunDir), 0.0);
   float s2 = s * s, s4 = s2 * s2, s8 = s4 * s4;
   c += uSunColor * (s8 * s8 * 0.35 + s4 * 0.08);
-  vColor = c;
+  vColor = c * uKeep;
   gl_Position = vec4(aPos, 1.0, 1.0);
 }
 )";
@@ -347,6 +351,7 @@ layout(location = 3) in vec4 iExtra;     // shape (0 shard, 1 glow, 2 spark), tu
 uniform mat4 uViewProj;
 uniform vec3 uCamRight;
 uniform vec3 uCamUp;
+uniform float uKeep;
 out vec2 vCorner;
 flat out vec4 vColor;
 flat out float vShape;
@@ -355,7 +360,7 @@ void main() {
   vec2 r = vec2(c * aCorner.x - s * aCorner.y, s * aCorner.x + c * aCorner.y);
   vec3 world = iPosSize.xyz + (uCamRight * r.x + uCamUp * r.y) * iPosSize.w;
   vCorner = aCorner * 2.0;
-  vColor = iColor;
+  vColor = vec4(iColor.rgb * uKeep, iColor.a);
   vShape = iExtra.x;
   gl_Position = uViewProj * vec4(world, 1.0);
 }
@@ -388,11 +393,12 @@ layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 uniform mat4 uViewProj;
+uniform float uKeep;
 out vec2 vUv;
 out vec4 vColor;
 void main() {
   vUv = aUv;
-  vColor = aColor;
+  vColor = vec4(aColor.rgb * uKeep, aColor.a);
   gl_Position = uViewProj * vec4(aPos, 1.0);
 }
 )";

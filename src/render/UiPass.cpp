@@ -71,11 +71,33 @@ float UiPass::FittingSize(const Painter2D& painter, const UISystem::DrawItem& it
   return size;
 }
 
-void UiPass::Draw(Painter2D& p, const std::vector<UISystem::DrawItem>& items) {
+std::optional<UiPass::Shade> UiPass::FindShade(const std::vector<UISystem::DrawItem>& items, int sw, int sh) {
+  for (size_t i = items.size(); i-- > 0;) {
+    const UISystem::DrawItem& it = items[i];
+    if (it.kind != UISystem::ItemKind::Image || !it.sprite.empty() || it.fillAmount < 1.f) continue;
+    if (std::max({it.color.r, it.color.g, it.color.b}) > 0.5f / 255.f || it.color.a <= 0.001f) continue;
+    if (it.object && it.object->GetComponent<Button>()) continue;
+    // Square to the screen and over all of it.
+    const Painter2D::Corners& q = it.corners;
+    const bool square = q[0].x == q[1].x && q[2].x == q[3].x && q[0].y == q[3].y && q[1].y == q[2].y;
+    if (!square || std::min(q[0].x, q[2].x) > 0.f || std::min(q[0].y, q[1].y) > 0.f ||
+        std::max(q[0].x, q[2].x) < float(sw) || std::max(q[0].y, q[1].y) < float(sh))
+      continue;
+    return Shade{i, 1.f - std::min(it.color.a, 1.f)};
+  }
+  return std::nullopt;
+}
+
+void UiPass::Draw(Painter2D& p, const std::vector<UISystem::DrawItem>& items, std::optional<Shade> shade) {
   const int sw = p.width(), sh = p.height();
   const float unit = std::max(1.f, float(std::min(sw, sh)) / 720.f);
-  for (const UISystem::DrawItem& it : items) {
-    if (it.color.a <= 0.001f) continue;
+  for (size_t index = 0; index < items.size(); ++index) {
+    if (shade && index == shade->index) continue;
+    const UISystem::DrawItem& it = items[index];
+    Color color = it.color;
+    if (shade && index < shade->index)
+      color = Color{color.r * shade->keep, color.g * shade->keep, color.b * shade->keep, color.a};
+    if (color.a <= 0.001f) continue;
     if (it.kind == UISystem::ItemKind::Text) {
       if (it.text.empty() || it.fontSize <= 0) continue;
       Painter2D::TextStyle style;
@@ -87,13 +109,13 @@ void UiPass::Draw(Painter2D& p, const std::vector<UISystem::DrawItem>& items) {
       if (it.source == UISystem::ItemSource::ScreenText) {
         style.size = it.fontSize;
         style.wrap = false;
-        p.DrawTextAt(it.text, Vector2(it.rect.x, it.rect.y) + press, it.color, style);
+        p.DrawTextAt(it.text, Vector2(it.rect.x, it.rect.y) + press, color, style);
       } else {
         style.size = FittingSize(p, it);
         Rect box = it.rect;
         box.x += press.x;
         box.y += press.y;
-        p.DrawText(it.text, box, it.color, style);
+        p.DrawText(it.text, box, color, style);
       }
       continue;
     }
@@ -114,16 +136,16 @@ void UiPass::Draw(Painter2D& p, const std::vector<UISystem::DrawItem>& items) {
       Painter2D::Corners pq = q;
       if (it.preserveAspect)
         if (Vector2 size = p.PictureSize(it.sprite); size.y > 0) pq = Fit(q, size.x / size.y);
-      drawn = p.DrawPicture(it.sprite, pq, it.color, uv, look);
+      drawn = p.DrawPicture(it.sprite, pq, color, uv, look);
     }
     if (!drawn) {
       look.radius = PanelRadius(w, h, sw, sh);
       if (button && w > 0 && h > 0) {
         // Buttons stand out: a soft shadow under them, lit from above, pressed flat.
-        if (!pressed) p.FillQuad(Offset(q, Vector2(0, -3.f * unit)), Color{0, 0, 0, 0.28f * it.color.a}, look);
+        if (!pressed) p.FillQuad(Offset(q, Vector2(0, -3.f * unit)), Color{0, 0, 0, 0.28f * color.a}, look);
         look.shade = pressed ? -0.05f : 0.09f;
       }
-      p.FillQuad(q, it.color, look);
+      p.FillQuad(q, color, look);
     }
   }
 }

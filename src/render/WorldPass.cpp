@@ -149,6 +149,7 @@ struct WorldPass::Impl {
   std::vector<uint16_t> skyIndices, skyUploaded;
   float groundRim = 0;  // this frame's far ground radius about the camera; 0 when there is none
   bool leaveOutHidden = true;
+  float keep = 1.f;  // see WorldPass::SetKeep
   // Grass to the horizon: a disc about the camera. The parts of it that lie under a floor are
   // hidden by it, yet each of their pixels would still be depth-tested (most of the screen
   // below the horizon), so those triangles are left out: farGroundCut draws the rest.
@@ -486,6 +487,7 @@ void WorldPass::Impl::SetLighting(const GlShader& s, const Color& bg) {
   glUniform3fv(s.Uniform("uGroundAmbient"), 1, glm::value_ptr(groundAmb));
   glUniform3fv(s.Uniform("uFogColor"), 1, glm::value_ptr(horizon));
   glUniform1f(s.Uniform("uFogDensity"), kFogDensity);
+  glUniform1f(s.Uniform("uKeep"), keep);
   int n = int(std::min<size_t>(lights.size(), 4));
   glUniform1i(s.Uniform("uLightCount"), n);
   float pos[16] = {}, col[16] = {}, dir[16] = {};
@@ -649,6 +651,7 @@ void WorldPass::Impl::DrawSky(const Camera& camera, float aspect, const Color& b
   glUniform3fv(this->sky.Uniform("uZenith"), 1, glm::value_ptr(zenith));
   glUniform3fv(this->sky.Uniform("uSunDir"), 1, glm::value_ptr(sd));
   glUniform3fv(this->sky.Uniform("uSunColor"), 1, glm::value_ptr(sun));
+  glUniform1f(this->sky.Uniform("uKeep"), keep);
   glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_FALSE);
   glDisable(GL_CULL_FACE);
@@ -696,6 +699,7 @@ void WorldPass::Impl::DrawSprites(size_t first, size_t count, bool additive, con
   Vector3 right = cam.transform().right(), up = cam.transform().up();
   glUniform3fv(sprite.Uniform("uCamRight"), 1, glm::value_ptr(right));
   glUniform3fv(sprite.Uniform("uCamUp"), 1, glm::value_ptr(up));
+  glUniform1f(sprite.Uniform("uKeep"), keep);
   glBindVertexArray(spriteVao);
   glBindBuffer(GL_ARRAY_BUFFER, spriteStream.current());
   for (GLuint a = 1; a <= 3; ++a) {
@@ -916,6 +920,7 @@ void WorldPass::Release() {
 }
 
 void WorldPass::SetLeaveOutHidden(bool on) { impl_->leaveOutHidden = on; }
+void WorldPass::SetKeep(float keep) { impl_->keep = keep; }
 
 void WorldPass::Draw(const Camera& camera, int width, int height, float time, TextureCache& textures,
                      const FontAtlas& font, unsigned fontTexture, Stats& stats) {
@@ -1008,6 +1013,7 @@ void WorldPass::Draw(const Camera& camera, int width, int height, float time, Te
   if (!d.textVerts.empty()) {
     d.text.Use();
     glUniformMatrix4fv(d.text.Uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(d.viewProj));
+    glUniform1f(d.text.Uniform("uKeep"), d.keep);
     glUniform1i(d.text.Uniform("uTexture"), 0);
     glBindTexture(GL_TEXTURE_2D, fontTexture);
     glBindVertexArray(d.textVao);

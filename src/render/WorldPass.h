@@ -33,6 +33,9 @@ class WorldPass {
   // Draws over the current viewport of width × height pixels. time: seconds, for pulsing glows.
   void Draw(const Camera& camera, int width, int height, float time, TextureCache& textures, const FontAtlas& font,
             unsigned fontTexture, Stats& stats);
+  // Every colour the view draws is multiplied by `keep` (1: as it is): what a page that dims
+  // the whole screen (black at alpha 1 - keep) leaves of it. See UiPass::FindShade.
+  void SetKeep(float keep);
   // On (the default), the far ground under a floor and the sky's cells that the ground hides
   // whole are not drawn. Off draws them, for comparing: the picture is the same.
   void SetLeaveOutHidden(bool on);
