@@ -8,6 +8,7 @@
 #include "gameplay/LevelWorld.h"
 #include "platform/visual/Camera.h"
 #include "render/Frontend.h"
+#include "render/OffscreenFront.h"
 
 namespace {
 
@@ -23,13 +24,8 @@ TEST(DrawShortcutsTest, LeavingOutWhatTheGroundHidesChangesNoPixel) {
   InstallGameContent();
   LevelWorld level;
   Frontend front;
-  Frontend::Options o;
-  o.offscreen = true;
-  o.width = 480;
-  o.height = 270;
-  o.audio = false;
-  if (!front.Open(o)) GTEST_SKIP() << "no GL context here (SDL offscreen driver with Mesa)";
-  front.Attach(*level.world.engine);
+  if (!OpenOffscreen(front, *level.world.engine, 480, 270))
+    GTEST_SKIP() << "no GL context here (SDL offscreen driver with Mesa)";
   level.Start("object BottleBlue 0 1.2 10\nobject Crate 3 0.5 12\n");
   level.Frames(2);
   gf::render::Renderer& renderer = front.renderer();
@@ -94,13 +90,8 @@ TEST(DrawShortcutsTest, APopUpsDimmingPageDrawnIntoWhatItCoversLooksTheSame) {
   InstallGameContent();
   LevelWorld level;
   Frontend front;
-  Frontend::Options o;
-  o.offscreen = true;
-  o.width = 480;
-  o.height = 270;
-  o.audio = false;
-  if (!front.Open(o)) GTEST_SKIP() << "no GL context here (SDL offscreen driver with Mesa)";
-  front.Attach(*level.world.engine);
+  if (!OpenOffscreen(front, *level.world.engine, 480, 270))
+    GTEST_SKIP() << "no GL context here (SDL offscreen driver with Mesa)";
   level.world.WriteLevel(1, "levelno 1\nTgcount 1\nbtscount 6\ntime 3600\nbullets 7\nobject BottleBlue 0 1.2 10\n");
   SceneManager::LoadScene("Level1");
   level.Frames(2);

@@ -4,6 +4,7 @@
 #include "gameplay/LevelWorld.h"
 #include "render/Frontend.h"
 #include "render/GlShader.h"
+#include "render/OffscreenFront.h"
 
 namespace {
 
@@ -18,13 +19,8 @@ TEST(FirstHitDrawTest, TheFirstHitBuildsNoProgramTheLevelsFirstFramesDidNot) {
   InstallGameContent();
   LevelWorld level;
   Frontend front;
-  Frontend::Options o;
-  o.offscreen = true;
-  o.width = 320;
-  o.height = 180;
-  o.audio = false;
-  if (!front.Open(o)) GTEST_SKIP() << "no GL context here (SDL offscreen driver with Mesa)";
-  front.Attach(*level.world.engine);
+  if (!OpenOffscreen(front, *level.world.engine, 320, 180))
+    GTEST_SKIP() << "no GL context here (SDL offscreen driver with Mesa)";
   level.Start("object BottleBlue 0 1.2 10\n");
   level.Frames(3);
   const int built = GlShader::linkedCount();
