@@ -159,11 +159,10 @@ struct WorldPass::Impl {
   std::vector<uint16_t> farGroundKept, farGroundUploaded;
   std::vector<uint8_t> farGroundCovered;
   // This frame's drawn opaque floors (tag "Ground", level and facing up): their top face is
-  // local x and z within +-0.5 at local height `top`.
+  // local x and z within +-0.5.
   struct Floor {
     glm::mat4 toLocal;
-    float top;       // local height of the top face
-    float worldTop;  // its world height
+    float worldTop;  // the top face's world height
   };
   std::vector<Floor> floors;
   GpuMesh card;
@@ -353,7 +352,7 @@ void WorldPass::Impl::AddMesh(const MeshRenderer& r, const glm::mat4& m, Texture
   if (tag == "Ground" && !transparent && !(variant & kCutout) && (r.shape == S::Plane || r.shape == S::Box) &&
       glm::dot(glm::normalize(Vector3(m[1])), Vector3(0, 1, 0)) > 0.9999f) {
     const float top = r.shape == S::Box ? 0.5f : 0.f;
-    floors.push_back({glm::inverse(m), top, (m * glm::vec4(0, top, 0, 1)).y});
+    floors.push_back({glm::inverse(m), (m * glm::vec4(0, top, 0, 1)).y});
   }
   if (asCard) variant = kCard | (variant & kPattern);
 
@@ -587,7 +586,7 @@ bool WorldPass::Impl::CutFarGround(float radius, float y) {
     if (f.worldTop < y || camPos.y <= f.worldTop) continue;
     auto inside = [&](float x, float z) {
       glm::vec4 p = f.toLocal * glm::vec4(x, f.worldTop, z, 1.f);
-      return std::fabs(p.x) <= 0.5f && std::fabs(p.z) <= 0.5f && std::fabs(p.y - f.top) < 1e-3f;
+      return std::fabs(p.x) <= 0.5f && std::fabs(p.z) <= 0.5f;
     };
     if (!inside(camPos.x, camPos.z)) continue;
     for (size_t i = 0; i < farGroundXz.size(); ++i)
