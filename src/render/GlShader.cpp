@@ -62,8 +62,18 @@ void GlShader::BuildPending() const {
 }
 
 std::string GlShader::Prelude(bool gles) {
-  return gles ? "#version 300 es\nprecision highp float;\nprecision highp int;\nprecision mediump sampler2D;\n"
-              : "#version 330 core\n";
+  // SCREEN_LINEAR qualifies the values of drawing flat on the screen (w = 1 everywhere):
+  // interpolated without perspective they are the same, and software GL spares a division
+  // at every pixel. GL ES has the qualifier by extension only.
+  return gles ? "#version 300 es\n"
+                "#ifdef GL_NV_shader_noperspective_interpolation\n"
+                "#extension GL_NV_shader_noperspective_interpolation : enable\n"
+                "#define SCREEN_LINEAR noperspective\n"
+                "#else\n"
+                "#define SCREEN_LINEAR\n"
+                "#endif\n"
+                "precision highp float;\nprecision highp int;\nprecision mediump sampler2D;\n"
+              : "#version 330 core\n#define SCREEN_LINEAR noperspective\n";
 }
 
 bool GlShader::Build(const std::string& name, const char* vertexBody, const char* fragmentBody, bool gles,

@@ -322,7 +322,7 @@ uniform vec3 uHorizon;
 uniform vec3 uSunDir;
 uniform vec3 uSunColor;
 uniform float uKeep;
-out vec3 vColor;
+SCREEN_LINEAR out vec3 vColor;
 void main() {
   vec3 d = normalize(uForward + aPos.x * uRight + aPos.y * uUp);
   float h = clamp(d.y, 0.0, 1.0);
@@ -336,7 +336,7 @@ void main() {
 )";
 
 const char* const ShaderSources::kSkyFragment = R"(
-in vec3 vColor;
+SCREEN_LINEAR in vec3 vColor;
 out vec4 oColor;
 void main() {
   oColor = vec4(vColor, 1.0);
@@ -430,12 +430,12 @@ layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec4 aShape;    // text weight, corner radius, half width, half height (pixels)
 layout(location = 4) in vec4 aExtra;    // local x, local y (pixels from the rectangle's centre), radial fill
 uniform vec2 uScreen;
-out vec2 vUv;
-out vec4 vColor;
+SCREEN_LINEAR out vec2 vUv;
+SCREEN_LINEAR out vec4 vColor;
 #if defined(TEXT)
 flat out float vWeight;
 #elif defined(ROUNDED)
-out vec2 vLocal;
+SCREEN_LINEAR out vec2 vLocal;
 flat out vec4 vShape;
 flat out float vFill;
 #endif
@@ -454,12 +454,12 @@ void main() {
 )";
 
 const char* const ShaderSources::kScreenFragment = R"(
-in vec2 vUv;
-in vec4 vColor;
+SCREEN_LINEAR in vec2 vUv;
+SCREEN_LINEAR in vec4 vColor;
 #if defined(TEXT)
 flat in float vWeight;
 #elif defined(ROUNDED)
-in vec2 vLocal;
+SCREEN_LINEAR in vec2 vLocal;
 flat in vec4 vShape;
 flat in float vFill;
 #endif

@@ -90,6 +90,49 @@ class RendererTest : public ::testing::Test {
     const uint8_t* px = &p.rgba[(size_t(p.height - 1 - yFromBottom) * size_t(p.width) + size_t(x)) * 4];
     return {px[0], px[1], px[2]};
   }
+  // A green panel over the left half, a white text on the right and a red dot of a screen
+  // picture, over a camera's view.
+  void PanelsTextsAndPicturesDrawOverTheView() {
+    MakeCamera();
+    GameObject* canvas = GameObject::Create("Canvas");
+    canvas->AddComponent<Canvas>();
+    GameObject* panel = GameObject::Create("panel", &canvas->transform());
+    auto& rt = RectTransform::Of(*panel);
+    rt.anchorMin = {0, 0};
+    rt.anchorMax = {0.5f, 1};
+    rt.sizeDelta = {0, 0};
+    rt.SetAnchoredPosition({0, 0});
+    panel->AddComponent<Image>()->color = {0.1f, 0.8f, 0.2f, 1};
+    GameObject* label = GameObject::Create("label", &canvas->transform());
+    auto& lt = RectTransform::Of(*label);
+    lt.sizeDelta = {600, 200};
+    lt.SetAnchoredPosition({320, 0});  // the right half, in canvas units
+    auto* text = label->AddComponent<Text>();
+    text->text = "HELLO";
+    text->fontSize = 150;
+    text->color = Color::White();
+    text->alignment = TextAnchor::MiddleCenter;
+    GameObject* dot = GameObject::Create("dot");
+    dot->transform().SetPosition({0.9f, 0.1f, 0});
+    auto* pic = dot->AddComponent<ScreenPicture>();
+    pic->color = {1, 0, 0, 1};
+    pic->pixelInset = {-5, -5, 10, 10};
+
+    Picture p = Frame();
+    Rgb left = PixelAt(p, kW / 4, kH / 2);
+    EXPECT_GT(left.g, 150);
+    EXPECT_LT(left.r, 60);
+    int white = 0;  // the letters, on the right half
+    for (int x = kW / 2; x < kW; ++x)
+      for (int y = kH / 3; y < 2 * kH / 3; ++y) {
+        Rgb c = PixelAt(p, x, y);
+        white += c.r > 230 && c.g > 230 && c.b > 230;
+      }
+    EXPECT_GT(white, 200);
+    Rgb red = PixelAt(p, int(0.9f * kW), int(0.1f * kH));
+    EXPECT_GT(red.r, 200);
+    EXPECT_LT(red.g, 40);
+  }
   Picture Frame() {
     engine.RunFrames(1);
     return front.renderer().ReadPixels();
@@ -134,46 +177,16 @@ TEST_F(RendererTest, TheGroundAndAHiddenObjectDoNotShowThroughACloserOne) {
   EXPECT_NEAR(mid.r, mid.g, 40);  // white-ish box, not the green sphere behind it
 }
 
-TEST_F(RendererTest, CanvasPanelsTextsAndScreenPicturesDrawOverTheView) {
-  MakeCamera();
-  GameObject* canvas = GameObject::Create("Canvas");
-  canvas->AddComponent<Canvas>();
-  GameObject* panel = GameObject::Create("panel", &canvas->transform());
-  auto& rt = RectTransform::Of(*panel);
-  rt.anchorMin = {0, 0};
-  rt.anchorMax = {0.5f, 1};
-  rt.sizeDelta = {0, 0};
-  rt.SetAnchoredPosition({0, 0});
-  panel->AddComponent<Image>()->color = {0.1f, 0.8f, 0.2f, 1};
-  GameObject* label = GameObject::Create("label", &canvas->transform());
-  auto& lt = RectTransform::Of(*label);
-  lt.sizeDelta = {600, 200};
-  lt.SetAnchoredPosition({320, 0});  // the right half, in canvas units
-  auto* text = label->AddComponent<Text>();
-  text->text = "HELLO";
-  text->fontSize = 150;
-  text->color = Color::White();
-  text->alignment = TextAnchor::MiddleCenter;
-  GameObject* dot = GameObject::Create("dot");
-  dot->transform().SetPosition({0.9f, 0.1f, 0});
-  auto* pic = dot->AddComponent<ScreenPicture>();
-  pic->color = {1, 0, 0, 1};
-  pic->pixelInset = {-5, -5, 10, 10};
+TEST_F(RendererTest, CanvasPanelsTextsAndScreenPicturesDrawOverTheView) { PanelsTextsAndPicturesDrawOverTheView(); }
 
-  Picture p = Frame();
-  Rgb left = PixelAt(p, kW / 4, kH / 2);
-  EXPECT_GT(left.g, 150);
-  EXPECT_LT(left.r, 60);
-  int white = 0;  // the letters, on the right half
-  for (int x = kW / 2; x < kW; ++x)
-    for (int y = kH / 3; y < 2 * kH / 3; ++y) {
-      Rgb c = PixelAt(p, x, y);
-      white += c.r > 230 && c.g > 230 && c.b > 230;
-    }
-  EXPECT_GT(white, 200);
-  Rgb red = PixelAt(p, int(0.9f * kW), int(0.1f * kH));
-  EXPECT_GT(red.r, 200);
-  EXPECT_LT(red.g, 40);
+// The screen's programs build and draw the same on desktop GL, whose language words some of
+// their values differently.
+TEST_F(RendererTest, CanvasPanelsTextsAndScreenPicturesDrawOnDesktopGlToo) {
+  TearDown();
+  Open(true);
+  if (IsSkipped()) return;
+  PanelsTextsAndPicturesDrawOverTheView();
+  EXPECT_FALSE(front.window().gles());
 }
 
 // Pictures the same along an axis (the level's top bar), soft gradients and the low-time
