@@ -125,7 +125,7 @@ BENCHMARK(BM_RenderLevel)
 
 // What a layer over the whole screen costs: the sky alone, then that many full-screen
 // half-clear rectangles drawn over it: plain (second argument 0), the low-time alert's
-// picture (1: drawn from its colours) or the crate's picture (2: a texture lookup a pixel).
+// picture (1: drawn from its curve, in bands) or the crate's picture (2: a texture lookup a pixel).
 void BM_RenderFillRate(benchmark::State& state) {
   gf::log::SetStderr(false);
   Engine engine;

@@ -445,12 +445,15 @@ Picture PaintHudTop() {
   return c.Take();
 }
 
+// The low-time alert's wash: clear in the middle, strongest at the screen's edges.
+constexpr float kAlertMiddle = 0.55f;
+
 Picture PaintAlert() {
   Canvas c(128);
   c.Shade(Everywhere, [](V2 p) {
     V2 q = glm::abs(p - V2(0.5f)) * 2.f;  // 0 at the centre, 1 at the edges
     float e = std::max(q.x, q.y);
-    float a = std::clamp((e - 0.55f) / 0.45f, 0.f, 1.f);
+    float a = std::clamp((e - kAlertMiddle) / (1.f - kAlertMiddle), 0.f, 1.f);
     return C(1, 1, 1, a * a);
   });
   return c.Take();
@@ -767,6 +770,11 @@ bool ArtPictures::CutsOut(std::string_view asked) {
 bool ArtPictures::Smooth(std::string_view asked) {
   const std::string name = Canonical(asked);
   return name == "Alert" || name == "Gradient" || name == "White";
+}
+
+std::optional<float> ArtPictures::EdgeWash(std::string_view asked) {
+  if (Canonical(asked) == "Alert") return kAlertMiddle;
+  return std::nullopt;
 }
 
 std::vector<std::string> ArtPictures::Names() {

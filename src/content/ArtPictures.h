@@ -38,6 +38,9 @@ class ArtPictures {
   static bool CutsOut(std::string_view name);
   // Soft gradients and vignettes, which a coarse grid of their colours reproduces.
   static bool Smooth(std::string_view name);
+  // The middle's half size of a picture painted as an edge wash (see PaintedArt::EdgeWash):
+  // "Alert".
+  static std::optional<float> EdgeWash(std::string_view name);
   static std::vector<std::string> Names();
 
   // The colour-blind marks of MeshRenderer::Pattern (Stripes, Dots, Rings, Checker, Zigzag):

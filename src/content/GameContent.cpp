@@ -18,6 +18,7 @@ class GamePainter : public PaintedArt {
   bool Tiles(std::string_view name) const override { return ArtPictures::Tiles(name); }
   bool CutsOut(std::string_view name) const override { return ArtPictures::CutsOut(name); }
   bool Smooth(std::string_view name) const override { return ArtPictures::Smooth(name); }
+  std::optional<float> EdgeWash(std::string_view name) const override { return ArtPictures::EdgeWash(name); }
   std::vector<Picture> PatternLayers() const override { return ArtPictures::PatternLayers(); }
 };
 

@@ -72,6 +72,8 @@ struct Painter2D::Impl {
             float fill);
   // A picture over the quad from its grid of colours (TextureCache::Texture::grid).
   void Grid(const ColourGrid& grid, const Corners& q, const Color& tint, const Rect& uv);
+  // A painted edge wash over the quad (TextureCache::Texture::edgeWash), tinted.
+  void EdgeWash(float middle, const Corners& q, const Color& tint);
   void Panel(const Corners& q, const Color& c, const Look& look);
   Vector2 Text(float x, float top, const TextBlock& block, const Color& c, bool heavy, float shadow, float size);
 };
@@ -171,6 +173,49 @@ void Painter2D::Impl::Grid(const ColourGrid& grid, const Corners& q, const Color
       }
     }
     std::swap(below, row);
+  }
+}
+
+void Painter2D::Impl::EdgeWash(float middle, const Corners& q, const Color& tint) {
+  // Four strips, one along each edge, meeting on the quad's diagonals, each cut into bands
+  // across which the wash's curve runs straight to within half a step of 8-bit colour. Where
+  // the wash is fainter than that it changes no pixel, and nothing is drawn: the clear middle
+  // and the faint ring about it. A few dozen long triangles instead of a grid of hundreds, and
+  // the crease along the diagonals is exact.
+  constexpr float kTolerance = 0.5f / 255.f;
+  const float strength = std::min(tint.a, 1.f);
+  middle = std::clamp(middle, 0.f, 0.999f);
+  if (strength <= kTolerance) return;
+  const float span = 1.f - middle;
+  auto alpha = [&](float e) {
+    const float t = std::clamp((e - middle) / span, 0.f, 1.f);
+    return strength * t * t;
+  };
+  // Linear between two lines h apart, the curve strays by strength (h / span)^2 / 4 at most.
+  const float first = middle + span * std::sqrt(kTolerance / strength);
+  const float step = span * 2.f * std::sqrt(kTolerance / strength);
+  const int bands = std::max(1, int(std::ceil((1.f - first) / step - 1e-4f)));
+  // (x, y) from -1 to 1 across the quad -> the point of the quad.
+  auto at = [&](float x, float y) {
+    const float s = (x + 1.f) * 0.5f, t = (y + 1.f) * 0.5f;
+    return glm::mix(glm::mix(q[0], q[3], s), glm::mix(q[1], q[2], s), t);
+  };
+  Use(kFlat, 0);
+  const float shape[4] = {};
+  const Vector2 uvs[4] = {}, local[4] = {};
+  // Each strip: the point at `e` out from the centre and `x` (-1..1) along the strip.
+  const std::function<Vector2(float, float)> strips[4] = {
+      [&](float e, float x) { return at(x * e, e); }, [&](float e, float x) { return at(x * e, -e); },
+      [&](float e, float x) { return at(e, x * e); }, [&](float e, float x) { return at(-e, x * e); }};
+  for (int b = 0; b < bands; ++b) {
+    const float inner = first + (1.f - first) * float(b) / float(bands);
+    const float outer = first + (1.f - first) * float(b + 1) / float(bands);
+    const Color in{tint.r, tint.g, tint.b, alpha(inner)}, out{tint.r, tint.g, tint.b, alpha(outer)};
+    const Color colors[4] = {in, out, out, in};
+    for (const auto& strip : strips) {
+      const Corners band = {strip(inner, -1), strip(outer, -1), strip(outer, 1), strip(inner, 1)};
+      Quad(band, uvs, colors, shape, local, 1);
+    }
   }
 }
 
@@ -317,7 +362,11 @@ bool Painter2D::DrawPicture(std::string_view name, const Corners& q, const Color
   const TextureCache::Texture& t = impl_->textures->Get(name);
   if (!t.id) return false;
   if (t.invisible) return true;
-  if (!t.grid.empty() && look.radius <= 0.5f && look.radialFill >= 1.f && c.a > 0.001f)
+  const bool plain = look.radius <= 0.5f && look.radialFill >= 1.f && c.a > 0.001f;
+  const bool whole = uv.x == 0 && uv.y == 0 && uv.width == 1 && uv.height == 1;
+  if (t.edgeWash && plain && whole)
+    impl_->EdgeWash(*t.edgeWash, q, c);
+  else if (!t.grid.empty() && plain)
     impl_->Grid(t.grid, q, c, uv);
   else
     DrawTexture(t.id, q, c, uv, look);

@@ -87,7 +87,8 @@ const TextureCache::Texture& TextureCache::Get(std::string_view name) {
                  art->Tiles(name),
                  canonical == "Grass" || canonical == "Sand",
                  AllClear(*painted),
-                 ColourGrid::Of(*painted, art->Smooth(name))};
+                 ColourGrid::Of(*painted, art->Smooth(name)),
+                 art->EdgeWash(name)};
   } else {
     Log("No picture named \"" + std::string(name) + "\"; it is drawn as a plain rectangle");
   }

@@ -5,6 +5,7 @@
 // plain rectangle. Needs a current GL context.
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,8 @@ class TextureCache {
     // For pictures the game paints that are the same along an axis or smooth: the screen
     // draws them from these colours instead of the texture (see ColourGrid).
     ColourGrid grid;
+    // For a painted edge wash (PaintedArt::EdgeWash): the half size of its clear middle.
+    std::optional<float> edgeWash;
   };
 
   ~TextureCache();

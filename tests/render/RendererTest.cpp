@@ -189,9 +189,9 @@ TEST_F(RendererTest, CanvasPanelsTextsAndScreenPicturesDrawOnDesktopGlToo) {
   EXPECT_FALSE(front.window().gles());
 }
 
-// Pictures the same along an axis (the level's top bar), soft gradients and the low-time
-// vignette are drawn from a grid of their colours instead of their texture: on a black
-// screen each pixel shows what the linear filter would have read, the right way up, and
+// Pictures the same along an axis (the level's top bar) and soft gradients are drawn from a
+// grid of their colours instead of their texture, the low-time vignette from its curve: on a
+// black screen each pixel shows what the linear filter would have read, the right way up, and
 // nothing in the vignette's clear middle.
 TEST_F(RendererTest, PicturesDrawnFromTheirColoursLookAsTheirTextureWould) {
   for (const char* name : {"Gradient", "alert", "hud_top"}) {
@@ -239,6 +239,43 @@ TEST_F(RendererTest, PicturesDrawnFromTheirColoursLookAsTheirTextureWould) {
     Destroy(over);
     engine.RunFrames(1);
   }
+}
+
+// A painted edge wash (the low-time alert) is drawn from its own curve: over black, at full
+// strength, every pixel shows what the painting would to within a few steps (the painting's
+// own pixels blur its crease along the diagonals a little), the crease too.
+TEST_F(RendererTest, AnEdgeWashLooksAsItsPaintingEverywhere) {
+  GameObject* back = GameObject::Create("back");
+  auto* black = back->AddComponent<ScreenPicture>();
+  black->color = {0, 0, 0, 1};
+  black->pixelInset = {0, 0, float(kW), float(kH)};
+  GameObject* over = GameObject::Create("over");
+  over->transform().SetPosition({0, 0, 1});
+  auto* pic = over->AddComponent<ScreenPicture>();
+  pic->texture = "alert";
+  pic->color = Color::White();
+  pic->pixelInset = {0, 0, float(kW), float(kH)};
+  Picture frame = Frame();
+  std::optional<Picture> art = ArtPictures::Paint("alert");
+  ASSERT_TRUE(art);
+  int worst = 0, compared = 0;
+  for (int y = 0; y < kH; ++y)
+    for (int x = 0; x < kW; ++x) {
+      // The painting's alpha read bilinearly at the pixel's centre; outside its outermost
+      // pixels' centres the painting says no more than their value.
+      float fx = (float(x) + 0.5f) / kW * float(art->width) - 0.5f;
+      float fy = (1 - (float(y) + 0.5f) / kH) * float(art->height) - 0.5f;
+      if (fx < 0 || fy < 0 || fx > float(art->width - 1) || fy > float(art->height - 1)) continue;
+      ++compared;
+      int x0 = int(fx), y0 = int(fy), x1 = std::min(x0 + 1, art->width - 1), y1 = std::min(y0 + 1, art->height - 1);
+      auto a = [&](int px, int py) { return float(art->rgba[(size_t(py) * size_t(art->width) + size_t(px)) * 4 + 3]); };
+      float tx = fx - float(x0), ty = fy - float(y0);
+      float want = (a(x0, y0) * (1 - tx) + a(x1, y0) * tx) * (1 - ty) + (a(x0, y1) * (1 - tx) + a(x1, y1) * tx) * ty;
+      int d = int(std::lround(std::fabs(float(PixelAt(frame, x, y).r) - want)));
+      worst = std::max(worst, d);
+    }
+  EXPECT_GT(compared, kW * kH * 9 / 10);
+  EXPECT_LE(worst, 3);
 }
 
 TEST_F(RendererTest, PointLightsBrightenWhatIsNearThem) {

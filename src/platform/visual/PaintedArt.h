@@ -25,6 +25,11 @@ class PaintedArt {
   // Pictures whose colours change so slowly across them (soft gradients, vignettes) that a
   // coarse grid of their colours stands in for the picture when it is drawn.
   virtual bool Smooth(std::string_view name) const = 0;
+  // Pictures that are an edge wash: white, clear inside a middle square and rising to opaque
+  // at their edges, alpha = clamp((max(|2u - 1|, |2v - 1|) - middle) / (1 - middle))^2 with
+  // `middle` the square's half size (0..1). The renderer draws such a picture from that curve
+  // rather than from its pixels. Nothing for other pictures.
+  virtual std::optional<float> EdgeWash(std::string_view) const { return std::nullopt; }
   // The marks of MeshRenderer::Pattern as layers of one size (see the game's painter).
   virtual std::vector<Picture> PatternLayers() const = 0;
 
