@@ -8,8 +8,17 @@
 //   raster_ms   processor time of GL's own drawing threads for the frame (llvmpipe's
 //               rasterizing and shading), summed over the threads: steadier than the wall
 //               time on a busy machine, and what has to fit in two cores
+// BM_RenderCounted/L plays ten frames of level L and, run under callgrind, counts only the
+// instructions of those frames (bench/count_ab.sh): the same on a machine whose speed drifts.
 // Skips (with a message) when no GL context can be made.
 #include <benchmark/benchmark.h>
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_START_INSTRUMENTATION
+#define CALLGRIND_ZERO_STATS
+#define CALLGRIND_DUMP_STATS_AT(name)
+#endif
 
 #include <chrono>
 #include <ctime>
@@ -122,6 +131,34 @@ BENCHMARK(BM_RenderLevel)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->MinTime(gf::bench::MinSeconds(2.0));
+
+// Ten frames of a level in play, the only ones counted when run under callgrind (started with
+// --instr-atstart=no, see bench/count_ab.sh). Its time means little: it is one pass.
+void BM_RenderCounted(benchmark::State& state) {
+  gf::log::SetStderr(false);
+  Engine engine;
+  gf::render::Frontend front;
+  if (!OpenFront(front, engine, state)) return;
+  RegisterGameScenes();
+  SceneManager::LoadScene("Level" + std::to_string(state.range(0)));
+  engine.RunFrames(5);
+  if (GameObject* close = GameObject::Find("missionCloseBtn"))
+    if (auto* b = close->GetComponent<Button>()) b->Click();
+  engine.RunFrames(30);  // shaders built, pictures painted, the panel gone
+  front.window().Finish();
+  for (auto _ : state) {
+    auto start = Clock::now();
+    CALLGRIND_START_INSTRUMENTATION;
+    CALLGRIND_ZERO_STATS;
+    engine.RunFrames(10);
+    front.window().Finish();
+    CALLGRIND_DUMP_STATS_AT("ten frames");
+    state.SetIterationTime(MsSince(start) / 1000.0);
+  }
+  front.Detach();
+  gf::log::SetStderr(true);
+}
+BENCHMARK(BM_RenderCounted)->Arg(20)->Arg(41)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // What a layer over the whole screen costs: the sky alone, then that many full-screen
 // half-clear rectangles drawn over it: plain (second argument 0), the low-time alert's
