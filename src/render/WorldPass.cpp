@@ -141,9 +141,10 @@ struct WorldPass::Impl {
   std::map<std::pair<int, int>, GpuMesh> shapes;
   std::map<std::pair<uint64_t, int>, GpuMesh> lathes;
   StreamBuffer instanceStream, spriteStream, textStream;
-  // The sky: a grid of kSkyCols x kSkyRows cells over the screen. It is drawn after the
-  // opaque world where nothing else was, so each of its pixels is depth-tested; cells that
-  // the ground hides whole are left out of the frame's indices.
+  // The sky: a grid of kSkyCols x kSkyRows cells over the screen, drawn first and without a
+  // depth test: the world drawn over it later costs software GL less than testing the depth
+  // of every sky pixel after it. Cells that the ground hides whole are left out of the
+  // frame's indices.
   static constexpr int kSkyCols = 16, kSkyRows = 12;
   GLuint skyVao = 0, skyVbo = 0, skyIbo = 0;
   std::vector<uint16_t> skyIndices, skyUploaded;
@@ -651,7 +652,7 @@ void WorldPass::Impl::DrawSky(const Camera& camera, float aspect, const Color& b
   glUniform3fv(this->sky.Uniform("uSunDir"), 1, glm::value_ptr(sd));
   glUniform3fv(this->sky.Uniform("uSunColor"), 1, glm::value_ptr(sun));
   glUniform1f(this->sky.Uniform("uKeep"), keep);
-  glDepthFunc(GL_LEQUAL);
+  glDisable(GL_DEPTH_TEST);
   glDepthMask(GL_FALSE);
   glDisable(GL_CULL_FACE);
   glBindVertexArray(skyVao);
@@ -687,6 +688,8 @@ void WorldPass::Impl::DrawSky(const Camera& camera, float aspect, const Color& b
   if (!skyIndices.empty()) glDrawElements(GL_TRIANGLES, GLsizei(skyIndices.size()), GL_UNSIGNED_SHORT, nullptr);
   ++stats.drawCalls;
   stats.skyCells += int(skyIndices.size() / 6);
+  glEnable(GL_DEPTH_TEST);
+  glDepthMask(GL_TRUE);
   glDepthFunc(GL_LESS);
 }
 
@@ -1000,9 +1003,9 @@ void WorldPass::Draw(const Camera& camera, int width, int height, float time, Te
   if (!d.shards.empty()) d.spriteStream.Upload(d.shards.data(), d.shards.size() * sizeof(Sprite));
   if (!d.textVerts.empty()) d.textStream.Upload(d.textVerts.data(), d.textVerts.size() * sizeof(TextVertex));
 
-  // Opaque meshes, then the sky and far ground where nothing was drawn, then glass from far to near.
-  d.DrawItems(d.opaque, 0, false, bg, stats);
+  // The sky, opaque meshes and the far ground over it, then glass from far to near.
   d.DrawSky(camera, aspect, bg, stats);
+  d.DrawItems(d.opaque, 0, false, bg, stats);
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);

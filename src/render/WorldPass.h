@@ -1,7 +1,7 @@
 #pragma once
-// Draws the 3D view of one camera: lit meshes in instanced batches (opaque first, then the
-// sky and far ground where nothing was drawn, then glass from far to near), glows of the
-// objects that emit light, particle bursts and texts in the world. Needs a current context.
+// Draws the 3D view of one camera: the sky, then lit meshes in instanced batches (opaque
+// ones and the far ground, then glass from far to near), glows of the objects that emit
+// light, particle bursts and texts in the world. Needs a current context.
 #include <memory>
 
 class Camera;
