@@ -26,7 +26,7 @@ struct Vertex {
 };
 
 // The screen programs (see ShaderSources::kScreenFragment).
-enum Program { kPlain = 0, kText = 1, kRounded = 2, kFlat = 3, kRoundedFlat = 4, kProgramCount = 5 };
+enum Program { kPlain = 0, kText = 1, kRounded = 2, kFlat = 3, kRoundedFlat = 4, kShadowedText = 5, kProgramCount = 6 };
 
 Color Scaled(const Color& c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
 
@@ -259,27 +259,49 @@ void Painter2D::Impl::Panel(const Corners& q, const Color& c, const Look& look) 
 
 Vector2 Painter2D::Impl::Text(float x, float top, const TextBlock& block, const Color& c, bool heavy, float shadow,
                               float size) {
-  Use(kText, fontTexture);
   x = std::round(x);
   top = std::round(top);
   // Small or bold text is drawn a little heavier, so that it stays readable.
   const float weight = heavy || size < 15 ? 0.06f : 0.f;
-  const float shape[4] = {weight, 0, 0, 0};
-  const Vector2 local[4] = {};
-  auto emitAll = [&](Vector2 off, const Color& col) {
+  if (shadow <= 0) {
+    Use(kText, fontTexture);
+    const float shape[4] = {weight, 0, 0, 0};
+    const Vector2 local[4] = {};
     for (const GlyphQuad& g : block.quads) {
-      Corners q = {Vector2(x + g.p0.x + off.x, top + g.p0.y + off.y), Vector2(x + g.p0.x + off.x, top + g.p1.y + off.y),
-                   Vector2(x + g.p1.x + off.x, top + g.p1.y + off.y),
-                   Vector2(x + g.p1.x + off.x, top + g.p0.y + off.y)};
+      Corners q = {Vector2(x + g.p0.x, top + g.p0.y), Vector2(x + g.p0.x, top + g.p1.y),
+                   Vector2(x + g.p1.x, top + g.p1.y), Vector2(x + g.p1.x, top + g.p0.y)};
       Vector2 uv[4] = {{g.uv0.x, g.uv0.y}, {g.uv0.x, g.uv1.y}, {g.uv1.x, g.uv1.y}, {g.uv1.x, g.uv0.y}};
-      Quad(q, uv, col, col, shape, local, 1);
+      Quad(q, uv, c, c, shape, local, 1);
     }
-  };
-  if (shadow > 0) {
-    float o = std::max(1.f, size / 22.f);
-    emitAll(Vector2(o * 0.6f, -o), Color{0, 0, 0, c.a * shadow});
+    return block.size;
   }
-  emitAll(Vector2(0), c);
+  // A drop shadow down and to the right, drawn with its glyph in one pass: each glyph's quad
+  // grows to cover its shadow too, and the program reads the glyph a second time, shifted, for
+  // the shadow under it (one layer to blend instead of two). Glyphs come in reading order, so
+  // a shadow falls under the glyphs after it, as when every shadow was drawn first.
+  Use(kShadowedText, fontTexture);
+  const float o = std::max(1.f, size / 22.f);
+  const Vector2 off(o * 0.6f, -o);
+  for (const GlyphQuad& g : block.quads) {
+    const Vector2 p0(x + g.p0.x, top + g.p0.y), p1(x + g.p1.x, top + g.p1.y);
+    if (p1.x == p0.x || p1.y == p0.y) continue;
+    const Vector2 perPixel = (g.uv1 - g.uv0) / (p1 - p0);
+    const Vector2 lo = glm::min(p0, p0 + off), hi = glm::max(p1, p1 + off);
+    auto uvAt = [&](Vector2 p) { return g.uv0 + (p - p0) * perPixel; };
+    const Vector2 shift = off * perPixel;
+    const Vector2 cellLo = glm::min(g.uv0, g.uv1), cellHi = glm::max(g.uv0, g.uv1);
+    const Vector2 corners[4] = {lo, {lo.x, hi.y}, hi, {hi.x, lo.y}};
+    Vertex v[4];
+    for (int k = 0; k < 4; ++k) {
+      const Vector2 uv = uvAt(corners[k]);
+      v[k] = {{corners[k].x, corners[k].y},
+              {uv.x, uv.y},
+              {c.r, c.g, c.b, c.a},
+              {weight, c.a * shadow, shift.x, shift.y},
+              {cellLo.x, cellLo.y, cellHi.x, cellHi.y}};
+    }
+    for (int k : {0, 1, 2, 0, 2, 3}) verts.push_back(v[k]);
+  }
   return block.size;
 }
 
@@ -293,9 +315,14 @@ Painter2D::Corners Painter2D::CornersOf(const Rect& r) {
 
 bool Painter2D::Init(bool gles, const FontAtlas* font, unsigned fontTexture, TextureCache* textures) {
   Impl& d = *impl_;
-  const char* defines[kProgramCount] = {"", "#define TEXT\n", "#define ROUNDED\n", "#define FLAT\n",
-                                        "#define ROUNDED\n#define FLAT\n"};
-  const char* names[kProgramCount] = {"screen", "screen text", "screen rounded", "screen flat", "screen rounded flat"};
+  const char* defines[kProgramCount] = {"",
+                                        "#define TEXT\n",
+                                        "#define ROUNDED\n",
+                                        "#define FLAT\n",
+                                        "#define ROUNDED\n#define FLAT\n",
+                                        "#define TEXT\n#define SHADOW\n"};
+  const char* names[kProgramCount] = {"screen",      "screen text",         "screen rounded",
+                                      "screen flat", "screen rounded flat", "screen text shadowed"};
   // Each is built the first time something is drawn with it (its texture is unit 0, where a
   // sampler points until told otherwise).
   for (int i = 0; i < kProgramCount; ++i)

@@ -420,9 +420,9 @@ void main() {
 // Screen drawing comes in these programs (defines): plain (colour x picture), FLAT (the
 // vertex colour alone: panels, and smooth pictures drawn from a grid of their colours;
 // software GL colours such a pixel several times faster than it looks a texture up), TEXT
-// (distance-field glyphs) and ROUNDED (the corners of rounded pictures and panels and radial
-// fills, worked out per pixel; with FLAT too, for panels, without the picture). Panels are
-// cut so that only their corners take the rounded program.
+// (distance-field glyphs; with SHADOW, each with its drop shadow in the same pass) and ROUNDED (the corners of rounded
+// pictures and panels and radial fills, worked out per pixel; with FLAT too, for panels, without the picture). Panels
+// are cut so that only their corners take the rounded program.
 const char* const ShaderSources::kScreenVertex = R"(
 layout(location = 0) in vec2 aPos;      // pixels, origin bottom-left
 layout(location = 1) in vec2 aUv;
@@ -434,6 +434,10 @@ SCREEN_LINEAR out vec2 vUv;
 SCREEN_LINEAR out vec4 vColor;
 #if defined(TEXT)
 flat out float vWeight;
+#ifdef SHADOW
+flat out vec3 vShadow;  // its opacity, the shift of its read in the atlas
+flat out vec4 vCell;    // the glyph's part of the atlas, which the shifted read stays in
+#endif
 #elif defined(ROUNDED)
 SCREEN_LINEAR out vec2 vLocal;
 flat out vec4 vShape;
@@ -444,6 +448,10 @@ void main() {
   vColor = aColor;
 #if defined(TEXT)
   vWeight = aShape.x;
+#ifdef SHADOW
+  vShadow = aShape.yzw;
+  vCell = aExtra;
+#endif
 #elif defined(ROUNDED)
   vLocal = aExtra.xy;
   vShape = aShape;
@@ -458,6 +466,10 @@ SCREEN_LINEAR in vec2 vUv;
 SCREEN_LINEAR in vec4 vColor;
 #if defined(TEXT)
 flat in float vWeight;
+#ifdef SHADOW
+flat in vec3 vShadow;
+flat in vec4 vCell;
+#endif
 #elif defined(ROUNDED)
 SCREEN_LINEAR in vec2 vLocal;
 flat in vec4 vShape;
@@ -467,9 +479,24 @@ uniform sampler2D uTexture;
 out vec4 oColor;
 void main() {
 #if defined(TEXT)
+#ifdef SHADOW
+  // The quad reaches past the glyph's part of the atlas by the shadow's shift: reads stay in it.
+  float d = texture(uTexture, clamp(vUv, vCell.xy, vCell.zw)).r + vWeight;
+#else
   float d = texture(uTexture, vUv).r + vWeight;
+#endif
   float w = max(fwidth(d) * 0.7, 1e-4);
-  oColor = vec4(vColor.rgb, vColor.a * smoothstep(0.5 - w, 0.5 + w, d));
+  float ink = vColor.a * smoothstep(0.5 - w, 0.5 + w, d);
+#ifdef SHADOW
+  // The black shadow under the glyph, as if blended first.
+  float s = texture(uTexture, clamp(vUv - vShadow.yz, vCell.xy, vCell.zw)).r + vWeight;
+  float ws = max(fwidth(s) * 0.7, 1e-4);
+  float shade = vShadow.x * smoothstep(0.5 - ws, 0.5 + ws, s);
+  float a = ink + shade * (1.0 - ink);
+  oColor = vec4(vColor.rgb * (ink / max(a, 1e-5)), a);
+#else
+  oColor = vec4(vColor.rgb, ink);
+#endif
 #elif defined(ROUNDED)
 #ifdef FLAT
   vec4 c = vColor;

@@ -29,6 +29,7 @@
 #include "platform/visual/ParticleBurst.h"
 #include "platform/visual/TextMesh.h"
 #include "render/Frontend.h"
+#include "render/Painter2D.h"
 
 using namespace glimmerfold;
 
@@ -275,6 +276,45 @@ TEST_F(RendererTest, AnEdgeWashLooksAsItsPaintingEverywhere) {
       worst = std::max(worst, d);
     }
   EXPECT_GT(compared, kW * kH * 9 / 10);
+  EXPECT_LE(worst, 3);
+}
+
+// A light text's drop shadow is drawn with each glyph in one pass. It looks as it did when
+// every shadow was blended first and the glyphs over them, to within a few steps (the pass
+// rounds once instead of twice).
+TEST_F(RendererTest, ATextsShadowDrawnWithItsGlyphsLooksAsWhenDrawnUnderThem) {
+  MakeCamera();
+  const std::string words = "Sq4";
+  const Color white = Color::White();
+  auto draw = [&](bool onePass) {
+    front.renderer().SetOverlay([&, onePass](gf::render::Painter2D& p) {
+      p.FillRect({0, 0, float(kW), float(kH)}, {0.35f, 0.45f, 0.6f, 1});
+      gf::render::Painter2D::TextStyle style;
+      style.size = 110;  // the shadow's shift is then whole pixels, (3, -5), as a box's place is
+      style.wrap = false;
+      const Rect box{10, 20, float(kW) - 20, 140};
+      if (onePass) {
+        style.shadow = 0.45f;
+        p.DrawText(words, box, white, style);
+        return;
+      }
+      const float o = std::max(1.f, style.size / 22.f);
+      p.DrawText(words, {box.x + o * 0.6f, box.y - o, box.width, box.height}, {0, 0, 0, 0.45f}, style);
+      p.DrawText(words, box, white, style);
+    });
+    return Frame();
+  };
+  const Picture apart = draw(false), together = draw(true);
+  front.renderer().SetOverlay(nullptr);
+  ASSERT_EQ(apart.rgba.size(), together.rgba.size());
+  int worst = 0, shaded = 0;
+  for (size_t i = 0; i < apart.rgba.size(); i += 4) {
+    int d = 0;
+    for (size_t k = 0; k < 3; ++k) d = std::max(d, std::abs(apart.rgba[i + k] - together.rgba[i + k]));
+    worst = std::max(worst, d);
+    shaded += together.rgba[i] < 60;  // the shadow, darker than the page
+  }
+  EXPECT_GT(shaded, 100);
   EXPECT_LE(worst, 3);
 }
 
