@@ -420,9 +420,10 @@ void main() {
 // Screen drawing comes in these programs (defines): plain (colour x picture), FLAT (the
 // vertex colour alone: panels, and smooth pictures drawn from a grid of their colours;
 // software GL colours such a pixel several times faster than it looks a texture up), TEXT
-// (distance-field glyphs; with SHADOW, each with its drop shadow in the same pass) and ROUNDED (the corners of rounded
-// pictures and panels and radial fills, worked out per pixel; with FLAT too, for panels, without the picture). Panels
-// are cut so that only their corners take the rounded program.
+// (distance-field glyphs; with SHADOW, each with its drop shadow in the same pass) and
+// ROUNDED (the corners of rounded pictures and panels and radial fills, worked out per pixel;
+// with FLAT too, for panels, without the picture). Panels are cut so that only their corners
+// take the rounded program.
 const char* const ShaderSources::kScreenVertex = R"(
 layout(location = 0) in vec2 aPos;      // pixels, origin bottom-left
 layout(location = 1) in vec2 aUv;
