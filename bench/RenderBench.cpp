@@ -110,17 +110,22 @@ BENCHMARK(BM_RenderBottleYard)
     ->Unit(benchmark::kMillisecond)
     ->MinTime(gf::bench::MinSeconds(2.0));
 
+// Loads level `level` and closes its mission panel: the level being played.
+void PlayLevel(Engine& engine, int64_t level) {
+  RegisterGameScenes();
+  SceneManager::LoadScene("Level" + std::to_string(level));
+  engine.RunFrames(5);
+  if (GameObject* close = GameObject::Find("missionCloseBtn"))
+    if (auto* b = close->GetComponent<Button>()) b->Click();
+}
+
 // A real level while it is being played (its mission panel closed).
 void BM_RenderLevel(benchmark::State& state) {
   gf::log::SetStderr(false);
   Engine engine;
   gf::render::Frontend front;
   if (!OpenFront(front, engine, state)) return;
-  RegisterGameScenes();
-  SceneManager::LoadScene("Level" + std::to_string(state.range(0)));
-  engine.RunFrames(5);
-  if (GameObject* close = GameObject::Find("missionCloseBtn"))
-    if (auto* b = close->GetComponent<Button>()) b->Click();
+  PlayLevel(engine, state.range(0));
   MeasureFrames(state, engine, front);
   front.Detach();
   gf::log::SetStderr(true);
@@ -139,11 +144,7 @@ void BM_RenderCounted(benchmark::State& state) {
   Engine engine;
   gf::render::Frontend front;
   if (!OpenFront(front, engine, state)) return;
-  RegisterGameScenes();
-  SceneManager::LoadScene("Level" + std::to_string(state.range(0)));
-  engine.RunFrames(5);
-  if (GameObject* close = GameObject::Find("missionCloseBtn"))
-    if (auto* b = close->GetComponent<Button>()) b->Click();
+  PlayLevel(engine, state.range(0));
   engine.RunFrames(30);  // shaders built, pictures painted, the panel gone
   front.window().Finish();
   for (auto _ : state) {

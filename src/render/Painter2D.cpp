@@ -203,17 +203,20 @@ void Painter2D::Impl::EdgeWash(float middle, const Corners& q, const Color& tint
   Use(kFlat, 0);
   const float shape[4] = {};
   const Vector2 uvs[4] = {}, local[4] = {};
-  // Each strip: the point at `e` out from the centre and `x` (-1..1) along the strip.
-  const std::function<Vector2(float, float)> strips[4] = {
-      [&](float e, float x) { return at(x * e, e); }, [&](float e, float x) { return at(x * e, -e); },
-      [&](float e, float x) { return at(e, x * e); }, [&](float e, float x) { return at(-e, x * e); }};
+  // Each strip runs from the centre towards one edge: the point `e` out and `x` (-1..1) along.
+  static constexpr Vector2 kOut[4] = {{0, 1}, {0, -1}, {1, 0}, {-1, 0}};
   for (int b = 0; b < bands; ++b) {
     const float inner = first + (1.f - first) * float(b) / float(bands);
     const float outer = first + (1.f - first) * float(b + 1) / float(bands);
     const Color in{tint.r, tint.g, tint.b, alpha(inner)}, out{tint.r, tint.g, tint.b, alpha(outer)};
     const Color colors[4] = {in, out, out, in};
-    for (const auto& strip : strips) {
-      const Corners band = {strip(inner, -1), strip(outer, -1), strip(outer, 1), strip(inner, 1)};
+    for (const Vector2& o : kOut) {
+      const Vector2 along(o.y, o.x);
+      auto point = [&](float e, float x) {
+        const Vector2 p = (o + along * x) * e;
+        return at(p.x, p.y);
+      };
+      const Corners band = {point(inner, -1), point(outer, -1), point(outer, 1), point(inner, 1)};
       Quad(band, uvs, colors, shape, local, 1);
     }
   }

@@ -134,4 +134,39 @@ TEST(DrawShortcutsTest, APopUpsDimmingPageDrawnIntoWhatItCoversLooksTheSame) {
   front.Close();
 }
 
+// The low-time alert in a real level with little time left: its red wash (drawn from the
+// painting's curve) reddens the screen's edges and corners, and leaves the middle as it is.
+TEST(DrawShortcutsTest, TheLowTimeAlertWashesTheLevelsEdgesAndLeavesItsMiddle) {
+  InstallGameContent();
+  LevelWorld level;
+  Frontend front;
+  const int w = 480, h = 270;
+  if (!OpenOffscreen(front, *level.world.engine, w, h))
+    GTEST_SKIP() << "no GL context here (SDL offscreen driver with Mesa)";
+  level.Start("object BottleBlue 0 1.2 10\n", 3, 6, 420);
+  level.Frames(2);
+  GameObject* alert = GameObject::Find("AlertImage");
+  ASSERT_TRUE(alert && alert->GetComponent<ScreenPicture>());
+  ASSERT_TRUE(alert->GetComponent<ScreenPicture>()->enabled()) << "seven seconds left: the alert is on";
+  gf::render::Renderer& renderer = front.renderer();
+  renderer.DrawFrame();
+  const Picture on = renderer.ReadPixels();
+  alert->GetComponent<ScreenPicture>()->SetEnabled(false);
+  renderer.DrawFrame();
+  const Picture off = renderer.ReadPixels();
+  // Red gained minus blue gained at a point (x, y from the top-left, in pixels).
+  auto redder = [&](int x, int y) {
+    const size_t i = (size_t(y) * size_t(w) + size_t(x)) * 4;
+    return (int(on.rgba[i]) - int(off.rgba[i])) - (int(on.rgba[i + 2]) - int(off.rgba[i + 2]));
+  };
+  EXPECT_EQ(redder(w / 2, h / 2), 0);
+  EXPECT_EQ(redder(w / 2 + 40, h / 2 - 20), 0) << "inside the clear middle";
+  EXPECT_GT(redder(2, h / 2), 10) << "the left edge";
+  EXPECT_GT(redder(w - 3, h / 2 + 30), 10) << "the right edge";
+  EXPECT_GT(redder(w / 2, h - 3), 10) << "the bottom edge";
+  EXPECT_GT(redder(3, 3), 10) << "a corner";
+  front.Detach();
+  front.Close();
+}
+
 }  // namespace
